@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// What the creature does. No other value is ever written to CreatureState::Action.
+inline constexpr std::uint8_t acWalkLeft = 0;
+inline constexpr std::uint8_t acWalkRight = 1;
+inline constexpr std::uint8_t acDrinkCola = 8;
+inline constexpr std::uint8_t acEatPorridge = 9;
+inline constexpr std::uint8_t acSleep = 10;
+inline constexpr std::uint8_t acEatBurger = 41;
+inline constexpr std::uint8_t acEatIceCream = 43;
+inline constexpr std::uint8_t acDrinkCoffee = 61;
+inline constexpr std::uint8_t acDrinkWater = 88;
+inline constexpr std::uint8_t acJumpRight = 132;
+inline constexpr std::uint8_t acJumpLeft = 133;
+inline constexpr std::uint8_t acPlayBall = 201;
+inline constexpr std::uint8_t acPlayer = 202;
+inline constexpr std::uint8_t acChaseRight = 206;
+inline constexpr std::uint8_t acChaseLeft = 207;
+inline constexpr std::uint8_t acStopped = 255;
+
+// Who looks after the needs.
+inline constexpr std::uint8_t cmManual = 0;
+inline constexpr std::uint8_t cmWatch = 1;
+inline constexpr std::uint8_t cmSeekDrink = 8;
+inline constexpr std::uint8_t cmSeekFood = 9;
+inline constexpr std::uint8_t cmSeekSleep = 10;
+inline constexpr std::uint8_t cmSeekPlay = 11;
+
+struct ScreenPoint {
+    std::int32_t X = 0;
+    std::int32_t Y = 0;
+};
+
+// The one record through which all handlers talk. It starts all zero; the windows' creation handlers give
+// it its start values. The four need levels are not here: the control panel holds them as its bars.
+struct CreatureState {
+    // Character
+    std::uint8_t Action = acWalkLeft;
+    std::uint8_t FrameStep = 0;  // 0..8, shared by all clips
+    std::uint8_t Animating = 0;  // 1 once the greeting has run
+    std::uint8_t DriftCoin = 0;
+    std::int32_t StepX = 0;
+    std::int32_t StepY = 0;
+    std::uint8_t JumpState = 0;  // 1 a click started a jump, 2 the jump has landed
+    std::uint8_t JumpCoin = 0;   // 1 right, 0 left
+    std::uint8_t Chase = 0;
+    std::uint8_t ChaseMode = 0;  // 1 come to the cursor, 2 run away from it
+    ScreenPoint CursorPos;
+
+    // Needs and care
+    std::uint8_t CareMode = cmManual;
+    std::uint8_t CareLatch = 0;
+    std::uint8_t MenuPick = 0;  // 255: no random pick, cycle from the current action
+    std::uint8_t LockSleep = 0;
+    std::uint8_t LockHunger = 0;
+    std::uint8_t LockThirst = 0;
+    std::uint8_t LockBoredom = 0;
+    std::int32_t Tempo = 0;  // 1 slowest .. 6 fastest
+
+    // Speech
+    std::string Speech;
+    std::uint8_t PhraseIndex = 0;
+    std::uint8_t TipIndex = 0;
+
+    // Panel, options and sound
+    std::uint8_t Stealth = 0;
+    std::uint8_t TitleStep = 0;  // 1..7
+    std::int32_t PreviewStep = 0;
+    std::uint8_t SoundOn = 0;
+    std::string ProgramDir;
+};

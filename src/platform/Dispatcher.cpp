@@ -1,0 +1,20 @@
+#include "Dispatcher.h"
+
+#include <exception>
+
+#include "Application.h"
+#include "Dialogs.h"
+
+namespace platform {
+
+void Dispatcher::run(const std::function<void()>& handler) const {
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        dialogs_.errorReport(app_.title(), QString::fromUtf8(e.what()) + QLatin1Char('.'));
+    } catch (...) {
+        dialogs_.errorReport(app_.title(), QStringLiteral("Unknown error."));
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,28 @@
+#pragma once
+
+namespace platform {
+
+class Application;
+class Clock;
+class Cursor;
+class Dialogs;
+class Dispatcher;
+class Random;
+class Screen;
+class SoundCue;
+class TimerScheduler;
+
+// What the windows need of the system, passed in: the real services in the program, doubles in tests.
+struct Services {
+    const Clock& clock;
+    TimerScheduler& timers;
+    const Dispatcher& dispatcher;
+    const Screen& screen;
+    const Cursor& cursor;
+    SoundCue& sound;
+    Dialogs& dialogs;
+    Random& random;
+    Application& app;
+};
+
+}  // namespace platform

@@ -1,0 +1,37 @@
+#include "Timer.h"
+
+#include "TimerScheduler.h"
+
+namespace platform {
+
+Timer::Timer(TimerScheduler& scheduler, int intervalMs, std::function<void()> onTimer, bool enabled)
+    : scheduler_(scheduler), interval_(intervalMs), enabled_(enabled), onTimer_(std::move(onTimer)) {
+    scheduler_.add(this);
+    restartCountdown();
+}
+
+Timer::~Timer() { scheduler_.remove(this); }
+
+void Timer::setInterval(int ms) {
+    if (ms == interval_) {
+        return;
+    }
+    interval_ = ms;
+    restartCountdown();
+}
+
+void Timer::setEnabled(bool on) {
+    if (on == enabled_) {
+        return;
+    }
+    enabled_ = on;
+    restartCountdown();
+}
+
+void Timer::restartCountdown() {
+    int period = interval_ < kGranularityMs ? kGranularityMs : interval_;
+    due_ = scheduler_.clock().now() + period;
+    scheduler_.changed();
+}
+
+}  // namespace platform

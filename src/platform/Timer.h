@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+
+#include "Clock.h"
+
+namespace platform {
+
+class TimerScheduler;
+
+// A window timer with the program's own rules, which differ from QTimer's:
+//  1. While Enabled and Interval != 0 the handler runs once per period. Interval 0 stops it, enabled or not.
+//  2. Setting the Interval it already has changes nothing: the running countdown goes on. A different
+//     Interval restarts the countdown from that moment; 0 stops it. Setting Enabled to the value it has
+//     changes nothing; changing it stops the timer or starts a fresh countdown.
+//  3. It starts counting when it is constructed; the first tick falls due one period later.
+//  4. A tick that falls due while the thread is busy is delivered once, when it is free; missed ticks
+//     are not made up.
+//  5. A period shorter than the granularity (kGranularityMs) ticks at the granularity.
+//  6. Ticks go on while a modal box runs its own loop: handlers then run nested inside the one that
+//     showed the box, the same timer's handler included.
+class Timer {
+public:
+    static constexpr int kGranularityMs = 10;
+
+    Timer(TimerScheduler& scheduler, int intervalMs, std::function<void()> onTimer, bool enabled = true);
+    ~Timer();
+    Timer(const Timer&) = delete;
+    Timer& operator=(const Timer&) = delete;
+
+    int Interval() const { return interval_; }
+    void setInterval(int ms);
+    bool Enabled() const { return enabled_; }
+    void setEnabled(bool on);
+
+    // True while the timer will tick: enabled with a non-zero period.
+    bool running() const { return enabled_ && interval_ != 0; }
+    // When the next tick falls due; meaningful only while running().
+    Millis dueAt() const { return due_; }
+
+private:
+    friend class TimerScheduler;
+    void restartCountdown();
+
+    TimerScheduler& scheduler_;
+    int interval_;
+    bool enabled_;
+    std::function<void()> onTimer_;
+    Millis due_ = 0;
+    unsigned lastPass_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "Application.h"
+#include "Dialogs.h"
+#include "Dispatcher.h"
+#include "Timer.h"
+#include "TimerScheduler.h"
+#include "VirtualClock.h"
+
+using platform::Millis;
+using platform::Timer;
+using platform::TimerScheduler;
+
+namespace {
+
+class TimerFacility : public ::testing::Test {
+protected:
+    TimerFacility() { clock.attach(scheduler); }
+
+    // A timer that records the virtual time of each of its ticks.
+    std::unique_ptr<Timer> recording(int interval, std::vector<Millis>& ticks, bool enabled = true) {
+        return std::make_unique<Timer>(scheduler, interval, [this, &ticks] { ticks.push_back(clock.now()); },
+                                       enabled);
+    }
+
+    VirtualClock clock;
+    TimerScheduler scheduler{clock};
+};
+
+TEST_F(TimerFacility, TicksOncePerPeriodFromCreation) {
+    std::vector<Millis> ticks;
+    auto t = recording(50, ticks);
+    clock.advance(175);
+    EXPECT_EQ(ticks, (std::vector<Millis>{50, 100, 150}));
+}
+
+TEST_F(TimerFacility, IntervalZeroStopsWhetherEnabledOrNot) {
+    std::vector<Millis> ticks;
+    auto t = recording(0, ticks);
+    clock.advance(1000);
+    t->setEnabled(false);
+    t->setEnabled(true);
+    clock.advance(1000);
+    EXPECT_TRUE(ticks.empty());
+}
+
+TEST_F(TimerFacility, SameIntervalKeepsTheCountdown) {
+    std::vector<Millis> ticks;
+    auto t = recording(100, ticks);
+    for (int i = 0; i < 9; ++i) {
+        clock.advance(10);
+        t->setInterval(100);
+    }
+    clock.advance(20);
+    EXPECT_EQ(ticks, (std::vector<Millis>{100}));
+}
+
+TEST_F(TimerFacility, DifferentIntervalRestartsFromThatMoment) {
+    std::vector<Millis> ticks;
+    auto t = recording(5000, ticks);
+    clock.advance(4000);
+    t->setInterval(300);
+    clock.advance(650);
+    EXPECT_EQ(ticks, (std::vector<Millis>{4300, 4600}));
+}
+
+TEST_F(TimerFacility, EnabledFlagChangesOnlyOnADifferentValue) {
+    std::vector<Millis> ticks;
+    auto t = recording(100, ticks);
+    clock.advance(60);
+    t->setEnabled(true);  // same value: countdown goes on
+    clock.advance(60);
+    t->setEnabled(false);
+    clock.advance(500);
+    t->setEnabled(true);  // fresh countdown from 620
+    clock.advance(150);
+    EXPECT_EQ(ticks, (std::vector<Millis>{100, 720}));
+}
+
+TEST_F(TimerFacility, DisabledTimerTakesAPeriodWithoutStarting) {
+    std::vector<Millis> ticks;
+    auto t = recording(100, ticks, false);
+    t->setInterval(0);
+    t->setInterval(100);
+    clock.advance(1000);
+    EXPECT_TRUE(ticks.empty());
+}
+
+TEST_F(TimerFacility, TicksDueWhileBusyAreDeliveredOnce) {
+    std::vector<Millis> fast, slow;
+    auto f = recording(50, fast);
+    auto s = recording(150, slow);
+    bool heldOnce = false;
+    Timer holder(scheduler, 20, [&] {
+        if (!heldOnce) {
+            heldOnce = true;
+            clock.busy(1000);  // a sound playing to its end
+        }
+    });
+    clock.advance(1100);
+    // Held from 20 to 1020: each timer gets one late tick at 1020, then its rhythm from there.
+    EXPECT_EQ(fast, (std::vector<Millis>{1020, 1070}));
+    EXPECT_EQ(slow, (std::vector<Millis>{1020}));
+}
+
+TEST_F(TimerFacility, ShortPeriodsTickAtTheGranularity) {
+    std::vector<Millis> ticks;
+    auto t = recording(1, ticks);
+    clock.advance(35);
+    EXPECT_EQ(ticks, (std::vector<Millis>{10, 20, 30}));
+}
+
+TEST_F(TimerFacility, TiesGoInCreationOrder) {
+    std::vector<int> order;
+    Timer a(scheduler, 50, [&] { order.push_back(1); });
+    Timer b(scheduler, 50, [&] { order.push_back(2); });
+    clock.advance(100);
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 1, 2}));
+}
+
+TEST_F(TimerFacility, TicksGoOnNestedInsideAModalBox) {
+    std::vector<Millis> meter;
+    auto m = recording(50, meter);
+    int boxes = 0;
+    std::unique_ptr<Timer> check;
+    check = std::make_unique<Timer>(scheduler, 30, [&] {
+        ++boxes;
+        check->setInterval(0);  // stopped before the box, so one box only
+        clock.advance(200);     // the box stays open 200 ms; its loop delivers ticks
+    });
+    clock.advance(300);
+    EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(meter, (std::vector<Millis>{50, 100, 150, 200, 250, 300}));
+}
+
+TEST_F(TimerFacility, SameTimerTicksNestedWhileItsHandlerShowsABox) {
+    int depth = 0, deepest = 0, calls = 0;
+    std::unique_ptr<Timer> t;
+    t = std::make_unique<Timer>(scheduler, 50, [&] {
+        ++calls;
+        deepest = std::max(deepest, ++depth);
+        if (calls == 1) {
+            clock.advance(120);
+        }
+        --depth;
+    });
+    clock.advance(50);
+    EXPECT_EQ(deepest, 2);
+    EXPECT_EQ(calls, 3);
+}
+
+TEST_F(TimerFacility, HandlerMayDestroyItsOwnOrAnotherTimer) {
+    int ticksOfB = 0;
+    auto b = std::make_unique<Timer>(scheduler, 50, [&] { ++ticksOfB; });
+    std::unique_ptr<Timer> a;
+    a = std::make_unique<Timer>(scheduler, 50, [&] {
+        b.reset();
+        a.reset();
+    });
+    clock.advance(200);
+    EXPECT_EQ(ticksOfB, 1);  // b was created first, so it ticked before a destroyed it
+    EXPECT_EQ(a, nullptr);
+}
+
+TEST_F(TimerFacility, NextDueIsTheEarliestRunningTimer) {
+    EXPECT_FALSE(scheduler.nextDue());
+    Timer a(scheduler, 300, [] {});
+    Timer b(scheduler, 120, [] {});
+    Timer c(scheduler, 0, [] {});
+    EXPECT_EQ(scheduler.nextDue(), 120);
+    b.setEnabled(false);
+    EXPECT_EQ(scheduler.nextDue(), 300);
+}
+
+struct RecordedReport {
+    QString caption, text;
+};
+
+class RecordingDialogs : public platform::Dialogs {
+public:
+    void showMessage(const QString&, const QString&) override {}
+    void errorReport(const QString& caption, const QString& text) override { reports.push_back({caption, text}); }
+    std::vector<RecordedReport> reports;
+};
+
+class TitledApp : public platform::Application {
+public:
+    QString title() const override { return title_; }
+    void setTitle(const QString& t) override { title_ = t; }
+    QString exeDir() const override { return {}; }
+    QString exePath() const override { return {}; }
+
+private:
+    QString title_ = QStringLiteral("фрУндик");
+};
+
+TEST_F(TimerFacility, ExceptionInAHandlerReachesTheErrorReportAndTicksGoOn) {
+    RecordingDialogs dialogs;
+    TitledApp app;
+    platform::Dispatcher dispatcher(dialogs, app);
+    scheduler.setDispatcher(&dispatcher);
+    int ticks = 0;
+    Timer t(scheduler, 50, [&] {
+        ++ticks;
+        throw std::runtime_error("Failed to create key Run");
+    });
+    clock.advance(100);
+    EXPECT_EQ(ticks, 2);
+    ASSERT_EQ(dialogs.reports.size(), 2u);
+    EXPECT_EQ(dialogs.reports[0].caption, QStringLiteral("фрУндик"));
+    EXPECT_EQ(dialogs.reports[0].text, QStringLiteral("Failed to create key Run."));
+}
+
+}  // namespace
