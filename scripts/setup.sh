@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake make pkg-config clang-format
-  qt6-base-dev qt6-qpa-plugins libgl-dev
+  qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev
   libsndfile1-dev libasound2-dev
   libgtest-dev googletest
   xvfb openbox xdotool x11-utils x11-xserver-utils imagemagick

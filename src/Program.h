@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+#include "CreatureState.h"
+#include "Services.h"
+
+class TForm1;
+class TForm3;
+class TForm4;
+class TForm5;
+class TForm6;
+
+// Owns the creature state and the five windows, created in their fixed order; while it lives, the
+// program-wide names Form1..Form6 refer to its windows.
+class Program {
+public:
+    explicit Program(const platform::Services& services);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // What the message loop does first: the main window comes up.
+    void showMainWindow();
+
+    CreatureState State;
+
+private:
+    std::unique_ptr<TForm3> form3_;
+    std::unique_ptr<TForm1> form1_;
+    std::unique_ptr<TForm5> form5_;
+    std::unique_ptr<TForm4> form4_;
+    std::unique_ptr<TForm6> form6_;
+};

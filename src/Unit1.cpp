@@ -1,0 +1,60 @@
+#include "Unit1.h"
+
+#include "Colors.h"
+#include "Random.h"
+#include "Screen.h"
+#include "widgets/Events.h"
+#include "widgets/FillClient.h"
+#include "widgets/PictureBox.h"
+
+namespace {
+
+constexpr int kSide = 72;
+constexpr int kStartMargin = 100;  // the start point keeps the window this far inside the screen's size
+
+QImage loadFrame(int n) {
+    QImage image(QStringLiteral(":/frames/Image%1.png").arg(n));
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace
+
+TForm1::TForm1(const platform::Services& services, CreatureState& state)
+    : Form(services, QStringLiteral("Form1"), Frame::None),
+      Image1(new platform::PictureBox(this)),
+      Timer1(services.timers, 150, [this] { Timer1Timer(); }),
+      Timer3(services.timers, 50, [this] { Timer3Timer(); }),
+      state_(state) {
+    setStayOnTop(true);
+    setAlphaBlend(true);
+    setAlphaBlendValue(255);
+    setTransparentColorValue(colors::clFuchsia);
+    setTransparentColor(true);
+    setScreenSnap(true, 10);
+    setPalette(QPalette(colors::clWindow));
+    setAutoFillBackground(true);
+    for (int n = kFirstFrame; n <= kLastFrame; ++n) {
+        frames_[n - kFirstFrame] = loadFrame(n);
+    }
+    Image1->setObjectName(QStringLiteral("Image1"));
+    platform::fillClient(this, Image1);
+    platform::onClick(Image1, services.dispatcher, [this] { Image1Click(); });
+}
+
+void TForm1::FormCreate() {
+    showFrame(2);
+    setOuterSize(kSide, kSide);
+    state_.StepX = 12;
+    state_.StepY = 12;
+    const platform::Screen& screen = services().screen;
+    setLeft(services().random.draw(screen.width() - kStartMargin));
+    setTop(services().random.draw(screen.height() - kStartMargin));
+}
+
+void TForm1::showFrame(int n) { Image1->setPicture(Image(n)); }
+
+void TForm1::Timer1Timer() {}
+
+void TForm1::Timer3Timer() {}
+
+void TForm1::Image1Click() {}

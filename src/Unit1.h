@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QImage>
+#include <array>
+
+#include "CreatureState.h"
+#include "Form.h"
+#include "Timer.h"
+
+namespace platform {
+class PictureBox;
+}
+
+// The character window: the creature itself, on a see-through background.
+class TForm1 : public platform::Form {
+    Q_OBJECT
+
+public:
+    static constexpr int kFirstFrame = 2;
+    static constexpr int kLastFrame = 68;
+
+    TForm1(const platform::Services& services, CreatureState& state);
+
+    void FormCreate();
+    void Timer1Timer();
+    void Timer3Timer();
+    void Image1Click();
+
+    // The hidden frame store: ImageN for N in 2..68.
+    const QImage& Image(int n) const { return frames_.at(n - kFirstFrame); }
+    // Shows a frame of the store in the display.
+    void showFrame(int n);
+
+    platform::PictureBox* Image1;
+    platform::Timer Timer1;
+    platform::Timer Timer3;
+
+private:
+    CreatureState& state_;
+    std::array<QImage, kLastFrame - kFirstFrame + 1> frames_;
+};

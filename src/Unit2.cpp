@@ -1,0 +1,32 @@
+#include "Unit2.h"
+
+#include <QLabel>
+
+#include "Colors.h"
+#include "widgets/FillClient.h"
+#include "widgets/Fonts.h"
+#include "widgets/PictureBox.h"
+
+TForm5::TForm5(const platform::Services& services)
+    : Form(services, QStringLiteral("Form5"), Frame::None),
+      Image1(new platform::PictureBox(this)),
+      Label1(new QLabel(this)) {
+    setTransparentColorValue(colors::clFuchsia);
+    setTransparentColor(true);
+    setPalette(QPalette(colors::clBtnFace));
+    setAutoFillBackground(true);
+    setFont(platform::uiFont(11));
+    setClientSize(193, 177);
+    setLeft(311);
+    setTop(234);
+
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setPicture(QImage(QStringLiteral(":/bubble.png")));
+    platform::fillClient(this, Image1);
+
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(16, 16, 161, 121);
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label1->raise();
+}

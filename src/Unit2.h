@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Form.h"
+
+class QLabel;
+namespace platform {
+class PictureBox;
+}
+
+// The speech bubble: a see-through window with the bubble picture and the creature's words on it.
+class TForm5 : public platform::Form {
+    Q_OBJECT
+
+public:
+    explicit TForm5(const platform::Services& services);
+
+    platform::PictureBox* Image1;
+    QLabel* Label1;
+};

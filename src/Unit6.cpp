@@ -1,0 +1,69 @@
+#include "Unit6.h"
+
+#include <QFrame>
+#include <QLabel>
+
+#include "Colors.h"
+#include "Forms.h"
+#include "Screen.h"
+#include "Unit3.h"
+#include "widgets/Bevel.h"
+#include "widgets/FillClient.h"
+#include "widgets/Fonts.h"
+#include "widgets/PictureBox.h"
+
+namespace {
+
+// Gap below the tips window for the docked control panel.
+constexpr int kDockGap = 25;
+
+}  // namespace
+
+TForm6::TForm6(const platform::Services& services, CreatureState& state)
+    : Form(services, QStringLiteral("Form6"), Frame::ToolWindowWithClose),
+      Panel1(new QFrame(this)),
+      Label2(new QLabel(QStringLiteral("А Знаете ли вы что:"), Panel1)),
+      Label1(new QLabel(Panel1)),
+      Bevel1(new platform::Bevel(Panel1)),
+      Image1(new platform::PictureBox(Panel1)),
+      Timer1(services.timers, 10000, [this] { Timer1Timer(); }),
+      state_(state) {
+    setStayOnTop(true);
+    setAlphaBlend(true);
+    setAlphaBlendValue(235);
+    setTransparentColorValue(colors::clCream);
+    setPalette(QPalette(colors::clBtnFace));
+    setAutoFillBackground(true);
+    setFont(platform::uiFont(11));
+    setClientSize(217, 118);
+
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setPalette(QPalette(colors::clCream));
+    Panel1->setAutoFillBackground(true);
+    platform::fillClient(this, Panel1);
+
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setGeometry(8, 8, 120, 13);
+    Label2->setFont(platform::uiFont(11, true));
+
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(8, 24, 145, 89);
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    Bevel1->setGeometry(8, 8, 201, 105);
+
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(160, 24, 49, 57);
+    Image1->setProportional(true);
+    Image1->setPicture(QImage(QStringLiteral(":/frames/Image2.png")));
+}
+
+void TForm6::FormCreate() {
+    const platform::Screen& screen = services().screen;
+    setTop(screen.height() - Form3->Height() - Height() - kDockGap);
+    setLeft(screen.width() - Width());
+}
+
+void TForm6::Timer1Timer() {}

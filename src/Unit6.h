@@ -1,0 +1,33 @@
+#pragma once
+
+#include "CreatureState.h"
+#include "Form.h"
+#include "Timer.h"
+
+class QFrame;
+class QLabel;
+namespace platform {
+class Bevel;
+class PictureBox;
+}  // namespace platform
+
+// The tips window: a hint about the program, changed every ten seconds.
+class TForm6 : public platform::Form {
+    Q_OBJECT
+
+public:
+    TForm6(const platform::Services& services, CreatureState& state);
+
+    void FormCreate();
+    void Timer1Timer();
+
+    QFrame* Panel1;
+    QLabel* Label2;
+    QLabel* Label1;
+    platform::Bevel* Bevel1;
+    platform::PictureBox* Image1;
+    platform::Timer Timer1;
+
+private:
+    CreatureState& state_;
+};

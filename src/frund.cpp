@@ -1,0 +1,40 @@
+#include <QApplication>
+#include <QIcon>
+#include <cstdio>
+
+#include "DisplayCheck.h"
+#include "Program.h"
+#include "SystemApplication.h"
+#include "SystemClock.h"
+#include "SystemDialogs.h"
+#include "SystemRandom.h"
+#include "SystemScreen.h"
+#include "TimerScheduler.h"
+#include "Dispatcher.h"
+#include "sound/SystemSoundCue.h"
+
+int main(int argc, char** argv) {
+    if (const QString problem = platform::prepareDisplay(); !problem.isEmpty()) {
+        std::fprintf(stderr, "%s\n", problem.toLocal8Bit().constData());
+        return 1;
+    }
+    QApplication qtApp(argc, argv);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+
+    platform::SystemClock clock;
+    platform::TimerScheduler scheduler(clock);
+    platform::SystemScreen screen;
+    platform::SystemCursor cursor;
+    auto sound = platform::makeSystemSoundCue();
+    platform::SystemDialogs dialogs;
+    platform::SystemRandom random;
+    platform::SystemApplication app;
+    platform::Dispatcher dispatcher(dialogs, app);
+    scheduler.setDispatcher(&dispatcher);
+    platform::QtTimerDriver driver(scheduler, clock);
+    const platform::Services services{clock, scheduler, dispatcher, screen, cursor, *sound, dialogs, random, app};
+
+    Program program(services);
+    program.showMainWindow();
+    return QApplication::exec();
+}

@@ -1,0 +1,273 @@
+#include "Form.h"
+
+#include <QApplication>
+#include <QBitmap>
+#include <QCloseEvent>
+#include <QImage>
+#include <QPainter>
+#include <QRegion>
+
+#include "EdgeSnap.h"
+#include "Screen.h"
+
+namespace platform {
+namespace {
+
+// What the window manager is expected to draw around a tool window, until it says what it really draws.
+constexpr QMargins kToolFrameGuess{1, 18, 1, 1};
+
+// Posted to coalesce the shape rebuilds that a burst of repaints asks for.
+const QEvent::Type kRefreshShapeEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+}  // namespace
+
+Form::Form(const Services& services, const QString& name, Frame frame) : services_(services), frame_(frame) {
+    setObjectName(name);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    outer_ = QRect(0, 0, width(), height());
+    applyFlags();
+}
+
+void Form::setLeft(int left) { moveOuterTo(outer_.translated(left - outer_.x(), 0)); }
+void Form::setTop(int top) { moveOuterTo(outer_.translated(0, top - outer_.y())); }
+
+void Form::setWidth(int width) { setOuterSize(width, outer_.height()); }
+void Form::setHeight(int height) { setOuterSize(outer_.width(), height); }
+
+void Form::setOuterSize(int width, int height) {
+    clientDesigned_ = false;
+    outer_.setSize(QSize(width, height));
+    applyGeometry();
+}
+
+int Form::ClientWidth() const { return clientSize().width(); }
+int Form::ClientHeight() const { return clientSize().height(); }
+
+QSize Form::clientSize() const {
+    if (clientDesigned_) {
+        return client_;
+    }
+    const QMargins m = frameMargins();
+    return {outer_.width() - m.left() - m.right(), outer_.height() - m.top() - m.bottom()};
+}
+
+void Form::setClientSize(int width, int height) {
+    clientDesigned_ = true;
+    client_ = QSize(width, height);
+    const QMargins m = frameMargins();
+    outer_.setSize(QSize(width + m.left() + m.right(), height + m.top() + m.bottom()));
+    applyGeometry();
+}
+
+void Form::moveOuterTo(QRect outer) {
+    if (snapOn_) {
+        outer = snapToWorkArea(outer, services_.screen.workArea(), snapDistance_);
+    }
+    outer_ = outer;
+    applyGeometry();
+}
+
+void Form::applyGeometry() {
+    const QSize client = clientSize();
+    margins_ = frameMargins();
+    applying_ = true;
+    move(outer_.topLeft());
+    resize(std::max(1, client.width()), std::max(1, client.height()));
+    applying_ = false;
+}
+
+QMargins Form::frameMargins() const {
+    if (frame_ == Frame::None) {
+        return {};
+    }
+    const QRect outer = frameGeometry();
+    const QRect client = geometry();
+    const QMargins real(client.left() - outer.left(), client.top() - outer.top(), outer.right() - client.right(),
+                        outer.bottom() - client.bottom());
+    if (testAttribute(Qt::WA_WState_Created) && !real.isNull()) {
+        return real;
+    }
+    return QApplication::platformName() == QLatin1String("offscreen") ? QMargins() : kToolFrameGuess;
+}
+
+void Form::adoptWindowManagerGeometry() {
+    if (applying_ || !isVisible()) {
+        return;
+    }
+    // A frameless window never moves but by the program; a framed one may be placed or dragged.
+    if (frame_ != Frame::None) {
+        outer_.moveTopLeft(frameGeometry().topLeft());
+    }
+    // Once the window manager tells what it really draws, the designed size (outer or client) is kept.
+    const QMargins m = frameMargins();
+    if (m != margins_) {
+        if (clientDesigned_) {
+            outer_.setSize(client_.grownBy(m));
+        }
+        applyGeometry();
+    }
+}
+
+void Form::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    adoptWindowManagerGeometry();
+}
+
+void Form::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    adoptWindowManagerGeometry();
+    scheduleShapeRefresh();
+}
+
+void Form::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    applyOpacity();
+    scheduleShapeRefresh();
+}
+
+void Form::setAlphaBlend(bool on) {
+    alphaBlend_ = on;
+    applyOpacity();
+}
+
+void Form::setAlphaBlendValue(int value) {
+    alphaValue_ = std::clamp(value, 0, 255);
+    applyOpacity();
+}
+
+void Form::applyOpacity() { setWindowOpacity(alphaBlend_ ? alphaValue_ / 255.0 : 1.0); }
+
+void Form::setStayOnTop(bool on) {
+    stayOnTop_ = on;
+    applyFlags();
+}
+
+void Form::setFrame(Frame frame) {
+    frame_ = frame;
+    applyFlags();
+    applyGeometry();
+}
+
+void Form::applyFlags() {
+    Qt::WindowFlags flags = Qt::Tool;
+    switch (frame_) {
+        case Frame::None:
+            flags |= Qt::FramelessWindowHint;
+            break;
+        case Frame::ToolWindow:
+            flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+            break;
+        case Frame::ToolWindowWithClose:
+            flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                     Qt::WindowCloseButtonHint;
+            break;
+    }
+    if (stayOnTop_) {
+        flags |= Qt::WindowStaysOnTopHint;
+    }
+    if (flags == windowFlags()) {
+        return;
+    }
+    // Qt hides a window whose flags change; it comes back where it was.
+    const bool wasVisible = isVisible();
+    setWindowFlags(flags);
+    if (wasVisible) {
+        applyGeometry();
+        show();
+    }
+}
+
+void Form::setScreenSnap(bool on, int distance) {
+    snapOn_ = on;
+    snapDistance_ = distance;
+}
+
+void Form::activate() {
+    raise();
+    activateWindow();
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+    if (main_) {
+        event->accept();
+        QApplication::quit();
+        return;
+    }
+    event->ignore();
+    hide();
+}
+
+void Form::setTransparentColor(bool on) {
+    keyOn_ = on;
+    if (on) {
+        watchContent(this);
+    }
+    refreshShape();
+}
+
+void Form::setTransparentColorValue(const QColor& key) {
+    key_ = key;
+    refreshShape();
+}
+
+void Form::refreshShape() {
+    shapeRefreshPosted_ = false;
+    if (!keyOn_) {
+        clearMask();
+        return;
+    }
+    QImage content(size(), QImage::Format_RGB32);
+    content.fill(palette().window().color());
+    rendering_ = true;
+    render(&content, QPoint(), QRegion(), QWidget::DrawChildren);
+    rendering_ = false;
+    const QImage keyPixels = content.createMaskFromColor(key_.rgb(), Qt::MaskOutColor);
+    setMask(QBitmap::fromImage(keyPixels));
+}
+
+void Form::watchContent(QObject* object) {
+    object->installEventFilter(this);
+    for (QObject* child : object->children()) {
+        if (child->isWidgetType()) {
+            watchContent(child);
+        }
+    }
+}
+
+void Form::scheduleShapeRefresh() {
+    if (!keyOn_ || rendering_ || shapeRefreshPosted_) {
+        return;
+    }
+    shapeRefreshPosted_ = true;
+    QApplication::postEvent(this, new QEvent(kRefreshShapeEvent));
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::ChildAdded:
+            if (auto* added = static_cast<QChildEvent*>(event)->child(); added->isWidgetType() && keyOn_) {
+                watchContent(added);
+            }
+            break;
+        case QEvent::Paint:
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::Move:
+        case QEvent::Resize:
+            scheduleShapeRefresh();
+            break;
+        default:
+            break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool Form::event(QEvent* event) {
+    if (event->type() == kRefreshShapeEvent) {
+        refreshShape();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+}  // namespace platform

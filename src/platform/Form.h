@@ -1,0 +1,114 @@
+#pragma once
+
+#include <QColor>
+#include <QMargins>
+#include <QRect>
+#include <QWidget>
+
+#include "Services.h"
+
+namespace platform {
+
+// A top-level window in the terms the program's windows speak: outer position and size (frame included, as
+// the window manager draws it), client size, whole-window opacity 0..255, a colour key, stay on top, the
+// frame kind and edge snap. Geometry set by the program is the truth that Left()/Top() read back at once;
+// the window manager's placement and the user's drags of a framed window are taken over as they come.
+class Form : public QWidget {
+    Q_OBJECT
+
+public:
+    enum class Frame {
+        None,                 // no border, no caption
+        ToolWindow,           // small caption bar, no buttons
+        ToolWindowWithClose,  // small caption bar with its close button
+    };
+
+    Form(const Services& services, const QString& name, Frame frame);
+
+    int Left() const { return outer_.x(); }
+    int Top() const { return outer_.y(); }
+    int Width() const { return outer_.width(); }
+    int Height() const { return outer_.height(); }
+    void setLeft(int left);
+    void setTop(int top);
+    void setWidth(int width);
+    void setHeight(int height);
+    void setOuterSize(int width, int height);
+
+    int ClientWidth() const;
+    int ClientHeight() const;
+    void setClientSize(int width, int height);
+
+    // Whole-window opacity; with AlphaBlend off the window is opaque whatever the value.
+    bool AlphaBlend() const { return alphaBlend_; }
+    void setAlphaBlend(bool on);
+    int AlphaBlendValue() const { return alphaValue_; }
+    void setAlphaBlendValue(int value);
+
+    // With the key on, pixels of the key colour are neither drawn nor hit by the mouse: clicks pass
+    // through to whatever lies below. The shape follows the window's content as it repaints.
+    bool TransparentColor() const { return keyOn_; }
+    void setTransparentColor(bool on);
+    QColor TransparentColorValue() const { return key_; }
+    void setTransparentColorValue(const QColor& key);
+    // Rebuilds the shape from the window's current content at once.
+    void refreshShape();
+
+    bool StayOnTop() const { return stayOnTop_; }
+    void setStayOnTop(bool on);
+    Frame frame() const { return frame_; }
+    void setFrame(Frame frame);
+
+    // Edge snap to the work area, applied to every move made by the program.
+    void setScreenSnap(bool on, int distance);
+
+    QString Caption() const { return windowTitle(); }
+    void setCaption(const QString& caption) { setWindowTitle(caption); }
+
+    // Gives the window the input focus; it becomes the active window.
+    void activate();
+
+    // Closing the main window ends the program; closing any other only hides it.
+    void setMainForm(bool main) { main_ = main; }
+
+protected:
+    const Services& services() const { return services_; }
+
+    void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void moveOuterTo(QRect outer);
+    void applyGeometry();
+    void applyFlags();
+    void applyOpacity();
+    QMargins frameMargins() const;
+    QSize clientSize() const;
+    void adoptWindowManagerGeometry();
+    void watchContent(QObject* object);
+    void scheduleShapeRefresh();
+
+    const Services& services_;
+    Frame frame_;
+    QRect outer_;
+    QSize client_;                // the designed client size, while clientDesigned_
+    bool clientDesigned_ = false;  // otherwise the outer size is the designed one
+    QMargins margins_;            // the frame the geometry was last applied with
+    bool alphaBlend_ = false;
+    int alphaValue_ = 255;
+    bool keyOn_ = false;
+    QColor key_ = Qt::magenta;
+    bool stayOnTop_ = false;
+    bool snapOn_ = false;
+    int snapDistance_ = 10;
+    bool main_ = false;
+    bool applying_ = false;
+    bool rendering_ = false;
+    bool shapeRefreshPosted_ = false;
+};
+
+}  // namespace platform

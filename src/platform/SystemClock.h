@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+
+#include "Clock.h"
+
+namespace platform {
+
+class TimerScheduler;
+
+class SystemClock : public Clock {
+public:
+    SystemClock() { elapsed_.start(); }
+    Millis now() const override { return elapsed_.elapsed(); }
+
+private:
+    QElapsedTimer elapsed_;
+};
+
+// Drives the scheduler from the message loop: one single-shot QTimer armed for the earliest due time, so
+// nothing polls. Ticks that fell due while the thread was held come out together once it is free, and a
+// modal box's own loop keeps them coming.
+class QtTimerDriver : public QObject {
+public:
+    QtTimerDriver(TimerScheduler& scheduler, const Clock& clock);
+
+private:
+    void rearm();
+
+    TimerScheduler& scheduler_;
+    const Clock& clock_;
+    QTimer engine_;
+};
+
+}  // namespace platform

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Dialogs.h"
+
+namespace platform {
+
+class SystemDialogs : public Dialogs {
+public:
+    void showMessage(const QString& caption, const QString& text) override;
+    void errorReport(const QString& caption, const QString& text) override;
+};
+
+}  // namespace platform

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Cursor.h"
+#include "Screen.h"
+
+namespace platform {
+
+class SystemScreen : public Screen {
+public:
+    int width() const override;
+    int height() const override;
+    QRect workArea() const override;
+};
+
+class SystemCursor : public Cursor {
+public:
+    QPoint pos() const override;
+};
+
+}  // namespace platform

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+
+#include "FakeServices.h"
+#include "Forms.h"
+#include "Program.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "Unit6.h"
+
+namespace {
+
+using Frame = platform::Form::Frame;
+
+class WindowSet : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fake.random.queued = {923, 667};
+        program = std::make_unique<Program>(fake.services);
+        program->showMainWindow();
+        QCoreApplication::sendPostedEvents();
+    }
+
+    FakeServices fake;
+    std::unique_ptr<Program> program;
+};
+
+TEST_F(WindowSet, NamesReferToTheLiveWindows) {
+    ASSERT_NE(Form1, nullptr);
+    EXPECT_EQ(Form1->objectName(), "Form1");
+    EXPECT_EQ(Form3->objectName(), "Form3");
+    EXPECT_EQ(Form4->objectName(), "Form4");
+    EXPECT_EQ(Form5->objectName(), "Form5");
+    EXPECT_EQ(Form6->objectName(), "Form6");
+    program.reset();
+    EXPECT_EQ(Form1, nullptr);
+    EXPECT_EQ(Form3, nullptr);
+}
+
+struct WindowProps {
+    const char* name;
+    Frame frame;
+    bool onTop;
+    bool alphaBlend;
+    int alpha;
+    bool keyOn;
+    QColor key;
+    bool visible;
+};
+
+TEST_F(WindowSet, EachWindowHasItsDesignedProperties) {
+    const QColor cream(255, 251, 240), magenta(255, 0, 255);
+    const std::vector<std::pair<platform::Form*, WindowProps>> table{
+        {Form3, {"panel", Frame::ToolWindow, true, true, 0, false, cream, true}},
+        {Form1, {"character", Frame::None, true, true, 255, true, magenta, true}},
+        {Form5, {"bubble", Frame::None, false, false, 255, true, magenta, false}},
+        {Form4, {"options", Frame::ToolWindow, true, true, 225, false, cream, false}},
+        {Form6, {"tips", Frame::ToolWindowWithClose, true, true, 235, false, cream, true}},
+    };
+    for (const auto& [form, want] : table) {
+        SCOPED_TRACE(want.name);
+        EXPECT_EQ(form->frame(), want.frame);
+        EXPECT_EQ(form->StayOnTop(), want.onTop);
+        EXPECT_EQ(form->AlphaBlend(), want.alphaBlend);
+        EXPECT_EQ(form->AlphaBlendValue(), want.alpha);
+        EXPECT_EQ(form->TransparentColor(), want.keyOn);
+        EXPECT_EQ(form->TransparentColorValue(), want.key);
+        EXPECT_EQ(form->isVisible(), want.visible);
+    }
+}
+
+TEST_F(WindowSet, SizesAndPlaces) {
+    EXPECT_EQ(QSize(Form3->Width(), Form3->Height()), QSize(262, 163));
+    EXPECT_EQ(QSize(Form1->Width(), Form1->Height()), QSize(72, 72));
+    EXPECT_EQ(QSize(Form5->ClientWidth(), Form5->ClientHeight()), QSize(193, 177));
+    EXPECT_EQ(QPoint(Form5->Left(), Form5->Top()), QPoint(311, 234));
+    EXPECT_EQ(QSize(Form4->ClientWidth(), Form4->ClientHeight()), QSize(461, 180));
+    EXPECT_EQ(QPoint(Form4->Left(), Form4->Top()), QPoint(333, 271));
+    EXPECT_EQ(QSize(Form6->ClientWidth(), Form6->ClientHeight()), QSize(217, 118));
+    // The tips window stands on the docked panel, flush with the screen's right edge.
+    EXPECT_EQ(Form6->Left() + Form6->Width(), 1024);
+    EXPECT_EQ(Form6->Top() + Form6->Height(), 768 - 163 - 25);
+}
+
+TEST_F(WindowSet, CaptionsAndTitle) {
+    EXPECT_EQ(fake.app.title(), "Фрундик");
+    EXPECT_EQ(Form3->Caption(), "Фрундик");
+    EXPECT_EQ(Form6->Label2->text(), "А Знаете ли вы что:");
+}
+
+TEST_F(WindowSet, CreatureStartsFromItsStartValues) {
+    const CreatureState& s = program->State;
+    EXPECT_EQ(s.SoundOn, 1);
+    EXPECT_EQ(s.Stealth, 0);
+    EXPECT_TRUE(s.Speech.empty());
+    EXPECT_EQ(s.CareMode, cmWatch);
+    EXPECT_EQ(s.TitleStep, 1);
+    EXPECT_EQ(s.Tempo, 3);
+    EXPECT_EQ(s.StepX, 12);
+    EXPECT_EQ(s.StepY, 12);
+    EXPECT_EQ(s.PreviewStep, 1);
+    EXPECT_EQ(s.Action, acWalkLeft);
+    EXPECT_EQ(s.FrameStep, 0);
+    EXPECT_EQ(s.Animating, 0);
+    EXPECT_EQ(s.JumpState, 0);
+    EXPECT_EQ(s.Chase, 0);
+    EXPECT_EQ(s.CareLatch, 0);
+    EXPECT_EQ(s.MenuPick, 0);
+    EXPECT_EQ(s.LockSleep + s.LockHunger + s.LockThirst + s.LockBoredom, 0);
+}
+
+TEST_F(WindowSet, CharacterStartsAtARandomPointWhollyOnTheScreen) {
+    // Draws from [0, 924) and [0, 668) on 1024 x 768; the largest draws land it at 923, 667.
+    ASSERT_GE(fake.random.ranges.size(), 2u);
+    EXPECT_EQ(fake.random.ranges[0], 924);
+    EXPECT_EQ(fake.random.ranges[1], 668);
+    EXPECT_EQ(QPoint(Form1->Left(), Form1->Top()), QPoint(923, 667));
+}
+
+TEST_F(WindowSet, CharacterShowsTheStandingFrame) {
+    EXPECT_EQ(Form1->Image1->picture(), Form1->Image(2));
+}
+
+TEST_F(WindowSet, MagentaIsNeitherDrawnNorHit) {
+    Form1->refreshShape();
+    const QRegion shape = Form1->mask();
+    EXPECT_FALSE(shape.contains(QPoint(0, 0)));
+    EXPECT_FALSE(shape.contains(QPoint(71, 0)));
+    EXPECT_TRUE(shape.contains(QPoint(36, 40)));
+}
+
+struct TimerRow {
+    const char* name;
+    const platform::Timer* timer;
+    int interval;
+};
+
+TEST_F(WindowSet, EveryTimerOfTheInventoryRunsWithItsPeriod) {
+    const std::vector<TimerRow> inventory{
+        {"TForm1.Timer1", &Form1->Timer1, 150},   {"TForm1.Timer3", &Form1->Timer3, 50},
+        {"TForm3.Timer1", &Form3->Timer1, 5000},  {"TForm3.Timer2", &Form3->Timer2, 50},
+        {"TForm3.Timer3", &Form3->Timer3, 50},    {"TForm3.Timer5", &Form3->Timer5, 100},
+        {"TForm3.Timer6", &Form3->Timer6, 50},    {"TForm3.Timer7", &Form3->Timer7, 50},
+        {"TForm3.Timer8", &Form3->Timer8, 0},     {"TForm3.Timer9", &Form3->Timer9, 10000},
+        {"TForm3.Timer10", &Form3->Timer10, 25000}, {"TForm3.Timer11", &Form3->Timer11, 50},
+        {"TForm3.options", &Form3->options, 50},  {"TForm3.TimerZag", &Form3->TimerZag, 155},
+        {"TForm3.odTimer", &Form3->odTimer, 50},  {"TForm3.TimCur", &Form3->TimCur, 10},
+        {"TForm4.TimerZag", &Form4->TimerZag, 155}, {"TForm6.Timer1", &Form6->Timer1, 10000},
+    };
+    for (const TimerRow& row : inventory) {
+        SCOPED_TRACE(row.name);
+        EXPECT_TRUE(row.timer->Enabled());
+        EXPECT_EQ(row.timer->Interval(), row.interval);
+    }
+    EXPECT_FALSE(Form3->alfa.Enabled());
+    EXPECT_EQ(Form3->alfa.Interval(), 100);
+}
+
+TEST_F(WindowSet, ClosingASecondaryWindowOnlyHidesIt) {
+    Form6->close();
+    EXPECT_FALSE(Form6->isVisible());
+    EXPECT_TRUE(Form3->isVisible());
+    EXPECT_TRUE(Form1->isVisible());
+}
+
+}  // namespace
