@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QWidget>
+#include <optional>
+
+namespace platform {
+
+// A picture drawn over the parent: stretched to the control's size by default, optionally keeping its
+// aspect ratio, optionally with one colour left undrawn so the parent shows through.
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget* parent = nullptr);
+
+    void setPicture(const QImage& picture);
+    const QImage& picture() const { return picture_; }
+
+    // Stretched (the default) fills the control; otherwise the picture is drawn at its own size at 0,0.
+    void setStretch(bool stretch);
+    bool stretch() const { return stretch_; }
+    // When stretched, keep the picture's aspect ratio and centre it.
+    void setProportional(bool proportional);
+    bool proportional() const { return proportional_; }
+    // Pixels of exactly this colour are not drawn; nullopt draws every pixel.
+    void setSeeThrough(std::optional<QColor> key);
+    std::optional<QColor> seeThroughColor() const { return key_; }
+
+signals:
+    void pictureChanged();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QRect target() const;
+    const QImage& keyedAt(QSize size);
+
+    QImage picture_;
+    bool stretch_ = true;
+    bool proportional_ = false;
+    std::optional<QColor> key_;
+    // The picture scaled to the last drawn size with its key pixels cleared: scaling it on every frame
+    // would cost more than the drawing.
+    QImage keyed_;
+};
+
+}  // namespace platform

@@ -1,0 +1,23 @@
+#include "Shape.h"
+
+#include <QPainter>
+
+namespace platform {
+
+void Shape::setBrushColor(const QColor& color) {
+    brush_ = color;
+    update();
+}
+
+void Shape::setPenColor(const QColor& color) {
+    pen_ = color;
+    update();
+}
+
+void Shape::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), pen_);
+    painter.fillRect(rect().adjusted(1, 1, -1, -1), brush_);
+}
+
+}  // namespace platform
