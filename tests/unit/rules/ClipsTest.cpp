@@ -31,21 +31,20 @@ TEST_P(LoopingClip, PlaysForwardsAndBackThenRepeatsTheFirstFrame) {
     EXPECT_EQ(play(GetParam().action, 0, 10), GetParam().firstTen);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryLoopingAction, LoopingClip,
-    ::testing::Values(LoopCase{acWalkLeft, {3, 4, 5, 6, 7, 6, 5, 4, 3, 3}},
-                      LoopCase{acChaseLeft, {3, 4, 5, 6, 7, 6, 5, 4, 3, 3}},
-                      LoopCase{acWalkRight, {12, 11, 10, 9, 8, 9, 10, 11, 12, 12}},
-                      LoopCase{acChaseRight, {12, 11, 10, 9, 8, 9, 10, 11, 12, 12}},
-                      LoopCase{acDrinkCola, {27, 26, 25, 24, 23, 24, 25, 26, 27, 27}},
-                      LoopCase{acEatPorridge, {22, 21, 20, 19, 18, 19, 20, 21, 22, 22}},
-                      LoopCase{acSleep, {17, 16, 15, 14, 13, 14, 15, 16, 17, 17}},
-                      LoopCase{acEatBurger, {35, 34, 33, 32, 31, 32, 33, 34, 35, 35}},
-                      LoopCase{acEatIceCream, {36, 37, 38, 39, 40, 39, 38, 37, 36, 36}},
-                      LoopCase{acDrinkCoffee, {45, 44, 43, 42, 41, 42, 43, 44, 45, 45}},
-                      LoopCase{acDrinkWater, {58, 57, 56, 29, 28, 29, 56, 57, 58, 58}},
-                      LoopCase{acPlayBall, {50, 49, 48, 47, 46, 47, 48, 49, 50, 50}},
-                      LoopCase{acPlayer, {55, 54, 53, 52, 51, 52, 53, 54, 55, 55}}));
+INSTANTIATE_TEST_SUITE_P(EveryLoopingAction, LoopingClip,
+                         ::testing::Values(LoopCase{acWalkLeft, {3, 4, 5, 6, 7, 6, 5, 4, 3, 3}},
+                                           LoopCase{acChaseLeft, {3, 4, 5, 6, 7, 6, 5, 4, 3, 3}},
+                                           LoopCase{acWalkRight, {12, 11, 10, 9, 8, 9, 10, 11, 12, 12}},
+                                           LoopCase{acChaseRight, {12, 11, 10, 9, 8, 9, 10, 11, 12, 12}},
+                                           LoopCase{acDrinkCola, {27, 26, 25, 24, 23, 24, 25, 26, 27, 27}},
+                                           LoopCase{acEatPorridge, {22, 21, 20, 19, 18, 19, 20, 21, 22, 22}},
+                                           LoopCase{acSleep, {17, 16, 15, 14, 13, 14, 15, 16, 17, 17}},
+                                           LoopCase{acEatBurger, {35, 34, 33, 32, 31, 32, 33, 34, 35, 35}},
+                                           LoopCase{acEatIceCream, {36, 37, 38, 39, 40, 39, 38, 37, 36, 36}},
+                                           LoopCase{acDrinkCoffee, {45, 44, 43, 42, 41, 42, 43, 44, 45, 45}},
+                                           LoopCase{acDrinkWater, {58, 57, 56, 29, 28, 29, 56, 57, 58, 58}},
+                                           LoopCase{acPlayBall, {50, 49, 48, 47, 46, 47, 48, 49, 50, 50}},
+                                           LoopCase{acPlayer, {55, 54, 53, 52, 51, 52, 53, 54, 55, 55}}));
 
 TEST(Clips, WalkLeftGoesOnPastTheRepeatedFirstFrame) {
     EXPECT_EQ(play(acWalkLeft, 0, 11), (std::vector<int>{3, 4, 5, 6, 7, 6, 5, 4, 3, 3, 4}));

@@ -1,0 +1,22 @@
+#include "Jump.h"
+
+namespace rules {
+
+void startJump(CreatureState& s, int coin) {
+    s.JumpState = 1;
+    s.JumpCoin = static_cast<std::uint8_t>(coin);
+    s.FrameStep = 0;
+    s.Action = s.JumpCoin == 1 ? acJumpRight : acJumpLeft;
+}
+
+void watchJump(CreatureState& s) {
+    if (s.JumpState == 1) {
+        s.JumpState = 0;
+        s.CareMode = cmManual;
+    } else if (s.JumpState == 2) {
+        s.JumpState = 0;
+        s.CareMode = cmWatch;
+    }
+}
+
+}  // namespace rules

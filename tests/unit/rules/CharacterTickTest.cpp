@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <vector>
+
+#include "CreatureState.h"
+#include "rules/CharacterTick.h"
+
+namespace {
+
+// A window on a 1024 x 768 screen with no edge snap, a scripted coin and a record of frames shown.
+class FakeWindow : public rules::CharacterWindow {
+public:
+    int Left() const override { return left; }
+    int Top() const override { return top; }
+    void setLeft(int l) override {
+        left = l;
+        ++moves;
+    }
+    void setTop(int t) override {
+        top = t;
+        ++moves;
+    }
+    void showFrame(int frame) override { frames.push_back(frame); }
+    int screenWidth() const override { return 1024; }
+    int screenHeight() const override { return 768; }
+    int coin() override {
+        if (coins.empty()) {
+            return 0;
+        }
+        const int c = coins.front();
+        coins.pop_front();
+        return c;
+    }
+
+    int left = 500;
+    int top = 400;
+    int moves = 0;
+    std::vector<int> frames;
+    std::deque<int> coins;
+};
+
+class CharacterTick : public ::testing::Test {
+protected:
+    CharacterTick() {
+        s.Animating = 1;
+        s.StepX = 12;
+        s.StepY = 12;
+    }
+    void ticks(int n) {
+        for (int i = 0; i < n; ++i) {
+            rules::characterTick(s, w);
+        }
+    }
+
+    CreatureState s;
+    FakeWindow w;
+};
+
+TEST_F(CharacterTick, DoesNothingBeforeTheGreeting) {
+    s.Animating = 0;
+    s.DriftCoin = 1;
+    w.coins = {0, 0};
+    ticks(2);
+    EXPECT_TRUE(w.frames.empty());
+    EXPECT_EQ(w.moves, 0);
+    EXPECT_EQ(s.DriftCoin, 1);
+    EXPECT_EQ(s.FrameStep, 0);
+}
+
+TEST_F(CharacterTick, WalkLeftPlaysItsClipAndMovesAStepEachTick) {
+    w.top = 250;  // at the band's top with coin 0: no drift
+    ticks(10);
+    EXPECT_EQ(w.frames, (std::vector<int>{3, 4, 5, 6, 7, 6, 5, 4, 3, 3}));
+    EXPECT_EQ(w.left, 500 - 10 * 12);
+    EXPECT_EQ(w.top, 250);
+}
+
+TEST_F(CharacterTick, WalkRightMovesRight) {
+    s.Action = acWalkRight;
+    w.top = 250;
+    ticks(3);
+    EXPECT_EQ(w.left, 536);
+}
+
+struct DriftCase {
+    const char* what;
+    std::uint8_t action;
+    int top;
+    int coin;
+    int topAfter;
+};
+
+class Drift : public CharacterTick, public ::testing::WithParamInterface<DriftCase> {};
+
+TEST_P(Drift, OnlyAWalkingCreatureDriftsWithinItsBand) {
+    const DriftCase& c = GetParam();
+    s.Action = c.action;
+    w.top = c.top;
+    w.coins = {c.coin};
+    ticks(1);
+    EXPECT_EQ(w.top, c.topAfter) << c.what;
+    EXPECT_EQ(s.DriftCoin, c.coin);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Drift,
+                         ::testing::Values(DriftCase{"down while walking", acWalkLeft, 400, 1, 412},
+                                           DriftCase{"up while walking", acWalkRight, 400, 0, 388},
+                                           DriftCase{"never up at exactly 250", acWalkLeft, 250, 0, 250},
+                                           DriftCase{"up from 251", acWalkLeft, 251, 0, 239},
+                                           DriftCase{"never down at exactly height - 100", acWalkLeft, 668, 1,
+                                                     668},
+                                           DriftCase{"down from one above", acWalkLeft, 667, 1, 679},
+                                           DriftCase{"not while sleeping", acSleep, 400, 1, 400},
+                                           DriftCase{"not while eating", acEatPorridge, 400, 0, 400},
+                                           DriftCase{"not on a chase", acChaseLeft, 400, 1, 400},
+                                           DriftCase{"not when stopped", acStopped, 400, 1, 400}));
+
+TEST_F(CharacterTick, StoppedKeepsPictureAndPlaceButTurnsPastTheRightBand) {
+    s.Action = acStopped;
+    s.FrameStep = 4;
+    w.left = 825;
+    ticks(1);
+    EXPECT_TRUE(w.frames.empty());
+    EXPECT_EQ(w.left, 825);
+    EXPECT_EQ(s.FrameStep, 4);
+    EXPECT_EQ(s.Action, acWalkLeft);
+}
+
+struct TurnCase {
+    std::uint8_t action;
+    int leftBefore;
+    std::uint8_t actionAfter;
+};
+
+class Turn : public CharacterTick, public ::testing::WithParamInterface<TurnCase> {};
+
+TEST_P(Turn, SidesTurnAnyActionIntoAWalkWithStrictComparisons) {
+    s.Action = GetParam().action;
+    w.left = GetParam().leftBefore;
+    w.top = 250;
+    ticks(1);
+    EXPECT_EQ(s.Action, GetParam().actionAfter) << "left was " << GetParam().leftBefore;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Turn,
+                         ::testing::Values(TurnCase{acWalkRight, 812, acWalkRight},  // lands on 824: stays
+                                           TurnCase{acWalkRight, 813, acWalkLeft},   // lands on 825
+                                           TurnCase{acWalkLeft, 12, acWalkLeft},     // lands on 0: stays
+                                           TurnCase{acWalkLeft, 11, acWalkRight},    // lands on -1
+                                           TurnCase{acSleep, 900, acWalkLeft},
+                                           TurnCase{acEatBurger, -3, acWalkRight},
+                                           TurnCase{acSleep, 500, acSleep}));
+
+TEST_F(CharacterTick, SleepCommandPastTheBandShowsOneFrameThenWalks) {
+    s.Action = acSleep;
+    s.FrameStep = 3;
+    w.left = 830;
+    ticks(1);
+    EXPECT_EQ(w.frames, (std::vector<int>{14}));
+    EXPECT_EQ(s.Action, acWalkLeft);
+}
+
+TEST_F(CharacterTick, JumpRightArcsAndLandsWalkingFromStepFive) {
+    s.Action = acJumpRight;
+    s.FrameStep = 0;
+    w.coins = {0, 0, 0, 0, 0};
+    w.top = 250;  // coin 0 at the band's top: the landing tick does not drift
+    std::vector<std::pair<int, int>> path;
+    for (int i = 0; i < 5; ++i) {
+        ticks(1);
+        path.emplace_back(w.left, w.top);
+    }
+    EXPECT_EQ(w.frames, (std::vector<int>{63, 62, 61, 60, 59}));
+    EXPECT_EQ(path,
+              (std::vector<std::pair<int, int>>{{530, 235}, {560, 220}, {585, 220}, {610, 235}, {630, 250}}));
+    EXPECT_EQ(s.Action, acWalkRight);
+    EXPECT_EQ(s.FrameStep, 5);
+    EXPECT_EQ(s.JumpState, 2);
+    ticks(1);
+    EXPECT_EQ(w.frames.back(), 9);  // the walk-right clip's step 5
+}
+
+TEST_F(CharacterTick, JumpLeftMirrorsTheArc) {
+    s.Action = acJumpLeft;
+    w.top = 250;
+    ticks(5);
+    EXPECT_EQ(w.left, 500 - 130);
+    EXPECT_EQ(w.frames, (std::vector<int>{64, 65, 66, 67, 68}));
+    EXPECT_EQ(s.Action, acWalkLeft);
+}
+
+TEST_F(CharacterTick, LandingTickMayAlreadyDrift) {
+    s.Action = acJumpLeft;
+    s.FrameStep = 4;
+    w.coins = {1};
+    ticks(1);
+    EXPECT_EQ(w.top, 400 + 15 + 12);
+}
+
+TEST_F(CharacterTick, JumpCutShortAtTheSideNeverLands) {
+    s.Action = acJumpRight;
+    w.left = 780;
+    w.top = 300;
+    ticks(2);  // 810, then 840: past 824, turned
+    EXPECT_EQ(s.Action, acWalkLeft);
+    EXPECT_EQ(s.JumpState, 0);
+    EXPECT_EQ(w.left, 840);
+    EXPECT_EQ(w.top, 270);
+    EXPECT_EQ(s.FrameStep, 2);
+    ticks(1);
+    EXPECT_EQ(w.frames.back(), 5);  // the walk-left clip at step 2
+}
+
+}  // namespace
