@@ -55,4 +55,6 @@ Program::~Program() {
     Form6 = nullptr;
 }
 
-void Program::showMainWindow() { form3_->show(); }
+void Program::showMainWindow() {
+    form3_->show();
+}

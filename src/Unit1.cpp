@@ -51,7 +51,9 @@ void TForm1::FormCreate() {
     setTop(services().random.draw(screen.height() - kStartMargin));
 }
 
-void TForm1::showFrame(int n) { Image1->setPicture(Image(n)); }
+void TForm1::showFrame(int n) {
+    Image1->setPicture(Image(n));
+}
 
 void TForm1::Timer1Timer() {}
 

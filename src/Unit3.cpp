@@ -26,7 +26,8 @@ TForm3::TForm3(const platform::Services& services, CreatureState& state)
       TimerZag(services.timers, 155, [this] { TimerZagTimer(); }),
       odTimer(services.timers, 50, [this] { odTimerTimer(); }),
       TimCur(services.timers, 10, [this] { TimCurTimer(); }),
-      alfa(services.timers, 100, [] {}, false),
+      alfa(
+          services.timers, 100, [] {}, false),
       state_(state) {
     setCaption(QStringLiteral("Фрундик"));
     setStayOnTop(true);

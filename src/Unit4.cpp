@@ -17,6 +17,8 @@ TForm4::TForm4(const platform::Services& services, CreatureState& state)
     setTop(271);
 }
 
-void TForm4::FormCreate() { state_.PreviewStep = 1; }
+void TForm4::FormCreate() {
+    state_.PreviewStep = 1;
+}
 
 void TForm4::TimerZagTimer() {}

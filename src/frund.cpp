@@ -2,6 +2,7 @@
 #include <QIcon>
 #include <cstdio>
 
+#include "Dispatcher.h"
 #include "DisplayCheck.h"
 #include "Program.h"
 #include "SystemApplication.h"
@@ -10,7 +11,6 @@
 #include "SystemRandom.h"
 #include "SystemScreen.h"
 #include "TimerScheduler.h"
-#include "Dispatcher.h"
 #include "sound/SystemSoundCue.h"
 
 int main(int argc, char** argv) {
@@ -32,7 +32,8 @@ int main(int argc, char** argv) {
     platform::Dispatcher dispatcher(dialogs, app);
     scheduler.setDispatcher(&dispatcher);
     platform::QtTimerDriver driver(scheduler, clock);
-    const platform::Services services{clock, scheduler, dispatcher, screen, cursor, *sound, dialogs, random, app};
+    const platform::Services services{clock,  scheduler, dispatcher, screen, cursor,
+                                      *sound, dialogs,   random,     app};
 
     Program program(services);
     program.showMainWindow();

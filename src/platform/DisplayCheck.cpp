@@ -3,7 +3,9 @@
 #ifdef Q_OS_WIN
 namespace platform {
 
-QString prepareDisplay() { return {}; }
+QString prepareDisplay() {
+    return {};
+}
 
 }  // namespace platform
 #else
@@ -24,7 +26,8 @@ QString prepareDisplay() {
     const bool failed = xcb_connection_has_error(connection) != 0;
     xcb_disconnect(connection);
     if (failed) {
-        return QStringLiteral("frund: cannot open the X display \"%1\".").arg(QString::fromLocal8Bit(display));
+        return QStringLiteral("frund: cannot open the X display \"%1\".")
+            .arg(QString::fromLocal8Bit(display));
     }
     return {};
 }

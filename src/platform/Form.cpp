@@ -28,11 +28,19 @@ Form::Form(const Services& services, const QString& name, Frame frame) : service
     applyFlags();
 }
 
-void Form::setLeft(int left) { moveOuterTo(outer_.translated(left - outer_.x(), 0)); }
-void Form::setTop(int top) { moveOuterTo(outer_.translated(0, top - outer_.y())); }
+void Form::setLeft(int left) {
+    moveOuterTo(outer_.translated(left - outer_.x(), 0));
+}
+void Form::setTop(int top) {
+    moveOuterTo(outer_.translated(0, top - outer_.y()));
+}
 
-void Form::setWidth(int width) { setOuterSize(width, outer_.height()); }
-void Form::setHeight(int height) { setOuterSize(outer_.width(), height); }
+void Form::setWidth(int width) {
+    setOuterSize(width, outer_.height());
+}
+void Form::setHeight(int height) {
+    setOuterSize(outer_.width(), height);
+}
 
 void Form::setOuterSize(int width, int height) {
     clientDesigned_ = false;
@@ -40,8 +48,12 @@ void Form::setOuterSize(int width, int height) {
     applyGeometry();
 }
 
-int Form::ClientWidth() const { return clientSize().width(); }
-int Form::ClientHeight() const { return clientSize().height(); }
+int Form::ClientWidth() const {
+    return clientSize().width();
+}
+int Form::ClientHeight() const {
+    return clientSize().height();
+}
 
 QSize Form::clientSize() const {
     if (clientDesigned_) {
@@ -82,8 +94,8 @@ QMargins Form::frameMargins() const {
     }
     const QRect outer = frameGeometry();
     const QRect client = geometry();
-    const QMargins real(client.left() - outer.left(), client.top() - outer.top(), outer.right() - client.right(),
-                        outer.bottom() - client.bottom());
+    const QMargins real(client.left() - outer.left(), client.top() - outer.top(),
+                        outer.right() - client.right(), outer.bottom() - client.bottom());
     if (testAttribute(Qt::WA_WState_Created) && !real.isNull()) {
         return real;
     }
@@ -135,7 +147,9 @@ void Form::setAlphaBlendValue(int value) {
     applyOpacity();
 }
 
-void Form::applyOpacity() { setWindowOpacity(alphaBlend_ ? alphaValue_ / 255.0 : 1.0); }
+void Form::applyOpacity() {
+    setWindowOpacity(alphaBlend_ ? alphaValue_ / 255.0 : 1.0);
+}
 
 void Form::setStayOnTop(bool on) {
     stayOnTop_ = on;

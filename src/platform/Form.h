@@ -95,9 +95,9 @@ private:
     const Services& services_;
     Frame frame_;
     QRect outer_;
-    QSize client_;                // the designed client size, while clientDesigned_
+    QSize client_;                 // the designed client size, while clientDesigned_
     bool clientDesigned_ = false;  // otherwise the outer size is the designed one
-    QMargins margins_;            // the frame the geometry was last applied with
+    QMargins margins_;             // the frame the geometry was last applied with
     bool alphaBlend_ = false;
     int alphaValue_ = 255;
     bool keyOn_ = false;

@@ -5,7 +5,9 @@
 
 namespace platform {
 
-QString SystemApplication::exeDir() const { return QDir::toNativeSeparators(QCoreApplication::applicationDirPath()); }
+QString SystemApplication::exeDir() const {
+    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
+}
 
 QString SystemApplication::exePath() const {
     return QDir::toNativeSeparators(QCoreApplication::applicationFilePath());

@@ -6,7 +6,8 @@
 
 namespace platform {
 
-QtTimerDriver::QtTimerDriver(TimerScheduler& scheduler, const Clock& clock) : scheduler_(scheduler), clock_(clock) {
+QtTimerDriver::QtTimerDriver(TimerScheduler& scheduler, const Clock& clock)
+    : scheduler_(scheduler), clock_(clock) {
     engine_.setSingleShot(true);
     engine_.setTimerType(Qt::PreciseTimer);
     connect(&engine_, &QTimer::timeout, this, [this] { scheduler_.deliverDue(); });

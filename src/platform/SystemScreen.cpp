@@ -17,10 +17,18 @@ QRect primaryGeometry(bool available) {
 
 }  // namespace
 
-int SystemScreen::width() const { return primaryGeometry(false).width(); }
-int SystemScreen::height() const { return primaryGeometry(false).height(); }
-QRect SystemScreen::workArea() const { return primaryGeometry(true); }
+int SystemScreen::width() const {
+    return primaryGeometry(false).width();
+}
+int SystemScreen::height() const {
+    return primaryGeometry(false).height();
+}
+QRect SystemScreen::workArea() const {
+    return primaryGeometry(true);
+}
 
-QPoint SystemCursor::pos() const { return QCursor::pos(); }
+QPoint SystemCursor::pos() const {
+    return QCursor::pos();
+}
 
 }  // namespace platform

@@ -10,7 +10,9 @@ Timer::Timer(TimerScheduler& scheduler, int intervalMs, std::function<void()> on
     restartCountdown();
 }
 
-Timer::~Timer() { scheduler_.remove(this); }
+Timer::~Timer() {
+    scheduler_.remove(this);
+}
 
 void Timer::setInterval(int ms) {
     if (ms == interval_) {

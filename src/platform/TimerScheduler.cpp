@@ -9,7 +9,9 @@ namespace platform {
 
 TimerScheduler::TimerScheduler(const Clock& clock) : clock_(clock) {}
 
-void TimerScheduler::add(Timer* timer) { timers_.push_back(timer); }
+void TimerScheduler::add(Timer* timer) {
+    timers_.push_back(timer);
+}
 
 void TimerScheduler::remove(Timer* timer) {
     timers_.erase(std::remove(timers_.begin(), timers_.end(), timer), timers_.end());

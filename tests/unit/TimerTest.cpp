@@ -23,8 +23,8 @@ protected:
 
     // A timer that records the virtual time of each of its ticks.
     std::unique_ptr<Timer> recording(int interval, std::vector<Millis>& ticks, bool enabled = true) {
-        return std::make_unique<Timer>(scheduler, interval, [this, &ticks] { ticks.push_back(clock.now()); },
-                                       enabled);
+        return std::make_unique<Timer>(
+            scheduler, interval, [this, &ticks] { ticks.push_back(clock.now()); }, enabled);
     }
 
     VirtualClock clock;
@@ -183,7 +183,9 @@ struct RecordedReport {
 class RecordingDialogs : public platform::Dialogs {
 public:
     void showMessage(const QString&, const QString&) override {}
-    void errorReport(const QString& caption, const QString& text) override { reports.push_back({caption, text}); }
+    void errorReport(const QString& caption, const QString& text) override {
+        reports.push_back({caption, text});
+    }
     std::vector<RecordedReport> reports;
 };
 

@@ -21,16 +21,14 @@ TEST_P(EdgeSnap, PutsNearEdgesExactlyOnTheWorkArea) {
 
 INSTANTIATE_TEST_SUITE_P(
     Edges, EdgeSnap,
-    ::testing::Values(SnapCase{"left just outside", {-9, 300}, {0, 300}},
-                      SnapCase{"left just inside", {9, 300}, {0, 300}},
-                      SnapCase{"left ten away stays", {10, 300}, {10, 300}},
-                      SnapCase{"left ten outside stays", {-10, 300}, {-10, 300}},
-                      SnapCase{"top", {400, -9}, {400, 0}},
-                      SnapCase{"right edge within nine", {1024 - 72 - 9, 300}, {952, 300}},
-                      SnapCase{"right edge nine past", {1024 - 72 + 9, 300}, {952, 300}},
-                      SnapCase{"bottom on the task bar's edge", {400, 738 - 72 + 5}, {400, 666}},
-                      SnapCase{"corner", {5, 5}, {0, 0}},
-                      SnapCase{"middle untouched", {500, 300}, {500, 300}}));
+    ::testing::Values(
+        SnapCase{"left just outside", {-9, 300}, {0, 300}}, SnapCase{"left just inside", {9, 300}, {0, 300}},
+        SnapCase{"left ten away stays", {10, 300}, {10, 300}},
+        SnapCase{"left ten outside stays", {-10, 300}, {-10, 300}}, SnapCase{"top", {400, -9}, {400, 0}},
+        SnapCase{"right edge within nine", {1024 - 72 - 9, 300}, {952, 300}},
+        SnapCase{"right edge nine past", {1024 - 72 + 9, 300}, {952, 300}},
+        SnapCase{"bottom on the task bar's edge", {400, 738 - 72 + 5}, {400, 666}},
+        SnapCase{"corner", {5, 5}, {0, 0}}, SnapCase{"middle untouched", {500, 300}, {500, 300}}));
 
 TEST(EdgeSnapOrder, RightWinsOverLeftOnANarrowWorkArea) {
     const QRect work(0, 0, 80, 600);

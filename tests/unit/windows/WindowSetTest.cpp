@@ -142,14 +142,14 @@ struct TimerRow {
 
 TEST_F(WindowSet, EveryTimerOfTheInventoryRunsWithItsPeriod) {
     const std::vector<TimerRow> inventory{
-        {"TForm1.Timer1", &Form1->Timer1, 150},   {"TForm1.Timer3", &Form1->Timer3, 50},
-        {"TForm3.Timer1", &Form3->Timer1, 5000},  {"TForm3.Timer2", &Form3->Timer2, 50},
-        {"TForm3.Timer3", &Form3->Timer3, 50},    {"TForm3.Timer5", &Form3->Timer5, 100},
-        {"TForm3.Timer6", &Form3->Timer6, 50},    {"TForm3.Timer7", &Form3->Timer7, 50},
-        {"TForm3.Timer8", &Form3->Timer8, 0},     {"TForm3.Timer9", &Form3->Timer9, 10000},
+        {"TForm1.Timer1", &Form1->Timer1, 150},     {"TForm1.Timer3", &Form1->Timer3, 50},
+        {"TForm3.Timer1", &Form3->Timer1, 5000},    {"TForm3.Timer2", &Form3->Timer2, 50},
+        {"TForm3.Timer3", &Form3->Timer3, 50},      {"TForm3.Timer5", &Form3->Timer5, 100},
+        {"TForm3.Timer6", &Form3->Timer6, 50},      {"TForm3.Timer7", &Form3->Timer7, 50},
+        {"TForm3.Timer8", &Form3->Timer8, 0},       {"TForm3.Timer9", &Form3->Timer9, 10000},
         {"TForm3.Timer10", &Form3->Timer10, 25000}, {"TForm3.Timer11", &Form3->Timer11, 50},
-        {"TForm3.options", &Form3->options, 50},  {"TForm3.TimerZag", &Form3->TimerZag, 155},
-        {"TForm3.odTimer", &Form3->odTimer, 50},  {"TForm3.TimCur", &Form3->TimCur, 10},
+        {"TForm3.options", &Form3->options, 50},    {"TForm3.TimerZag", &Form3->TimerZag, 155},
+        {"TForm3.odTimer", &Form3->odTimer, 50},    {"TForm3.TimCur", &Form3->TimCur, 10},
         {"TForm4.TimerZag", &Form4->TimerZag, 155}, {"TForm6.Timer1", &Form6->Timer1, 10000},
     };
     for (const TimerRow& row : inventory) {
