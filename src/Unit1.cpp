@@ -1,8 +1,14 @@
 #include "Unit1.h"
 
+#include "Application.h"
+#include "CharacterDesk.h"
 #include "Colors.h"
 #include "Random.h"
 #include "Screen.h"
+#include "SoundCue.h"
+#include "SoundFile.h"
+#include "rules/CharacterTick.h"
+#include "rules/Jump.h"
 #include "widgets/Events.h"
 #include "widgets/FillClient.h"
 #include "widgets/PictureBox.h"
@@ -55,8 +61,26 @@ void TForm1::showFrame(int n) {
     Image1->setPicture(Image(n));
 }
 
-void TForm1::Timer1Timer() {}
+void TForm1::Timer1Timer() {
+    CharacterDesk desk(*this, services());
+    rules::characterTick(state_, desk);
+}
 
-void TForm1::Timer3Timer() {}
+void TForm1::Timer3Timer() {
+    if (state_.Animating != 0) {
+        return;
+    }
+    showFrame(2);
+    state_.ProgramDir = services().app.exeDir().toStdString();
+    if (state_.SoundOn == 1) {
+        services().sound.play(soundPath(state_.ProgramDir, QStringLiteral("1.wav")));
+    }
+    state_.Animating = 1;
+    state_.Action = acWalkLeft;
+    state_.DriftCoin = 0;
+}
 
-void TForm1::Image1Click() {}
+void TForm1::Image1Click() {
+    activate();
+    rules::startJump(state_, services().random.draw(2));
+}

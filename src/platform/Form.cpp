@@ -9,12 +9,13 @@
 
 #include "EdgeSnap.h"
 #include "Screen.h"
+#include "WindowDecorations.h"
 
 namespace platform {
 namespace {
 
 // What the window manager is expected to draw around a tool window, until it says what it really draws.
-constexpr QMargins kToolFrameGuess{1, 18, 1, 1};
+constexpr QMargins kToolFrameGuess{1, 20, 1, 5};
 
 // Posted to coalesce the shape rebuilds that a burst of repaints asks for.
 const QEvent::Type kRefreshShapeEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
@@ -25,7 +26,14 @@ Form::Form(const Services& services, const QString& name, Frame frame) : service
     setObjectName(name);
     setAttribute(Qt::WA_QuitOnClose, false);
     outer_ = QRect(0, 0, width(), height());
+    setCaption(QString());
     applyFlags();
+}
+
+void Form::setCaption(const QString& caption) {
+    caption_ = caption;
+    // An empty title would let the platform show the executable's name in the caption bar instead.
+    setWindowTitle(caption.isEmpty() ? QStringLiteral("\u200B") : caption);
 }
 
 void Form::setLeft(int left) {
@@ -133,6 +141,9 @@ void Form::resizeEvent(QResizeEvent* event) {
 
 void Form::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    if (frame_ != Frame::None) {
+        requestCaptionWithoutButtons(this, frame_ == Frame::ToolWindowWithClose);
+    }
     applyOpacity();
     scheduleShapeRefresh();
 }

@@ -62,8 +62,8 @@ public:
     // Edge snap to the work area, applied to every move made by the program.
     void setScreenSnap(bool on, int distance);
 
-    QString Caption() const { return windowTitle(); }
-    void setCaption(const QString& caption) { setWindowTitle(caption); }
+    QString Caption() const { return caption_; }
+    void setCaption(const QString& caption);
 
     // Gives the window the input focus; it becomes the active window.
     void activate();
@@ -94,6 +94,7 @@ private:
 
     const Services& services_;
     Frame frame_;
+    QString caption_;
     QRect outer_;
     QSize client_;                 // the designed client size, while clientDesigned_
     bool clientDesigned_ = false;  // otherwise the outer size is the designed one

@@ -1,0 +1,35 @@
+#include "CharacterDesk.h"
+
+#include "Random.h"
+#include "Screen.h"
+#include "Unit1.h"
+
+CharacterDesk::CharacterDesk(TForm1& window, const platform::Services& services)
+    : window_(window), services_(services) {}
+
+void CharacterDesk::showFrame(int frame) {
+    window_.showFrame(frame);
+}
+
+int CharacterDesk::Left() const {
+    return window_.Left();
+}
+int CharacterDesk::Top() const {
+    return window_.Top();
+}
+void CharacterDesk::setLeft(int left) {
+    window_.setLeft(left);
+}
+void CharacterDesk::setTop(int top) {
+    window_.setTop(top);
+}
+
+int CharacterDesk::screenWidth() const {
+    return services_.screen.width();
+}
+int CharacterDesk::screenHeight() const {
+    return services_.screen.height();
+}
+int CharacterDesk::coin() {
+    return services_.random.draw(2);
+}

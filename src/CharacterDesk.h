@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Services.h"
+#include "rules/CharacterTick.h"
+
+class TForm1;
+
+// The character window as the character tick sees it: its position, its display, the screen and a coin.
+class CharacterDesk : public rules::CharacterWindow {
+public:
+    CharacterDesk(TForm1& window, const platform::Services& services);
+
+    int Left() const override;
+    int Top() const override;
+    void setLeft(int left) override;
+    void setTop(int top) override;
+    void showFrame(int frame) override;
+    int screenWidth() const override;
+    int screenHeight() const override;
+    int coin() override;
+
+private:
+    TForm1& window_;
+    const platform::Services& services_;
+};
