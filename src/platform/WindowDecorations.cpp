@@ -39,10 +39,10 @@ xcb_atom_t atom(xcb_connection_t* c, const char* name) {
 
 void requestCaptionWithoutButtons(QWidget* window, bool withClose) {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11) {
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (!c) {
         return;
     }
-    xcb_connection_t* c = x11->connection();
     const xcb_atom_t hints = atom(c, "_MOTIF_WM_HINTS");
     if (hints == XCB_ATOM_NONE) {
         return;

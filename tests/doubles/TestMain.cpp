@@ -1,8 +1,23 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 
+namespace {
+
+QtMessageHandler standardHandler = nullptr;
+
+// The offscreen platform cannot raise windows and says so each time; that is no news to the tests.
+void quietMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message == QLatin1String("This plugin does not support raise()")) {
+        return;
+    }
+    standardHandler(type, context, message);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    standardHandler = qInstallMessageHandler(quietMessages);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
