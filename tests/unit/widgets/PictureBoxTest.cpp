@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "Rendered.h"
+#include "widgets/PictureBox.h"
+
+using platform::PictureBox;
+
+namespace {
+
+const QColor kBackground(0x12, 0x34, 0x56);
+
+QImage filled(QSize size, const QColor& color) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(color);
+    return image;
+}
+
+// Pixels left to right, one row high.
+QImage row(std::initializer_list<QColor> colors) {
+    QImage image(static_cast<int>(colors.size()), 1, QImage::Format_RGB32);
+    int x = 0;
+    for (const QColor& c : colors) {
+        image.setPixelColor(x++, 0, c);
+    }
+    return image;
+}
+
+struct PlacementCase {
+    const char* name;
+    bool stretch;
+    bool proportional;
+    QRect covered;
+};
+
+class PictureBoxPlacement : public ::testing::TestWithParam<PlacementCase> {};
+
+TEST_P(PictureBoxPlacement, CoversExactlyItsTarget) {
+    const PlacementCase& c = GetParam();
+    PictureBox box;
+    box.resize(12, 12);
+    box.setPicture(filled({4, 2}, Qt::green));
+    box.setStretch(c.stretch);
+    box.setProportional(c.proportional);
+    const QImage image = rendered(box, kBackground);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor expected = c.covered.contains(x, y) ? QColor(Qt::green) : kBackground;
+            ASSERT_EQ(image.pixelColor(x, y), expected) << "at " << x << "," << y;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Placements, PictureBoxPlacement,
+                         ::testing::Values(PlacementCase{"Stretched", true, false, {0, 0, 12, 12}},
+                                           PlacementCase{"Proportional", true, true, {0, 3, 12, 6}},
+                                           PlacementCase{"Natural", false, false, {0, 0, 4, 2}},
+                                           PlacementCase{
+                                               "NaturalIgnoresProportional", false, true, {0, 0, 4, 2}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Samples the middle row of each third of a 9-pixel-wide rendering.
+std::vector<QColor> thirds(const QImage& image) {
+    return {image.pixelColor(1, 1), image.pixelColor(4, 1), image.pixelColor(7, 1)};
+}
+
+class SeeThroughBox : public ::testing::Test {
+protected:
+    SeeThroughBox() {
+        box.resize(9, 3);
+        box.setPicture(row({Qt::red, kKey, Qt::blue}));
+        box.setSeeThrough(kKey);
+    }
+
+    static inline const QColor kKey{0xff, 0x00, 0xff};
+    PictureBox box;
+};
+
+TEST_F(SeeThroughBox, LeavesKeyPixelsUndrawnAndScalesTheRestExactly) {
+    const QImage image = rendered(box, kBackground);
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 9; ++x) {
+            const QColor expected = x < 3 ? QColor(Qt::red) : x < 6 ? kBackground : QColor(Qt::blue);
+            ASSERT_EQ(image.pixelColor(x, y), expected) << "at " << x << "," << y;
+        }
+    }
+}
+
+TEST_F(SeeThroughBox, RedrawsWhenThePictureOrTheKeyChanges) {
+    rendered(box);
+    box.setPicture(row({Qt::blue, kKey, Qt::red}));
+    EXPECT_EQ(thirds(rendered(box, kBackground)), (std::vector<QColor>{Qt::blue, kBackground, Qt::red}));
+    box.setSeeThrough(std::nullopt);
+    EXPECT_EQ(thirds(rendered(box, kBackground)), (std::vector<QColor>{Qt::blue, kKey, Qt::red}));
+}
+
+TEST_F(SeeThroughBox, FollowsTheControlSize) {
+    rendered(box);
+    box.resize(3, 3);
+    const QImage image = rendered(box, kBackground);
+    EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(1, 0), kBackground);
+    EXPECT_EQ(image.pixelColor(2, 2), QColor(Qt::blue));
+}
+
+TEST(PictureBox, DrawsNothingWithoutAPicture) {
+    PictureBox box;
+    box.resize(4, 4);
+    EXPECT_EQ(rendered(box, kBackground), filled({4, 4}, kBackground).convertToFormat(QImage::Format_ARGB32));
+}
+
+}  // namespace
