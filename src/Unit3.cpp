@@ -29,6 +29,8 @@ TForm3::TForm3(const platform::Services& services, CreatureState& state)
       alfa(
           services.timers, 100, [] {}, false),
       state_(state) {
+    createControls();
+    wireHandlers();
     setCaption(QStringLiteral("Фрундик"));
     setStayOnTop(true);
     setAlphaBlend(true);

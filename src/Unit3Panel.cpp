@@ -1,7 +1,200 @@
+#include <QFrame>
+#include <QLabel>
+#include <QMetaObject>
+#include <QPushButton>
+#include <array>
+
+#include "Application.h"
+#include "Forms.h"
+#include "Screen.h"
+#include "SoundCue.h"
+#include "SoundFile.h"
 #include "Unit3.h"
+#include "Unit4.h"
+#include "widgets/Events.h"
+#include "widgets/NeedBar.h"
+#include "widgets/PictureBox.h"
+#include "widgets/Shape.h"
+#include "widgets/SpeedButton.h"
 
-void TForm3::Timer5Timer() {}
+namespace {
 
-void TForm3::Timer11Timer() {}
+constexpr int kExpandedHeight = 163;
+constexpr int kCollapsedHeight = 47;
+constexpr int kDockFromRight = 259;
+constexpr int kDockFromBottom = kExpandedHeight + 25;
+constexpr int kFadeStep = 20;
+constexpr int kFadeLastStepFrom = 224;
+constexpr int kOpaque = 255;
+constexpr int kNormalModeMarker = 100;
 
-void TForm3::TimerZagTimer() {}
+const std::array<QString, 7> kTitles{
+    QStringLiteral("Фрундик"), QStringLiteral("фРундик"), QStringLiteral("фрУндик"),
+    QStringLiteral("фруНдик"), QStringLiteral("фрунДик"), QStringLiteral("фрундИк"),
+    QStringLiteral("фрундиК"),
+};
+
+}  // namespace
+
+void TForm3::setShown(std::initializer_list<QWidget*> widgets, bool shown) {
+    for (QWidget* w : widgets) {
+        w->setVisible(shown);
+    }
+}
+
+void TForm3::wireHandlers() {
+    const platform::Dispatcher& d = services().dispatcher;
+    for (QWidget* general : std::initializer_list<QWidget*>{
+             this,         Label5,       Shape1,       Image2,       Image1,  Image3,  Label2,
+             Label3,       Label1,       Image9,       SB1,          SB2,     SB3,     SB4,
+             SpeedButton4, SpeedButton3, SpeedButton2, SpeedButton1, Panel1,  Button4, Button1,
+             Button3,      Button11,     Button7,      Button9,      Button10}) {
+        platform::onMouseMove(general, d, [this] { FormMouseMove(); });
+    }
+    platform::onMouseMove(Button14, d, [this] { Button14MouseMove(); });
+    platform::onMouseMove(Button16, d, [this] { Button16MouseMove(); });
+    platform::onMouseMove(Button8, d, [this] { Button8MouseMove(); });
+    platform::onMouseMove(Button5, d, [this] { Button5MouseMove(); });
+    platform::onMouseMove(Button12, d, [this] { Button12MouseMove(); });
+    platform::onMouseMove(Button13, d, [this] { Button13MouseMove(); });
+    platform::onMouseMove(Button15, d, [this] { Button15MouseMove(); });
+    platform::onMouseMove(Button6, d, [this] { Button6MouseMove(); });
+    platform::onMouseMove(Button21, d, [this] { Button21MouseMove(); });
+    platform::onMouseMove(Button17, d, [this] { Button17MouseMove(); });
+    platform::onMouseMove(Button18, d, [this] { Button18MouseMove(); });
+    platform::onClick(Button11, d, [this] { Button11Click(); });
+    platform::onClick(Button10, d, [this] { Button10Click(); });
+    platform::onClick(Button1, d, [this] { Button1Click(); });
+    platform::onClick(Button19, d, [this] { Button19Click(); });
+}
+
+void TForm3::Timer11Timer() {
+    if (AlphaBlendValue() <= kFadeLastStepFrom) {
+        setAlphaBlendValue(AlphaBlendValue() + kFadeStep);
+        return;
+    }
+    setAlphaBlendValue(kOpaque);
+    Timer11.setInterval(0);
+    Button3->show();
+}
+
+void TForm3::Timer5Timer() {
+    setLeft(services().screen.width() - kDockFromRight);
+    setTop(services().screen.height() - kDockFromBottom);
+    Timer5.setInterval(0);
+}
+
+void TForm3::TimerZagTimer() {
+    const int step = state_.TitleStep;
+    if (step < 1 || step > static_cast<int>(kTitles.size())) {
+        return;
+    }
+    const QString& title = kTitles[step - 1];
+    setCaption(title);
+    services().app.setTitle(title);
+    state_.TitleStep = step == static_cast<int>(kTitles.size()) ? 1 : step + 1;
+}
+
+void TForm3::FormMouseMove() {
+    setShown({Button5, Button12, Button21, Image12, Button13, Image4, Image5, Image6, Image7, Image8, Button6,
+              Button15, Button17, Button18, Image11, Image10},
+             false);
+    if (alfa.Interval() == kNormalModeMarker) {
+        setAlphaBlendValue(kOpaque);
+    }
+}
+
+void TForm3::Button14MouseMove() {
+    setShown({Button5, Button12, Button13}, true);
+    setShown({Button15, Button6, Button21, Image7, Image8, Image12, Button17, Button18, Image10, Image11},
+             false);
+    setAlphaBlendValue(kOpaque);
+}
+
+void TForm3::Button16MouseMove() {
+    setShown({Button15, Button6, Button21}, true);
+    setShown(
+        {Button5, Button12, Button13, Image4, Image5, Image6, Button17, Button18, Image10, Image11, Image12},
+        false);
+    setAlphaBlendValue(kOpaque);
+}
+
+void TForm3::Button8MouseMove() {
+    setShown({Button17, Button18}, true);
+    setShown({Button5, Button12, Button13, Button15, Button6, Button21, Image4, Image5, Image6, Image7,
+              Image8, Image12, Image10, Image11},
+             false);
+    setAlphaBlendValue(kOpaque);
+}
+
+void TForm3::Button5MouseMove() {
+    Image4->show();
+    setShown({Image5, Image6}, false);
+    setAlphaBlendValue(kOpaque);
+}
+
+void TForm3::Button12MouseMove() {
+    Image5->show();
+    setShown({Image4, Image6}, false);
+    setAlphaBlendValue(kOpaque);
+}
+
+void TForm3::Button13MouseMove() {
+    Image6->show();
+    setShown({Image4, Image5}, false);
+    setAlphaBlendValue(kOpaque);
+}
+
+void TForm3::Button15MouseMove() {
+    Image7->show();
+    setShown({Image8, Image12}, false);
+    setAlphaBlendValue(kOpaque);
+}
+
+void TForm3::Button6MouseMove() {
+    Image8->show();
+    setShown({Image7, Image12, Button5, Button12, Button13}, false);
+    setAlphaBlendValue(kOpaque);
+}
+
+void TForm3::Button21MouseMove() {
+    Image12->show();
+    setShown({Image7, Image8, Button5, Button12, Button13}, false);
+    setAlphaBlendValue(kOpaque);
+}
+
+void TForm3::Button17MouseMove() {
+    Image10->show();
+    Image11->hide();
+    setAlphaBlendValue(kOpaque);
+}
+
+void TForm3::Button18MouseMove() {
+    Image11->show();
+    Image10->hide();
+    setAlphaBlendValue(kOpaque);
+}
+
+void TForm3::Button11Click() {
+    setHeight(Height() == kExpandedHeight ? kCollapsedHeight : kExpandedHeight);
+}
+
+void TForm3::Button10Click() {
+    services().app.minimize();
+    setShown({Button5, Button12, Button13}, false);
+}
+
+void TForm3::Button1Click() {
+    // The close takes effect once this handler has returned, so every window stays on screen, standing
+    // still, while the goodbye sound plays.
+    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    if (state_.SoundOn == 1) {
+        state_.ProgramDir = services().app.exeDir().toStdString();
+        services().sound.play(soundPath(state_.ProgramDir, QStringLiteral("2.wav")));
+    }
+}
+
+void TForm3::Button19Click() {
+    Form4->show();
+    Form4->raise();
+}

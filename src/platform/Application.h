@@ -4,7 +4,7 @@
 
 namespace platform {
 
-// The application as a whole: its title (the text of its task-bar entry) and where its executable lives.
+// The application as a whole: its title and task-bar entry, and where its executable lives.
 class Application {
 public:
     virtual ~Application() = default;
@@ -14,6 +14,9 @@ public:
     virtual QString exeDir() const = 0;
     // The full path of the running executable.
     virtual QString exePath() const = 0;
+    // Takes every window of the program off the screen; only the task-bar entry stays. Restoring that entry
+    // brings back the windows that were shown, where they are by then. Timers run on meanwhile.
+    virtual void minimize() = 0;
 };
 
 }  // namespace platform

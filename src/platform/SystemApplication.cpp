@@ -3,7 +3,18 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include "TaskbarEntry.h"
+
 namespace platform {
+
+SystemApplication::SystemApplication() : entry_(std::make_unique<TaskbarEntry>()) {}
+
+SystemApplication::~SystemApplication() = default;
+
+void SystemApplication::setTitle(const QString& title) {
+    title_ = title;
+    entry_->setWindowTitle(title);
+}
 
 QString SystemApplication::exeDir() const {
     return QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
@@ -11,6 +22,10 @@ QString SystemApplication::exeDir() const {
 
 QString SystemApplication::exePath() const {
     return QDir::toNativeSeparators(QCoreApplication::applicationFilePath());
+}
+
+void SystemApplication::minimize() {
+    entry_->minimize();
 }
 
 }  // namespace platform

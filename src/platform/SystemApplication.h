@@ -1,18 +1,28 @@
 #pragma once
 
+#include <memory>
+
 #include "Application.h"
 
 namespace platform {
 
+class TaskbarEntry;
+
+// Needs a QApplication: the task-bar entry is a window, made with this object.
 class SystemApplication : public Application {
 public:
+    SystemApplication();
+    ~SystemApplication() override;
+
     QString title() const override { return title_; }
-    void setTitle(const QString& title) override { title_ = title; }
+    void setTitle(const QString& title) override;
     QString exeDir() const override;
     QString exePath() const override;
+    void minimize() override;
 
 private:
     QString title_;
+    std::unique_ptr<TaskbarEntry> entry_;
 };
 
 }  // namespace platform

@@ -90,6 +90,8 @@ public:
     void setTitle(const QString& title) override { title_ = title; }
     QString exeDir() const override { return QStringLiteral("/opt/frund"); }
     QString exePath() const override { return QStringLiteral("/opt/frund/frund"); }
+    void minimize() override { ++minimizeCalls; }
+    int minimizeCalls = 0;
 
 private:
     QString title_;
