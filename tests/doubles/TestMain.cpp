@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include <cstdio>
 #include <QApplication>
 
 namespace {
@@ -10,7 +12,11 @@ void quietMessages(QtMsgType type, const QMessageLogContext& context, const QStr
     if (message == QLatin1String("This plugin does not support raise()")) {
         return;
     }
-    standardHandler(type, context, message);
+    if (standardHandler) {
+        standardHandler(type, context, message);
+        return;
+    }
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
 
 }  // namespace

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "CreatureState.h"
+#include "Draw.h"
+
+namespace rules {
+
+// "Сон": sleep, or wake to walk right if already asleep. Takes the creature from self-care and ends a chase.
+void sleepCommand(CreatureState& s);
+
+// An item button with its action code: start it, or walk left if already doing it. Takes the creature from
+// self-care and ends a chase.
+void itemCommand(CreatureState& s, std::uint8_t item);
+
+// "Есть", "Пить", "Игра": while already doing something of the kind, move on to the next item and keep
+// CareMode; otherwise a random item in cmManual. MenuPick is 255 in the first case, the draw in the
+// other. Chase is left alone, so a running chase overrides the choice at its next tick.
+void eatCommand(CreatureState& s, const Draw& draw);
+void drinkCommand(CreatureState& s, const Draw& draw);
+void gameCommand(CreatureState& s, const Draw& draw);
+
+// What an item button's click shows, then hides, among the panel's controls.
+struct ItemButton {
+    std::string_view button;
+    std::uint8_t action;
+    std::span<const std::string_view> shows;
+    std::span<const std::string_view> hides;
+};
+
+std::span<const ItemButton> itemButtons();
+
+}  // namespace rules

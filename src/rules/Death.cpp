@@ -1,0 +1,49 @@
+#include "Death.h"
+
+namespace rules {
+namespace {
+
+Fate fateOf(const Levels& l) {
+    if (l.Sleep < kDeathLevel) {
+        return Fate::ForcedSleep;
+    }
+    if (l.Hunger < kDeathLevel) {
+        return Fate::Hunger;
+    }
+    if (l.Boredom < kDeathLevel) {
+        return Fate::Boredom;
+    }
+    if (l.Thirst < kDeathLevel) {
+        return Fate::Thirst;
+    }
+    return Fate::Alive;
+}
+
+}  // namespace
+
+Fate deathCheck(CreatureState& s, const Levels& l) {
+    const Fate fate = fateOf(l);
+    if (fate == Fate::ForcedSleep) {
+        s.Action = acSleep;
+    } else if (fate != Fate::Alive) {
+        s.Action = acStopped;
+    }
+    return fate;
+}
+
+std::string_view farewellText(Fate fate) {
+    switch (fate) {
+        case Fate::Hunger:
+            return kHungerFarewell;
+        case Fate::Boredom:
+            return kBoredomFarewell;
+        case Fate::Thirst:
+            return kThirstFarewell;
+        case Fate::Alive:
+        case Fate::ForcedSleep:
+            break;
+    }
+    return {};
+}
+
+}  // namespace rules

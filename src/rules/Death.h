@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "CreatureState.h"
+#include "Levels.h"
+
+namespace rules {
+
+// A level below this ends the creature, except sleep, which only forces it to sleep.
+inline constexpr std::int32_t kDeathLevel = -5;
+
+enum class Fate { Alive, ForcedSleep, Hunger, Boredom, Thirst };
+
+// One death check. Exhaustion comes first and stops the check for this tick; then hunger, boredom and
+// thirst, in that order. A death stops the creature (acStopped); the window shows and closes the rest.
+Fate deathCheck(CreatureState& s, const Levels& l);
+
+inline constexpr std::string_view kHungerFarewell = "Ваш фрундик умер от голода...";
+inline constexpr std::string_view kBoredomFarewell = "От скуки фрундик сбежал с винчестера...";
+inline constexpr std::string_view kThirstFarewell =
+    "Фрундик погиб от жажды... Возможно вам стоило уделять ему больше времени...";
+
+// The message for a death; empty for Alive and ForcedSleep.
+std::string_view farewellText(Fate fate);
+
+}  // namespace rules

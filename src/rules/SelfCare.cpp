@@ -1,0 +1,118 @@
+#include "SelfCare.h"
+
+#include <array>
+#include <span>
+
+namespace rules {
+namespace {
+
+// Above this hunger no meal or toy stays chosen.
+constexpr std::int32_t kLatchReleaseHunger = 97;
+
+constexpr std::array<std::uint8_t, 3> kDrinks{acDrinkCola, acDrinkCoffee, acDrinkWater};
+constexpr std::array<std::uint8_t, 3> kFoods{acEatPorridge, acEatBurger, acEatIceCream};
+constexpr std::array<std::uint8_t, 2> kToys{acPlayBall, acPlayer};
+
+bool isDrink(std::uint8_t action) {
+    return action == acDrinkCola || action == acDrinkCoffee || action == acDrinkWater;
+}
+
+void drawPick(CreatureState& s, const Draw& draw, std::span<const std::uint8_t> choices) {
+    s.MenuPick = static_cast<std::uint8_t>(draw(static_cast<int>(choices.size())));
+}
+
+void choose(CreatureState& s, std::span<const std::uint8_t> choices) {
+    if (s.MenuPick < choices.size()) {
+        s.Action = choices[s.MenuPick];
+    }
+}
+
+void watch(CreatureState& s, const Levels& l) {
+    if (l.Thirst < kWatchThirst) {
+        s.CareMode = cmSeekDrink;
+    } else if (l.Hunger < kWatchHunger) {
+        s.CareMode = cmSeekFood;
+    } else if (l.Sleep < kWatchSleep) {
+        s.CareMode = cmSeekSleep;
+    } else if (l.Boredom < kWatchBoredom) {
+        s.CareMode = cmSeekPlay;
+    } else if (s.Action != acWalkLeft && s.Action != acWalkRight) {
+        s.Action = acWalkLeft;
+    }
+}
+
+void satisfied(CreatureState& s) {
+    s.CareMode = cmWatch;
+    s.CareLatch = 0;
+}
+
+// A drink already going on is kept; the latch does not stop a new drink.
+void drinkStep(CreatureState& s, const Levels& l, const Draw& draw) {
+    if (l.Thirst >= kSatisfiedLevel) {
+        satisfied(s);
+        return;
+    }
+    drawPick(s, draw, kDrinks);
+    if (!isDrink(s.Action)) {
+        choose(s, kDrinks);
+    }
+    s.CareLatch = 1;
+}
+
+// Play and food: a choice made stays while the latch holds.
+void latchedStep(CreatureState& s, std::int32_t level, const Draw& draw,
+                 std::span<const std::uint8_t> choices) {
+    if (level >= kSatisfiedLevel) {
+        satisfied(s);
+        return;
+    }
+    drawPick(s, draw, choices);
+    if (s.CareLatch != 1) {
+        choose(s, choices);
+    }
+    s.CareLatch = 1;
+}
+
+void sleepStep(CreatureState& s, const Levels& l) {
+    if (l.Sleep < kSatisfiedLevel) {
+        s.Action = acSleep;
+    } else {
+        s.CareMode = cmWatch;
+    }
+}
+
+bool enters(const CreatureState& s, std::uint8_t mode, std::int32_t level) {
+    return s.CareMode == mode || level <= kEmergencyLevel;
+}
+
+void careSteps(CreatureState& s, const Levels& l, const Draw& draw) {
+    if (enters(s, cmSeekDrink, l.Thirst)) {
+        drinkStep(s, l, draw);
+    } else if (enters(s, cmSeekPlay, l.Boredom)) {
+        latchedStep(s, l.Boredom, draw, kToys);
+    } else if (enters(s, cmSeekFood, l.Hunger)) {
+        latchedStep(s, l.Hunger, draw, kFoods);
+    } else if (enters(s, cmSeekSleep, l.Sleep)) {
+        sleepStep(s, l);
+    }
+}
+
+}  // namespace
+
+void selfCareTick(CreatureState& s, const Levels& l, const Draw& draw) {
+    if (s.CareMode == cmWatch) {
+        watch(s, l);
+    } else {
+        careSteps(s, l, draw);
+    }
+    if (l.Hunger > kLatchReleaseHunger) {
+        s.CareLatch = 0;
+    }
+}
+
+void restCommand(CreatureState& s) {
+    s.CareMode = cmWatch;
+    s.Chase = 0;
+}
+
+}  // namespace rules

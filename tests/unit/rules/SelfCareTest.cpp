@@ -1,0 +1,446 @@
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <ostream>
+#include <tuple>
+#include <vector>
+
+#include "CreatureState.h"
+#include "rules/Levels.h"
+#include "rules/SelfCare.h"
+
+namespace {
+
+using rules::Levels;
+
+// Hands out scripted draws and records the range of each one asked for.
+struct ScriptedDraw {
+    int operator()(int n) {
+        ranges.push_back(n);
+        if (values.empty()) {
+            ADD_FAILURE() << "unexpected draw in [0, " << n << ")";
+            return 0;
+        }
+        const int v = values.front();
+        values.pop_front();
+        return v;
+    }
+    std::deque<int> values;
+    std::vector<int> ranges;
+};
+
+struct CareCase {
+    const char* what;
+    std::uint8_t mode;
+    Levels levels;
+    std::uint8_t action;
+    std::uint8_t latch;
+    int draw;  // -1: none expected
+    std::uint8_t modeAfter;
+    std::uint8_t actionAfter;
+    std::uint8_t latchAfter;
+    int drawRange = 0;
+};
+
+void PrintTo(const CareCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class SelfCareStep : public ::testing::TestWithParam<CareCase> {};
+
+TEST_P(SelfCareStep, OneTick) {
+    const CareCase& c = GetParam();
+    CreatureState s;
+    s.CareMode = c.mode;
+    s.Action = c.action;
+    s.CareLatch = c.latch;
+    ScriptedDraw draw;
+    if (c.draw >= 0) {
+        draw.values = {c.draw};
+    }
+    rules::selfCareTick(s, c.levels, std::ref(draw));
+    EXPECT_EQ(std::tuple(s.CareMode, s.Action, s.CareLatch),
+              std::tuple(c.modeAfter, c.actionAfter, c.latchAfter))
+        << c.what;
+    EXPECT_EQ(draw.ranges, c.draw >= 0 ? std::vector<int>{c.drawRange} : std::vector<int>{}) << c.what;
+    if (c.draw >= 0) {
+        EXPECT_EQ(s.MenuPick, c.draw) << c.what;
+    }
+}
+
+// Levels are sleep, hunger, thirst, boredom; hunger stays at 97 or below unless a case is about the latch.
+constexpr Levels kFine{90, 90, 90, 90};
+
+INSTANTIATE_TEST_SUITE_P(
+    Watch, SelfCareStep,
+    ::testing::Values(
+        CareCase{"nothing pressing keeps a walk", cmWatch, kFine, acWalkRight, 0, -1, cmWatch, acWalkRight,
+                 0},
+        CareCase{"nothing pressing ends a meal", cmWatch, kFine, acEatBurger, 0, -1, cmWatch, acWalkLeft, 0},
+        CareCase{"nothing pressing ends a chase", cmWatch, kFine, acChaseLeft, 0, -1, cmWatch, acWalkLeft, 0},
+        CareCase{"thirst 59", cmWatch, {90, 90, 59, 90}, acSleep, 0, -1, cmSeekDrink, acSleep, 0},
+        CareCase{
+            "thirst 60 is not pressing", cmWatch, {90, 90, 60, 90}, acSleep, 0, -1, cmWatch, acWalkLeft, 0},
+        CareCase{"hunger 39", cmWatch, {90, 39, 90, 90}, acWalkLeft, 0, -1, cmSeekFood, acWalkLeft, 0},
+        CareCase{"hunger 40 is not pressing",
+                 cmWatch,
+                 {90, 40, 90, 90},
+                 acWalkLeft,
+                 0,
+                 -1,
+                 cmWatch,
+                 acWalkLeft,
+                 0},
+        CareCase{"sleep 9", cmWatch, {9, 90, 90, 90}, acWalkLeft, 0, -1, cmSeekSleep, acWalkLeft, 0},
+        CareCase{
+            "sleep 10 is not pressing", cmWatch, {10, 90, 90, 90}, acWalkLeft, 0, -1, cmWatch, acWalkLeft, 0},
+        CareCase{"boredom 54", cmWatch, {90, 90, 90, 54}, acWalkLeft, 0, -1, cmSeekPlay, acWalkLeft, 0},
+        CareCase{"boredom 55 is not pressing",
+                 cmWatch,
+                 {90, 90, 90, 55},
+                 acWalkLeft,
+                 0,
+                 -1,
+                 cmWatch,
+                 acWalkLeft,
+                 0},
+        CareCase{
+            "thirst before hunger", cmWatch, {90, 39, 59, 90}, acWalkLeft, 0, -1, cmSeekDrink, acWalkLeft, 0},
+        CareCase{"hunger before sleep and boredom",
+                 cmWatch,
+                 {9, 39, 90, 10},
+                 acWalkLeft,
+                 0,
+                 -1,
+                 cmSeekFood,
+                 acWalkLeft,
+                 0},
+        CareCase{
+            "sleep before boredom", cmWatch, {9, 90, 90, 10}, acWalkLeft, 0, -1, cmSeekSleep, acWalkLeft, 0},
+        CareCase{"latch released when hunger is above 97",
+                 cmWatch,
+                 {90, 98, 90, 90},
+                 acWalkLeft,
+                 1,
+                 -1,
+                 cmWatch,
+                 acWalkLeft,
+                 0}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Drink, SelfCareStep,
+    ::testing::Values(
+        CareCase{
+            "draw 0: cola", cmSeekDrink, {90, 90, 59, 90}, acWalkLeft, 0, 0, cmSeekDrink, acDrinkCola, 1, 3},
+        CareCase{"draw 1: coffee",
+                 cmSeekDrink,
+                 {90, 90, 59, 90},
+                 acWalkLeft,
+                 0,
+                 1,
+                 cmSeekDrink,
+                 acDrinkCoffee,
+                 1,
+                 3},
+        CareCase{"draw 2: water",
+                 cmSeekDrink,
+                 {90, 90, 59, 90},
+                 acWalkLeft,
+                 0,
+                 2,
+                 cmSeekDrink,
+                 acDrinkWater,
+                 1,
+                 3},
+        CareCase{"a drink goes on whatever the draw",
+                 cmSeekDrink,
+                 {90, 90, 96, 90},
+                 acDrinkWater,
+                 1,
+                 0,
+                 cmSeekDrink,
+                 acDrinkWater,
+                 1,
+                 3},
+        CareCase{"the latch does not stop a new drink",
+                 cmSeekDrink,
+                 {90, 90, 59, 90},
+                 acEatBurger,
+                 1,
+                 0,
+                 cmSeekDrink,
+                 acDrinkCola,
+                 1,
+                 3},
+        CareCase{"thirst 97 is satisfied",
+                 cmSeekDrink,
+                 {90, 90, 97, 90},
+                 acDrinkCola,
+                 1,
+                 -1,
+                 cmWatch,
+                 acDrinkCola,
+                 0},
+        CareCase{"no emergency interrupts it",
+                 cmSeekDrink,
+                 {5, 5, 59, 5},
+                 acDrinkCola,
+                 1,
+                 0,
+                 cmSeekDrink,
+                 acDrinkCola,
+                 1,
+                 3},
+        CareCase{"thirst 15 in manual: a drink, still manual",
+                 cmManual,
+                 {90, 90, 15, 90},
+                 acEatPorridge,
+                 0,
+                 2,
+                 cmManual,
+                 acDrinkWater,
+                 1,
+                 3},
+        CareCase{"thirst 15 comes before the other emergencies",
+                 cmManual,
+                 {15, 15, 15, 15},
+                 acWalkLeft,
+                 0,
+                 0,
+                 cmManual,
+                 acDrinkCola,
+                 1,
+                 3},
+        CareCase{"thirst 15 interrupts play",
+                 cmSeekPlay,
+                 {90, 90, 15, 50},
+                 acPlayBall,
+                 1,
+                 1,
+                 cmSeekPlay,
+                 acDrinkCoffee,
+                 1,
+                 3},
+        CareCase{"thirst 15 interrupts a meal",
+                 cmSeekFood,
+                 {90, 30, 15, 90},
+                 acEatBurger,
+                 1,
+                 0,
+                 cmSeekFood,
+                 acDrinkCola,
+                 1,
+                 3}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Play, SelfCareStep,
+    ::testing::Values(
+        CareCase{
+            "draw 0: ball", cmSeekPlay, {90, 90, 90, 54}, acWalkLeft, 0, 0, cmSeekPlay, acPlayBall, 1, 2},
+        CareCase{
+            "draw 1: player", cmSeekPlay, {90, 90, 90, 54}, acWalkLeft, 0, 1, cmSeekPlay, acPlayer, 1, 2},
+        CareCase{"latched: the toy stays",
+                 cmSeekPlay,
+                 {90, 90, 90, 54},
+                 acPlayBall,
+                 1,
+                 1,
+                 cmSeekPlay,
+                 acPlayBall,
+                 1,
+                 2},
+        CareCase{"latched at hunger exactly 97: not released",
+                 cmSeekPlay,
+                 {90, 97, 90, 54},
+                 acWalkLeft,
+                 1,
+                 0,
+                 cmSeekPlay,
+                 acWalkLeft,
+                 1,
+                 2},
+        CareCase{"hunger above 97 redraws and releases",
+                 cmSeekPlay,
+                 {90, 98, 90, 54},
+                 acPlayBall,
+                 0,
+                 1,
+                 cmSeekPlay,
+                 acPlayer,
+                 0,
+                 2},
+        CareCase{
+            "boredom 97 is satisfied", cmSeekPlay, {90, 90, 90, 97}, acPlayer, 1, -1, cmWatch, acPlayer, 0},
+        CareCase{"boredom 15 interrupts a meal",
+                 cmSeekFood,
+                 {90, 30, 90, 15},
+                 acEatBurger,
+                 0,
+                 0,
+                 cmSeekFood,
+                 acPlayBall,
+                 1,
+                 2},
+        CareCase{
+            "boredom 15 in manual", cmManual, {15, 15, 90, 15}, acWalkLeft, 0, 1, cmManual, acPlayer, 1, 2}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Food, SelfCareStep,
+    ::testing::Values(
+        CareCase{"draw 0: porridge",
+                 cmSeekFood,
+                 {90, 39, 90, 90},
+                 acWalkLeft,
+                 0,
+                 0,
+                 cmSeekFood,
+                 acEatPorridge,
+                 1,
+                 3},
+        CareCase{
+            "draw 1: burger", cmSeekFood, {90, 39, 90, 90}, acWalkLeft, 0, 1, cmSeekFood, acEatBurger, 1, 3},
+        CareCase{"draw 2: ice cream",
+                 cmSeekFood,
+                 {90, 39, 90, 90},
+                 acWalkLeft,
+                 0,
+                 2,
+                 cmSeekFood,
+                 acEatIceCream,
+                 1,
+                 3},
+        CareCase{"the starving drinker: latched, the drink stays",
+                 cmSeekFood,
+                 {90, 0, 16, 90},
+                 acDrinkCola,
+                 1,
+                 0,
+                 cmSeekFood,
+                 acDrinkCola,
+                 1,
+                 3},
+        CareCase{"hunger 97 is satisfied",
+                 cmSeekFood,
+                 {90, 97, 90, 90},
+                 acEatPorridge,
+                 1,
+                 -1,
+                 cmWatch,
+                 acEatPorridge,
+                 0},
+        CareCase{"hunger 15 interrupts sleep",
+                 cmSeekSleep,
+                 {5, 15, 90, 90},
+                 acSleep,
+                 0,
+                 2,
+                 cmSeekSleep,
+                 acEatIceCream,
+                 1,
+                 3},
+        CareCase{"hunger 15 in manual",
+                 cmManual,
+                 {15, 15, 90, 90},
+                 acWalkLeft,
+                 0,
+                 1,
+                 cmManual,
+                 acEatBurger,
+                 1,
+                 3}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Sleep, SelfCareStep,
+    ::testing::Values(
+        CareCase{"sleep 9", cmSeekSleep, {9, 90, 90, 90}, acWalkLeft, 0, -1, cmSeekSleep, acSleep, 0},
+        CareCase{"sleep 96 keeps sleeping",
+                 cmSeekSleep,
+                 {96, 90, 90, 90},
+                 acPlayer,
+                 0,
+                 -1,
+                 cmSeekSleep,
+                 acSleep,
+                 0},
+        CareCase{"sleep 97 is satisfied, latch untouched",
+                 cmSeekSleep,
+                 {97, 90, 90, 90},
+                 acSleep,
+                 1,
+                 -1,
+                 cmWatch,
+                 acSleep,
+                 1},
+        CareCase{
+            "sleep 15 in manual", cmManual, {15, 90, 90, 90}, acEatPorridge, 0, -1, cmManual, acSleep, 0},
+        CareCase{"manual above 15: nothing",
+                 cmManual,
+                 {16, 16, 16, 16},
+                 acEatPorridge,
+                 0,
+                 -1,
+                 cmManual,
+                 acEatPorridge,
+                 0}));
+
+class SelfCare : public ::testing::Test {
+protected:
+    void tick() { rules::selfCareTick(s, l, std::ref(draw)); }
+
+    CreatureState s;
+    Levels l;
+    ScriptedDraw draw;
+};
+
+TEST_F(SelfCare, ThirstIsServedUntilSatisfiedThenTheCreatureWalks) {
+    s.CareMode = cmWatch;
+    l.Thirst = 59;
+    tick();
+    EXPECT_EQ(s.CareMode, cmSeekDrink);
+    EXPECT_EQ(s.Action, acWalkLeft);
+    draw.values = {1, 0, 2};
+    tick();
+    EXPECT_EQ(s.Action, acDrinkCoffee);
+    l.Thirst = 80;
+    tick();
+    l.Thirst = 96;
+    tick();
+    EXPECT_EQ(s.Action, acDrinkCoffee);
+    l.Thirst = 97;
+    tick();
+    EXPECT_EQ(s.CareMode, cmWatch);
+    EXPECT_EQ(s.Action, acDrinkCoffee);
+    tick();
+    EXPECT_EQ(s.Action, acWalkLeft);
+}
+
+TEST_F(SelfCare, ADrinkInTheMiddleOfAMealOutlastsTheMeal) {
+    s.CareMode = cmSeekFood;
+    l.Hunger = 39;
+    draw.values = {0, 0, 2, 1};
+    tick();
+    EXPECT_EQ(s.Action, acEatPorridge);
+    l.Thirst = 15;
+    tick();
+    EXPECT_EQ(s.Action, acDrinkCola);
+    l.Thirst = 40;
+    tick();
+    l.Hunger = -5;
+    tick();
+    EXPECT_EQ(s.Action, acDrinkCola);
+    EXPECT_EQ(s.CareMode, cmSeekFood);
+}
+
+TEST_F(SelfCare, RestEndsAChaseAndTheWatchThenWalks) {
+    s.CareMode = cmManual;
+    s.Chase = 1;
+    s.Action = acChaseRight;
+    rules::restCommand(s);
+    EXPECT_EQ(s.CareMode, cmWatch);
+    EXPECT_EQ(s.Chase, 0);
+    EXPECT_EQ(s.Action, acChaseRight);
+    tick();
+    EXPECT_EQ(s.Action, acWalkLeft);
+}
+
+}  // namespace
