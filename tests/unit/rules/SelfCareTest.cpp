@@ -29,17 +29,29 @@ struct ScriptedDraw {
     std::vector<int> ranges;
 };
 
-struct CareCase {
-    const char* what;
+struct Before {
     std::uint8_t mode;
-    Levels levels;
+    Levels levels;  // sleep, hunger, thirst, boredom
     std::uint8_t action;
     std::uint8_t latch;
-    int draw;  // -1: none expected
-    std::uint8_t modeAfter;
-    std::uint8_t actionAfter;
-    std::uint8_t latchAfter;
-    int drawRange = 0;
+};
+
+struct After {
+    std::uint8_t mode;
+    std::uint8_t action;
+    std::uint8_t latch;
+};
+
+struct Pick {
+    int value = -1;  // none expected
+    int range = 0;
+};
+
+struct CareCase {
+    const char* what;
+    Before before;
+    After after;
+    Pick pick = {};
 };
 
 void PrintTo(const CareCase& c, std::ostream* os) {
@@ -51,337 +63,147 @@ class SelfCareStep : public ::testing::TestWithParam<CareCase> {};
 TEST_P(SelfCareStep, OneTick) {
     const CareCase& c = GetParam();
     CreatureState s;
-    s.CareMode = c.mode;
-    s.Action = c.action;
-    s.CareLatch = c.latch;
+    s.CareMode = c.before.mode;
+    s.Action = c.before.action;
+    s.CareLatch = c.before.latch;
     ScriptedDraw draw;
-    if (c.draw >= 0) {
-        draw.values = {c.draw};
+    const bool draws = c.pick.value >= 0;
+    if (draws) {
+        draw.values = {c.pick.value};
     }
-    rules::selfCareTick(s, c.levels, std::ref(draw));
+    rules::selfCareTick(s, c.before.levels, std::ref(draw));
     EXPECT_EQ(std::tuple(s.CareMode, s.Action, s.CareLatch),
-              std::tuple(c.modeAfter, c.actionAfter, c.latchAfter))
-        << c.what;
-    EXPECT_EQ(draw.ranges, c.draw >= 0 ? std::vector<int>{c.drawRange} : std::vector<int>{}) << c.what;
-    if (c.draw >= 0) {
-        EXPECT_EQ(s.MenuPick, c.draw) << c.what;
+              std::tuple(c.after.mode, c.after.action, c.after.latch));
+    EXPECT_EQ(draw.ranges, draws ? std::vector<int>{c.pick.range} : std::vector<int>{});
+    if (draws) {
+        EXPECT_EQ(s.MenuPick, c.pick.value);
     }
 }
 
-// Levels are sleep, hunger, thirst, boredom; hunger stays at 97 or below unless a case is about the latch.
+// Hunger stays at 97 or below unless a case is about the latch.
 constexpr Levels kFine{90, 90, 90, 90};
 
-INSTANTIATE_TEST_SUITE_P(
-    Watch, SelfCareStep,
-    ::testing::Values(
-        CareCase{"nothing pressing keeps a walk", cmWatch, kFine, acWalkRight, 0, -1, cmWatch, acWalkRight,
-                 0},
-        CareCase{"nothing pressing ends a meal", cmWatch, kFine, acEatBurger, 0, -1, cmWatch, acWalkLeft, 0},
-        CareCase{"nothing pressing ends a chase", cmWatch, kFine, acChaseLeft, 0, -1, cmWatch, acWalkLeft, 0},
-        CareCase{"thirst 59", cmWatch, {90, 90, 59, 90}, acSleep, 0, -1, cmSeekDrink, acSleep, 0},
-        CareCase{
-            "thirst 60 is not pressing", cmWatch, {90, 90, 60, 90}, acSleep, 0, -1, cmWatch, acWalkLeft, 0},
-        CareCase{"hunger 39", cmWatch, {90, 39, 90, 90}, acWalkLeft, 0, -1, cmSeekFood, acWalkLeft, 0},
-        CareCase{"hunger 40 is not pressing",
-                 cmWatch,
-                 {90, 40, 90, 90},
-                 acWalkLeft,
-                 0,
-                 -1,
-                 cmWatch,
-                 acWalkLeft,
-                 0},
-        CareCase{"sleep 9", cmWatch, {9, 90, 90, 90}, acWalkLeft, 0, -1, cmSeekSleep, acWalkLeft, 0},
-        CareCase{
-            "sleep 10 is not pressing", cmWatch, {10, 90, 90, 90}, acWalkLeft, 0, -1, cmWatch, acWalkLeft, 0},
-        CareCase{"boredom 54", cmWatch, {90, 90, 90, 54}, acWalkLeft, 0, -1, cmSeekPlay, acWalkLeft, 0},
-        CareCase{"boredom 55 is not pressing",
-                 cmWatch,
-                 {90, 90, 90, 55},
-                 acWalkLeft,
-                 0,
-                 -1,
-                 cmWatch,
-                 acWalkLeft,
-                 0},
-        CareCase{
-            "thirst before hunger", cmWatch, {90, 39, 59, 90}, acWalkLeft, 0, -1, cmSeekDrink, acWalkLeft, 0},
-        CareCase{"hunger before sleep and boredom",
-                 cmWatch,
-                 {9, 39, 90, 10},
-                 acWalkLeft,
-                 0,
-                 -1,
-                 cmSeekFood,
-                 acWalkLeft,
-                 0},
-        CareCase{
-            "sleep before boredom", cmWatch, {9, 90, 90, 10}, acWalkLeft, 0, -1, cmSeekSleep, acWalkLeft, 0},
-        CareCase{"latch released when hunger is above 97",
-                 cmWatch,
-                 {90, 98, 90, 90},
-                 acWalkLeft,
-                 1,
-                 -1,
-                 cmWatch,
-                 acWalkLeft,
-                 0}));
+const CareCase kWatchCases[] = {
+    {"nothing pressing keeps a walk", {cmWatch, kFine, acWalkRight, 0}, {cmWatch, acWalkRight, 0}},
+    {"nothing pressing ends a meal", {cmWatch, kFine, acEatBurger, 0}, {cmWatch, acWalkLeft, 0}},
+    {"nothing pressing ends a chase", {cmWatch, kFine, acChaseLeft, 0}, {cmWatch, acWalkLeft, 0}},
+    {"thirst 59", {cmWatch, {90, 90, 59, 90}, acSleep, 0}, {cmSeekDrink, acSleep, 0}},
+    {"thirst 60 is not pressing", {cmWatch, {90, 90, 60, 90}, acSleep, 0}, {cmWatch, acWalkLeft, 0}},
+    {"hunger 39", {cmWatch, {90, 39, 90, 90}, acWalkLeft, 0}, {cmSeekFood, acWalkLeft, 0}},
+    {"hunger 40 is not pressing", {cmWatch, {90, 40, 90, 90}, acWalkLeft, 0}, {cmWatch, acWalkLeft, 0}},
+    {"sleep 9", {cmWatch, {9, 90, 90, 90}, acWalkLeft, 0}, {cmSeekSleep, acWalkLeft, 0}},
+    {"sleep 10 is not pressing", {cmWatch, {10, 90, 90, 90}, acWalkLeft, 0}, {cmWatch, acWalkLeft, 0}},
+    {"boredom 54", {cmWatch, {90, 90, 90, 54}, acWalkLeft, 0}, {cmSeekPlay, acWalkLeft, 0}},
+    {"boredom 55 is not pressing", {cmWatch, {90, 90, 90, 55}, acWalkLeft, 0}, {cmWatch, acWalkLeft, 0}},
+    {"thirst before hunger", {cmWatch, {90, 39, 59, 90}, acWalkLeft, 0}, {cmSeekDrink, acWalkLeft, 0}},
+    {"hunger before sleep and boredom",
+     {cmWatch, {9, 39, 90, 10}, acWalkLeft, 0},
+     {cmSeekFood, acWalkLeft, 0}},
+    {"sleep before boredom", {cmWatch, {9, 90, 90, 10}, acWalkLeft, 0}, {cmSeekSleep, acWalkLeft, 0}},
+    {"latch released when hunger is above 97",
+     {cmWatch, {90, 98, 90, 90}, acWalkLeft, 1},
+     {cmWatch, acWalkLeft, 0}},
+};
+INSTANTIATE_TEST_SUITE_P(Watch, SelfCareStep, ::testing::ValuesIn(kWatchCases));
 
-INSTANTIATE_TEST_SUITE_P(
-    Drink, SelfCareStep,
-    ::testing::Values(
-        CareCase{
-            "draw 0: cola", cmSeekDrink, {90, 90, 59, 90}, acWalkLeft, 0, 0, cmSeekDrink, acDrinkCola, 1, 3},
-        CareCase{"draw 1: coffee",
-                 cmSeekDrink,
-                 {90, 90, 59, 90},
-                 acWalkLeft,
-                 0,
-                 1,
-                 cmSeekDrink,
-                 acDrinkCoffee,
-                 1,
-                 3},
-        CareCase{"draw 2: water",
-                 cmSeekDrink,
-                 {90, 90, 59, 90},
-                 acWalkLeft,
-                 0,
-                 2,
-                 cmSeekDrink,
-                 acDrinkWater,
-                 1,
-                 3},
-        CareCase{"a drink goes on whatever the draw",
-                 cmSeekDrink,
-                 {90, 90, 96, 90},
-                 acDrinkWater,
-                 1,
-                 0,
-                 cmSeekDrink,
-                 acDrinkWater,
-                 1,
-                 3},
-        CareCase{"the latch does not stop a new drink",
-                 cmSeekDrink,
-                 {90, 90, 59, 90},
-                 acEatBurger,
-                 1,
-                 0,
-                 cmSeekDrink,
-                 acDrinkCola,
-                 1,
-                 3},
-        CareCase{"thirst 97 is satisfied",
-                 cmSeekDrink,
-                 {90, 90, 97, 90},
-                 acDrinkCola,
-                 1,
-                 -1,
-                 cmWatch,
-                 acDrinkCola,
-                 0},
-        CareCase{"no emergency interrupts it",
-                 cmSeekDrink,
-                 {5, 5, 59, 5},
-                 acDrinkCola,
-                 1,
-                 0,
-                 cmSeekDrink,
-                 acDrinkCola,
-                 1,
-                 3},
-        CareCase{"thirst 15 in manual: a drink, still manual",
-                 cmManual,
-                 {90, 90, 15, 90},
-                 acEatPorridge,
-                 0,
-                 2,
-                 cmManual,
-                 acDrinkWater,
-                 1,
-                 3},
-        CareCase{"thirst 15 comes before the other emergencies",
-                 cmManual,
-                 {15, 15, 15, 15},
-                 acWalkLeft,
-                 0,
-                 0,
-                 cmManual,
-                 acDrinkCola,
-                 1,
-                 3},
-        CareCase{"thirst 15 interrupts play",
-                 cmSeekPlay,
-                 {90, 90, 15, 50},
-                 acPlayBall,
-                 1,
-                 1,
-                 cmSeekPlay,
-                 acDrinkCoffee,
-                 1,
-                 3},
-        CareCase{"thirst 15 interrupts a meal",
-                 cmSeekFood,
-                 {90, 30, 15, 90},
-                 acEatBurger,
-                 1,
-                 0,
-                 cmSeekFood,
-                 acDrinkCola,
-                 1,
-                 3}));
+const CareCase kDrinkCases[] = {
+    {"draw 0: cola", {cmSeekDrink, {90, 90, 59, 90}, acWalkLeft, 0}, {cmSeekDrink, acDrinkCola, 1}, {0, 3}},
+    {"draw 1: coffee",
+     {cmSeekDrink, {90, 90, 59, 90}, acWalkLeft, 0},
+     {cmSeekDrink, acDrinkCoffee, 1},
+     {1, 3}},
+    {"draw 2: water", {cmSeekDrink, {90, 90, 59, 90}, acWalkLeft, 0}, {cmSeekDrink, acDrinkWater, 1}, {2, 3}},
+    {"a drink goes on whatever the draw",
+     {cmSeekDrink, {90, 90, 96, 90}, acDrinkWater, 1},
+     {cmSeekDrink, acDrinkWater, 1},
+     {0, 3}},
+    {"the latch does not stop a new drink",
+     {cmSeekDrink, {90, 90, 59, 90}, acEatBurger, 1},
+     {cmSeekDrink, acDrinkCola, 1},
+     {0, 3}},
+    {"thirst 97 is satisfied", {cmSeekDrink, {90, 90, 97, 90}, acDrinkCola, 1}, {cmWatch, acDrinkCola, 0}},
+    {"no emergency interrupts it",
+     {cmSeekDrink, {5, 5, 59, 5}, acDrinkCola, 1},
+     {cmSeekDrink, acDrinkCola, 1},
+     {0, 3}},
+    {"thirst 15 in manual: a drink, still manual",
+     {cmManual, {90, 90, 15, 90}, acEatPorridge, 0},
+     {cmManual, acDrinkWater, 1},
+     {2, 3}},
+    {"thirst 15 comes before the other emergencies",
+     {cmManual, {15, 15, 15, 15}, acWalkLeft, 0},
+     {cmManual, acDrinkCola, 1},
+     {0, 3}},
+    {"thirst 15 interrupts play",
+     {cmSeekPlay, {90, 90, 15, 50}, acPlayBall, 1},
+     {cmSeekPlay, acDrinkCoffee, 1},
+     {1, 3}},
+    {"thirst 15 interrupts a meal",
+     {cmSeekFood, {90, 30, 15, 90}, acEatBurger, 1},
+     {cmSeekFood, acDrinkCola, 1},
+     {0, 3}},
+};
+INSTANTIATE_TEST_SUITE_P(Drink, SelfCareStep, ::testing::ValuesIn(kDrinkCases));
 
-INSTANTIATE_TEST_SUITE_P(
-    Play, SelfCareStep,
-    ::testing::Values(
-        CareCase{
-            "draw 0: ball", cmSeekPlay, {90, 90, 90, 54}, acWalkLeft, 0, 0, cmSeekPlay, acPlayBall, 1, 2},
-        CareCase{
-            "draw 1: player", cmSeekPlay, {90, 90, 90, 54}, acWalkLeft, 0, 1, cmSeekPlay, acPlayer, 1, 2},
-        CareCase{"latched: the toy stays",
-                 cmSeekPlay,
-                 {90, 90, 90, 54},
-                 acPlayBall,
-                 1,
-                 1,
-                 cmSeekPlay,
-                 acPlayBall,
-                 1,
-                 2},
-        CareCase{"latched at hunger exactly 97: not released",
-                 cmSeekPlay,
-                 {90, 97, 90, 54},
-                 acWalkLeft,
-                 1,
-                 0,
-                 cmSeekPlay,
-                 acWalkLeft,
-                 1,
-                 2},
-        CareCase{"hunger above 97 redraws and releases",
-                 cmSeekPlay,
-                 {90, 98, 90, 54},
-                 acPlayBall,
-                 0,
-                 1,
-                 cmSeekPlay,
-                 acPlayer,
-                 0,
-                 2},
-        CareCase{
-            "boredom 97 is satisfied", cmSeekPlay, {90, 90, 90, 97}, acPlayer, 1, -1, cmWatch, acPlayer, 0},
-        CareCase{"boredom 15 interrupts a meal",
-                 cmSeekFood,
-                 {90, 30, 90, 15},
-                 acEatBurger,
-                 0,
-                 0,
-                 cmSeekFood,
-                 acPlayBall,
-                 1,
-                 2},
-        CareCase{
-            "boredom 15 in manual", cmManual, {15, 15, 90, 15}, acWalkLeft, 0, 1, cmManual, acPlayer, 1, 2}));
+const CareCase kPlayCases[] = {
+    {"draw 0: ball", {cmSeekPlay, {90, 90, 90, 54}, acWalkLeft, 0}, {cmSeekPlay, acPlayBall, 1}, {0, 2}},
+    {"draw 1: player", {cmSeekPlay, {90, 90, 90, 54}, acWalkLeft, 0}, {cmSeekPlay, acPlayer, 1}, {1, 2}},
+    {"latched: the toy stays",
+     {cmSeekPlay, {90, 90, 90, 54}, acPlayBall, 1},
+     {cmSeekPlay, acPlayBall, 1},
+     {1, 2}},
+    {"latched at hunger exactly 97: not released",
+     {cmSeekPlay, {90, 97, 90, 54}, acWalkLeft, 1},
+     {cmSeekPlay, acWalkLeft, 1},
+     {0, 2}},
+    {"hunger above 97 redraws and releases",
+     {cmSeekPlay, {90, 98, 90, 54}, acPlayBall, 0},
+     {cmSeekPlay, acPlayer, 0},
+     {1, 2}},
+    {"boredom 97 is satisfied", {cmSeekPlay, {90, 90, 90, 97}, acPlayer, 1}, {cmWatch, acPlayer, 0}},
+    {"boredom 15 interrupts a meal",
+     {cmSeekFood, {90, 30, 90, 15}, acEatBurger, 0},
+     {cmSeekFood, acPlayBall, 1},
+     {0, 2}},
+    {"boredom 15 in manual", {cmManual, {15, 15, 90, 15}, acWalkLeft, 0}, {cmManual, acPlayer, 1}, {1, 2}},
+};
+INSTANTIATE_TEST_SUITE_P(Play, SelfCareStep, ::testing::ValuesIn(kPlayCases));
 
-INSTANTIATE_TEST_SUITE_P(
-    Food, SelfCareStep,
-    ::testing::Values(
-        CareCase{"draw 0: porridge",
-                 cmSeekFood,
-                 {90, 39, 90, 90},
-                 acWalkLeft,
-                 0,
-                 0,
-                 cmSeekFood,
-                 acEatPorridge,
-                 1,
-                 3},
-        CareCase{
-            "draw 1: burger", cmSeekFood, {90, 39, 90, 90}, acWalkLeft, 0, 1, cmSeekFood, acEatBurger, 1, 3},
-        CareCase{"draw 2: ice cream",
-                 cmSeekFood,
-                 {90, 39, 90, 90},
-                 acWalkLeft,
-                 0,
-                 2,
-                 cmSeekFood,
-                 acEatIceCream,
-                 1,
-                 3},
-        CareCase{"the starving drinker: latched, the drink stays",
-                 cmSeekFood,
-                 {90, 0, 16, 90},
-                 acDrinkCola,
-                 1,
-                 0,
-                 cmSeekFood,
-                 acDrinkCola,
-                 1,
-                 3},
-        CareCase{"hunger 97 is satisfied",
-                 cmSeekFood,
-                 {90, 97, 90, 90},
-                 acEatPorridge,
-                 1,
-                 -1,
-                 cmWatch,
-                 acEatPorridge,
-                 0},
-        CareCase{"hunger 15 interrupts sleep",
-                 cmSeekSleep,
-                 {5, 15, 90, 90},
-                 acSleep,
-                 0,
-                 2,
-                 cmSeekSleep,
-                 acEatIceCream,
-                 1,
-                 3},
-        CareCase{"hunger 15 in manual",
-                 cmManual,
-                 {15, 15, 90, 90},
-                 acWalkLeft,
-                 0,
-                 1,
-                 cmManual,
-                 acEatBurger,
-                 1,
-                 3}));
+const CareCase kFoodCases[] = {
+    {"draw 0: porridge",
+     {cmSeekFood, {90, 39, 90, 90}, acWalkLeft, 0},
+     {cmSeekFood, acEatPorridge, 1},
+     {0, 3}},
+    {"draw 1: burger", {cmSeekFood, {90, 39, 90, 90}, acWalkLeft, 0}, {cmSeekFood, acEatBurger, 1}, {1, 3}},
+    {"draw 2: ice cream",
+     {cmSeekFood, {90, 39, 90, 90}, acWalkLeft, 0},
+     {cmSeekFood, acEatIceCream, 1},
+     {2, 3}},
+    {"the starving drinker: latched, the drink stays",
+     {cmSeekFood, {90, 0, 16, 90}, acDrinkCola, 1},
+     {cmSeekFood, acDrinkCola, 1},
+     {0, 3}},
+    {"hunger 97 is satisfied", {cmSeekFood, {90, 97, 90, 90}, acEatPorridge, 1}, {cmWatch, acEatPorridge, 0}},
+    {"hunger 15 interrupts sleep",
+     {cmSeekSleep, {5, 15, 90, 90}, acSleep, 0},
+     {cmSeekSleep, acEatIceCream, 1},
+     {2, 3}},
+    {"hunger 15 in manual", {cmManual, {15, 15, 90, 90}, acWalkLeft, 0}, {cmManual, acEatBurger, 1}, {1, 3}},
+};
+INSTANTIATE_TEST_SUITE_P(Food, SelfCareStep, ::testing::ValuesIn(kFoodCases));
 
-INSTANTIATE_TEST_SUITE_P(
-    Sleep, SelfCareStep,
-    ::testing::Values(
-        CareCase{"sleep 9", cmSeekSleep, {9, 90, 90, 90}, acWalkLeft, 0, -1, cmSeekSleep, acSleep, 0},
-        CareCase{"sleep 96 keeps sleeping",
-                 cmSeekSleep,
-                 {96, 90, 90, 90},
-                 acPlayer,
-                 0,
-                 -1,
-                 cmSeekSleep,
-                 acSleep,
-                 0},
-        CareCase{"sleep 97 is satisfied, latch untouched",
-                 cmSeekSleep,
-                 {97, 90, 90, 90},
-                 acSleep,
-                 1,
-                 -1,
-                 cmWatch,
-                 acSleep,
-                 1},
-        CareCase{
-            "sleep 15 in manual", cmManual, {15, 90, 90, 90}, acEatPorridge, 0, -1, cmManual, acSleep, 0},
-        CareCase{"manual above 15: nothing",
-                 cmManual,
-                 {16, 16, 16, 16},
-                 acEatPorridge,
-                 0,
-                 -1,
-                 cmManual,
-                 acEatPorridge,
-                 0}));
+const CareCase kSleepCases[] = {
+    {"sleep 9", {cmSeekSleep, {9, 90, 90, 90}, acWalkLeft, 0}, {cmSeekSleep, acSleep, 0}},
+    {"sleep 96 keeps sleeping", {cmSeekSleep, {96, 90, 90, 90}, acPlayer, 0}, {cmSeekSleep, acSleep, 0}},
+    {"sleep 97 is satisfied, latch untouched",
+     {cmSeekSleep, {97, 90, 90, 90}, acSleep, 1},
+     {cmWatch, acSleep, 1}},
+    {"sleep 15 in manual", {cmManual, {15, 90, 90, 90}, acEatPorridge, 0}, {cmManual, acSleep, 0}},
+    {"manual above 15: nothing",
+     {cmManual, {16, 16, 16, 16}, acEatPorridge, 0},
+     {cmManual, acEatPorridge, 0}},
+};
+INSTANTIATE_TEST_SUITE_P(Sleep, SelfCareStep, ::testing::ValuesIn(kSleepCases));
 
 class SelfCare : public ::testing::Test {
 protected:
