@@ -15,8 +15,9 @@ public:
     // The full path of the running executable.
     virtual QString exePath() const = 0;
     // Takes every window of the program off the screen; only the task-bar entry stays. Restoring that entry
-    // brings back the windows that were shown, where they are by then. Timers run on meanwhile.
-    virtual void minimize() = 0;
+    // brings back the windows that were shown, where they are by then. Timers run on meanwhile. An
+    // application without windows of its own (a test's) has nothing to take off the screen.
+    virtual void minimize() {}
 };
 
 }  // namespace platform
