@@ -1,0 +1,353 @@
+# Sourced by each end-to-end test: a private X display with a window manager, the real pet on it, and ways
+# to look at its windows and act on them as a user would. Every wait is bounded; a failure says what was
+# expected and what was seen, shows the pet's log and leaves a screenshot.
+set -euo pipefail
+export LC_ALL=C.UTF-8
+
+E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+E2E_NAME=$(basename "$0" .sh)
+FRUND=${FRUND:-$E2E_DIR/../../build/bin/frund}
+E2E_SHOTS=${E2E_SHOTS:-$E2E_DIR/../../build/e2e-shots}
+E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/frund-e2e-$E2E_NAME.XXXXXX")
+E2E_WAIT_SECONDS=10
+PET_LOG=$E2E_TMP/pet.log
+PET_PID=
+XVFB_PID=
+WM_PID=
+CLIENT_PIDS=()
+
+# Qt complains on stderr without a runtime dir; a home of its own keeps the user's settings out of the test.
+export XDG_RUNTIME_DIR=$E2E_TMP/runtime HOME=$E2E_TMP/home
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+mkdir "$HOME"
+
+# Messages go to the test's own stderr even from a condition whose output wait_until keeps.
+exec 3>&2
+
+now_ms() {
+    echo $((${EPOCHREALTIME/./} / 1000))
+}
+
+is_running() {
+    local stat
+    [[ -n $1 ]] && stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+    stat=${stat##*) }
+    [[ ${stat:0:1} != Z ]]
+}
+
+stop_process() {
+    local pid=$1 i
+    is_running "$pid" || return 0
+    kill "$pid" 2>/dev/null || true
+    for ((i = 0; i < 20; i++)); do
+        is_running "$pid" || break
+        sleep 0.1
+    done
+    kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+}
+
+cleanup() {
+    local status=$? pid
+    stop_process "$PET_PID"
+    for pid in "${CLIENT_PIDS[@]}"; do
+        stop_process "$pid"
+    done
+    stop_process "$WM_PID"
+    stop_process "$XVFB_PID"
+    if ((status == 0)); then
+        rm -rf "$E2E_TMP"
+    else
+        echo "logs kept in $E2E_TMP" >&3
+    fi
+    exit "$status"
+}
+trap cleanup EXIT
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
+trap 'exit 141' PIPE
+
+show_pet_log() {
+    if [[ ! -s $PET_LOG ]]; then
+        echo "(the pet's log is empty)" >&3
+        return
+    fi
+    echo "--- the pet's log, $PET_LOG ---" >&3
+    tail -n 40 "$PET_LOG" >&3
+    echo "---" >&3
+}
+
+fail() {
+    echo "FAIL [$E2E_NAME]: $*" >&3
+    if is_running "$XVFB_PID"; then
+        screenshot "$E2E_NAME-failure" >&3 2>&1 || true
+    fi
+    show_pet_log
+    exit 1
+}
+
+note() {
+    echo "[$E2E_NAME] $*" >&3
+}
+
+expect_eq() {
+    [[ $3 == "$2" ]] || fail "$1: expected $2, saw $3"
+}
+
+expect_ne() {
+    [[ $3 != "$2" ]] || fail "$1: expected anything but $2, saw $3"
+}
+
+expect_between() {
+    (($4 >= $2 && $4 <= $3)) || fail "$1: expected $2..$3, saw $4"
+}
+
+# Runs CMD every 100 ms until it succeeds or SECONDS pass; its last output is kept for the report.
+poll() {
+    local deadline=$(($(now_ms) + $1 * 1000))
+    shift
+    while true; do
+        "$@" >"$E2E_TMP/poll.out" 2>&1 && return 0
+        (($(now_ms) < deadline)) || return 1
+        sleep 0.1
+    done
+}
+
+# wait_until [-t SECONDS] CMD...: fails the test when CMD does not succeed in time.
+wait_until() {
+    local seconds=$E2E_WAIT_SECONDS
+    if [[ $1 == -t ]]; then
+        seconds=$2
+        shift 2
+    fi
+    poll "$seconds" "$@" && return 0
+    fail "waited ${seconds} s for: $*; last seen: $(tr '\n' ' ' <"$E2E_TMP/poll.out")"
+}
+
+# Starts a helper client (a plain window, a listener) that is stopped with the rest.
+start_client() {
+    "$@" 3>&- &
+    CLIENT_PIDS+=($!)
+}
+
+# Waits for the X server on $DISPLAY; false at once when it died, e.g. because another test took the number.
+xvfb_answers() {
+    local display=${DISPLAY#:} deadline=$(($(now_ms) + 10000))
+    while is_running "$XVFB_PID"; do
+        if xdpyinfo >/dev/null 2>&1; then
+            [[ $(tr -d ' ' <"/tmp/.X$display-lock") == "$XVFB_PID" ]]
+            return
+        fi
+        (($(now_ms) < deadline)) || return 1
+        sleep 0.1
+    done
+    return 1
+}
+
+window_manager_running() {
+    is_running "$WM_PID" || fail "openbox exited: $(cat "$E2E_TMP/openbox.log")"
+    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
+}
+
+start_desktop() {
+    local display attempt
+    display=$((100 + $$ % 5000))
+    for ((attempt = 0; attempt < 20; attempt++, display++)); do
+        [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]] && continue
+        Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 3>&- &
+        XVFB_PID=$!
+        export DISPLAY=:$display
+        xvfb_answers && break
+        stop_process "$XVFB_PID"
+        XVFB_PID=
+    done
+    [[ -n $XVFB_PID ]] || fail "no X server would start; the last one said: $(cat "$E2E_TMP/xvfb.log")"
+    openbox --sm-disable --config-file "$E2E_DIR/openbox-rc.xml" >"$E2E_TMP/openbox.log" 2>&1 3>&- &
+    WM_PID=$!
+    wait_until window_manager_running
+    note "desktop on $DISPLAY"
+}
+
+pet_status() {
+    local status=0
+    wait "$PET_PID" 2>/dev/null || status=$?
+    echo "$status"
+}
+
+expect_pet_running() {
+    is_running "$PET_PID" || fail "the pet exited with status $(pet_status)"
+}
+
+# Watches the pet for SECONDS; it must not exit meanwhile.
+expect_pet_running_for() {
+    local deadline=$(($(now_ms) + $1 * 1000))
+    while (($(now_ms) < deadline)); do
+        expect_pet_running
+        sleep 0.1
+    done
+}
+
+# The ids of all the pet's windows, shown or not.
+pet_window_ids() {
+    xdotool search --pid "$PET_PID" 2>/dev/null || true
+}
+
+client_size() {
+    xwininfo -id "$1" | sed -n 's/^ *Width: *\([0-9]*\)/\1/p; s/^ *Height: *\([0-9]*\)/\1/p' | paste -sd x
+}
+
+window_name() {
+    xprop -id "$1" -notype _NET_WM_NAME | sed -n 's/^_NET_WM_NAME = "\(.*\)"$/\1/p'
+}
+
+frame_extents() {
+    local extents
+    extents=$(xprop -id "$1" -notype _NET_FRAME_EXTENTS | sed -n 's/^_NET_FRAME_EXTENTS = //p' | tr -d ,)
+    echo "${extents:-0 0 0 0}"
+}
+
+# Tells the pet's windows apart: the panel by its title, whatever letter it capitalises; the character by
+# its size and lack of a frame; the others by their client sizes.
+window_is() {
+    local name
+    case $1 in
+        panel)
+            name=$(window_name "$2")
+            [[ ${name,,} == фрундик ]]
+            ;;
+        character) [[ $(client_size "$2") == 72x72 && $(frame_extents "$2") == "0 0 0 0" ]] ;;
+        tips) [[ $(client_size "$2") == 217x118 ]] ;;
+        bubble) [[ $(client_size "$2") == 193x177 ]] ;;
+        options) [[ $(client_size "$2") == 461x180 ]] ;;
+        *) fail "no window role $1" ;;
+    esac
+}
+
+# pet_window ROLE: the id of the pet's window in ROLE (character, panel, tips, bubble, options).
+pet_window() {
+    local id
+    for id in $(pet_window_ids); do
+        if window_is "$1" "$id"; then
+            echo "$id"
+            return 0
+        fi
+    done
+    echo "the pet has no $1 window" >&2
+    return 1
+}
+
+is_mapped() {
+    xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'
+}
+
+pet_window_mapped() {
+    local id
+    id=$(pet_window "$1") && is_mapped "$id"
+}
+
+# window_geometry ID: the client's absolute place and size, the frame the window manager drew around it,
+# and the outer rectangle, as shell assignments for eval.
+window_geometry() {
+    local info left right top bottom x y w h
+    info=$(xwininfo -id "$1")
+    x=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
+    y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
+    w=$(sed -n 's/^ *Width: *//p' <<<"$info")
+    h=$(sed -n 's/^ *Height: *//p' <<<"$info")
+    read -r left right top bottom <<<"$(frame_extents "$1")"
+    echo "CLIENT_X=$x CLIENT_Y=$y CLIENT_W=$w CLIENT_H=$h"
+    echo "FRAME_LEFT=$left FRAME_RIGHT=$right FRAME_TOP=$top FRAME_BOTTOM=$bottom"
+    echo "OUTER_X=$((x - left)) OUTER_Y=$((y - top)) OUTER_W=$((w + left + right)) OUTER_H=$((h + top + bottom))"
+}
+
+# The window functions a window asks the window manager for (Motif hints): "all" unless it lists them.
+motif_functions() {
+    local hints flags functions names=() bit
+    hints=$(xprop -id "$1" -notype _MOTIF_WM_HINTS | sed -n 's/^_MOTIF_WM_HINTS = //p' | tr -d ,)
+    read -r flags functions _ <<<"$hints"
+    if [[ -z $hints ]] || ((!(flags & 1) || (functions & 1))); then
+        echo all
+        return
+    fi
+    for bit in 2:resize 4:move 8:minimize 16:maximize 32:close; do
+        ((functions & ${bit%%:*})) && names+=("${bit#*:}")
+    done
+    echo "${names[*]}"
+}
+
+# window_state ID: whether it is mapped, its _NET_WM_STATE (ABOVE separately), window type, opacity 0..255
+# (255 when the window sets none), whether it has a frame, its Motif functions and title, for eval.
+window_state() {
+    local state type opacity
+    state=$(xprop -id "$1" -notype _NET_WM_STATE | sed -n 's/^_NET_WM_STATE = //p' | tr -d ,)
+    type=$(xprop -id "$1" -notype _NET_WM_WINDOW_TYPE | sed -n 's/^_NET_WM_WINDOW_TYPE = //p' | tr -d ,)
+    opacity=$(xprop -id "$1" -notype _NET_WM_WINDOW_OPACITY | sed -n 's/^_NET_WM_WINDOW_OPACITY = //p')
+    opacity=${opacity:-4294967295}
+    printf 'MAPPED=%d\n' "$(is_mapped "$1" && echo 1 || echo 0)"
+    printf 'ABOVE=%d\n' "$([[ " $state " == *" _NET_WM_STATE_ABOVE "* ]] && echo 1 || echo 0)"
+    printf 'STATE=%q\n' "$state"
+    printf 'TYPE=%q\n' "$type"
+    printf 'OPACITY=%d\n' $(((opacity * 255 + 2147483647) / 4294967295))
+    printf 'FRAMED=%d\n' "$([[ $(frame_extents "$1") != "0 0 0 0" ]] && echo 1 || echo 0)"
+    printf 'FUNCTIONS=%q\n' "$(motif_functions "$1")"
+    printf 'NAME=%q\n' "$(window_name "$1")"
+}
+
+start_pet() {
+    [[ -x $FRUND ]] || fail "no pet binary at $FRUND (CTest sets FRUND)"
+    "$FRUND" >"$PET_LOG" 2>&1 3>&- &
+    PET_PID=$!
+    wait_until pet_windows_shown
+    note "pet $PET_PID shows its windows"
+}
+
+pet_windows_shown() {
+    local role
+    expect_pet_running
+    for role in panel character tips; do
+        pet_window_mapped "$role" || return 1
+    done
+}
+
+screenshot() {
+    mkdir -p "$E2E_SHOTS"
+    import -window root "$E2E_SHOTS/$1.png"
+    note "screenshot $E2E_SHOTS/$1.png"
+}
+
+# xdotool's --sync waits for the pointer to move (for 15 s when it is already there).
+pointer_to() {
+    [[ $(xdotool getmouselocation --shell | sed -n 's/^[XY]=//p' | paste -sd ,) == "$1,$2" ]] ||
+        xdotool mousemove --sync "$1" "$2"
+}
+
+click_at() {
+    pointer_to "$1" "$2"
+    xdotool click 1
+}
+
+# The window manager's frame that holds window ID: its ancestor just below the root; the root for the root.
+frame_of() {
+    local id=$(($1)) info root parent
+    while true; do
+        info=$(xwininfo -children -id "$id")
+        root=$(sed -n 's/^ *Root window id: \(0x[0-9a-f]*\).*/\1/p' <<<"$info")
+        parent=$(sed -n 's/^ *Parent window id: \(0x[0-9a-f]*\).*/\1/p' <<<"$info")
+        if ((id == root || parent == root)); then
+            echo "$id"
+            return
+        fi
+        id=$((parent))
+    done
+}
+
+# The frame of the window under the pointer.
+window_under_pointer() {
+    frame_of "$(xdotool getmouselocation --shell | sed -n 's/^WINDOW=//p')"
+}
+
+# The colour of one pixel of the screen, as #RRGGBB.
+pixel_at() {
+    import -window root -crop "1x1+$1+$2" -depth 8 txt:- | tail -n 1 | grep -o '#[0-9A-Fa-f]\{6\}'
+}

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# The windows the pet opens at start: which are shown, their sizes and places, layer, frame and opacity.
+# shellcheck source=lib.sh disable=SC2153  # window_state and window_geometry assign the capitals
+source "$(dirname "$0")/lib.sh"
+
+start_desktop
+start_pet
+
+# The creature starts walking about a second after start, so its starting point is read first.
+eval "$(window_geometry "$(pet_window character)")"
+expect_between "character's left at start" 0 923 "$OUTER_X"
+expect_between "character's top at start" 0 667 "$OUTER_Y"
+
+# role       on top  framed  opacity  type                          buttons it asks for
+shown_windows='
+panel       1       1       0        _NET_WM_WINDOW_TYPE_UTILITY   -
+character   1       0       255      *                             *
+tips        1       1       235      _NET_WM_WINDOW_TYPE_UTILITY   close
+'
+while read -r role want_above want_framed want_opacity want_type want_buttons; do
+    [[ -n $role ]] || continue
+    eval "$(window_state "$(pet_window "$role")")"
+    expect_eq "$role mapped" 1 "$MAPPED"
+    expect_eq "$role always on top" "$want_above" "$ABOVE"
+    expect_eq "$role framed" "$want_framed" "$FRAMED"
+    expect_eq "$role opacity" "$want_opacity" "$OPACITY"
+    [[ $want_type == '*' ]] || expect_eq "$role window type" "$want_type" "${TYPE%% *}"
+    if [[ $want_buttons != '*' ]]; then
+        buttons=$(tr ' ' '\n' <<<"$FUNCTIONS" | grep -xE 'minimize|maximize|close|all' | paste -sd ' ' || true)
+        expect_eq "$role title-bar buttons" "$want_buttons" "${buttons:--}"
+    fi
+done <<<"$shown_windows"
+
+eval "$(window_geometry "$(pet_window panel)")"
+expect_eq "panel's outer size" 262x163 "${OUTER_W}x$OUTER_H"
+
+eval "$(window_geometry "$(pet_window character)")"
+expect_eq "character's size" 72x72 "${OUTER_W}x$OUTER_H"
+
+eval "$(window_geometry "$(pet_window tips)")"
+expect_eq "tips' client size" 217x118 "${CLIENT_W}x$CLIENT_H"
+expect_eq "tips' right edge" 1024 $((OUTER_X + OUTER_W))
+expect_eq "tips' bottom edge (above the panel's height and 25 px)" $((768 - 25 - 163)) $((OUTER_Y + OUTER_H))
+
+for role in bubble options; do
+    if id=$(pet_window "$role" 2>/dev/null); then
+        eval "$(window_state "$id")"
+        expect_eq "$role mapped" 0 "$MAPPED"
+    fi
+done
+mapped=0
+for id in $(pet_window_ids); do
+    is_mapped "$id" && mapped=$((mapped + 1))
+done
+expect_eq "number of the pet's windows shown" 3 "$mapped"
+
+expect_pet_running_for 3
+screenshot windows-start
