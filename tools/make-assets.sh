@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Regenerates every picture and both sounds in assets/: builds the picture generator (tools/artgen) in a
+# temporary folder, runs it into assets/, then makes the sounds (tools/make-sounds.sh). Installs the
+# packages these need from Debian's archive first, skipping those already there.
+set -euo pipefail
+
+tools=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+assets=$(dirname "$tools")/assets
+
+packages=(g++ cmake make qt6-base-dev espeak-ng sox)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  sudo_cmd=()
+  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo_cmd[@]}" apt-get update -qq
+  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+build=$(mktemp -d)
+trap 'rm -rf "$build"' EXIT
+cmake -S "$tools/artgen" -B "$build" -DCMAKE_BUILD_TYPE=Release > /dev/null
+cmake --build "$build" -j "$(nproc)"
+"$build/artgen" "$assets"
+"$tools/make-sounds.sh" "$assets"
+echo "assets regenerated in $assets"
