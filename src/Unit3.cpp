@@ -13,6 +13,7 @@ constexpr int kPanelHeight = 163;
 TForm3::TForm3(const platform::Services& services, CreatureState& state)
     : Form(services, QStringLiteral("Form3"), Frame::ToolWindow),
       Timer1(services.timers, 5000, [this] { Timer1Timer(); }),
+      odTimer(services.timers, 50, [this] { odTimerTimer(); }),
       Timer2(services.timers, 50, [this] { Timer2Timer(); }),
       Timer3(services.timers, 50, [this] { Timer3Timer(); }),
       Timer5(services.timers, 100, [this] { Timer5Timer(); }),
@@ -24,7 +25,6 @@ TForm3::TForm3(const platform::Services& services, CreatureState& state)
       Timer11(services.timers, 50, [this] { Timer11Timer(); }),
       options(services.timers, 50, [this] { optionsTimer(); }),
       TimerZag(services.timers, 155, [this] { TimerZagTimer(); }),
-      odTimer(services.timers, 50, [this] { odTimerTimer(); }),
       TimCur(services.timers, 10, [this] { TimCurTimer(); }),
       alfa(
           services.timers, 100, [] {}, false),

@@ -5,6 +5,7 @@
 #include "CreatureState.h"
 #include "Form.h"
 #include "Timer.h"
+#include "rules/Levels.h"
 
 class QFrame;
 class QLabel;
@@ -49,8 +50,12 @@ public:
     void Button21Click();
     void Button17Click();
     void Button18Click();
+    // The four need levels, held as the widths of their bars.
+    rules::Levels levels() const;
+    void setLevels(const rules::Levels& levels);
     // Self-care
     void Timer2Timer();
+    void Button7Click();
     // Death
     void Timer3Timer();
     // Panel
@@ -138,6 +143,9 @@ public:
     QPushButton* Button23 = nullptr;
 
     platform::Timer Timer1;
+    // Made before the self-care tick, so that at the instants both fall due a jump is handed to manual
+    // care before self-care could take it for an idle creature.
+    platform::Timer odTimer;
     platform::Timer Timer2;
     platform::Timer Timer3;
     platform::Timer Timer5;
@@ -149,7 +157,6 @@ public:
     platform::Timer Timer11;
     platform::Timer options;
     platform::Timer TimerZag;
-    platform::Timer odTimer;
     platform::Timer TimCur;
     // Never enabled, so it never ticks: its period marks normal mode (100) or stealth mode (0).
     platform::Timer alfa;

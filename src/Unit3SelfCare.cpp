@@ -1,3 +1,11 @@
+#include "Random.h"
 #include "Unit3.h"
+#include "rules/SelfCare.h"
 
-void TForm3::Timer2Timer() {}
+void TForm3::Timer2Timer() {
+    rules::selfCareTick(state_, levels(), [this](int n) { return services().random.draw(n); });
+}
+
+void TForm3::Button7Click() {
+    rules::restCommand(state_);
+}

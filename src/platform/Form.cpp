@@ -241,12 +241,19 @@ void Form::refreshShape() {
         clearMask();
         return;
     }
+    // The children are drawn one by one: rendering the window itself would clip to its old shape.
     QImage content(size(), QImage::Format_RGB32);
     content.fill(palette().window().color());
     rendering_ = true;
-    render(&content, QPoint(), QRegion(), QWidget::DrawChildren);
+    for (QObject* child : children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (widget && widget->isVisible() && !widget->isWindow()) {
+            widget->render(&content, widget->pos(), QRegion(),
+                           QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        }
+    }
     rendering_ = false;
-    const QImage keyPixels = content.createMaskFromColor(key_.rgb(), Qt::MaskOutColor);
+    const QImage keyPixels = content.createMaskFromColor(key_.rgb(), Qt::MaskInColor);
     setMask(QBitmap::fromImage(keyPixels));
 }
 

@@ -1,15 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <QApplication>
+#include <cstdio>
 
 namespace {
 
 QtMessageHandler standardHandler = nullptr;
 
-// The offscreen platform cannot raise windows and says so each time; that is no news to the tests.
+// The offscreen platform cannot raise windows or make them translucent and says so each time; that is
+// no news to the tests.
 void quietMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (message == QLatin1String("This plugin does not support raise()")) {
+    if (message.startsWith(QLatin1String("This plugin does not support"))) {
         return;
     }
     if (standardHandler) {

@@ -47,10 +47,10 @@ TEST_F(CharacterWindow, GreetingPlaysOnceWithEveryTimerHeldForTheSound) {
     EXPECT_EQ(position(), QPoint(388, 288));
     EXPECT_EQ(Form1->Image1->picture(), Form1->Image(3));
 
-    state().Action = acSleep;
+    state().Action = acWalkRight;
     fake.clock.advance(500);
     EXPECT_EQ(fake.sound.played.size(), 1);
-    EXPECT_EQ(state().Action, acSleep);
+    EXPECT_EQ(state().Action, acWalkRight);
 }
 
 TEST_F(CharacterWindow, StandsStillUntilTheGreeting) {

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "FakeServices.h"
+#include "Forms.h"
+#include "Program.h"
+#include "Unit1.h"
+#include "Unit3.h"
+#include "widgets/PictureBox.h"
+
+namespace {
+
+// The window set after the greeting, with the character well inside a 1024 x 768 screen.
+class NeedsWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fake.random.queued = {400, 300};
+        program = std::make_unique<Program>(fake.services);
+        program->showMainWindow();
+        fake.clock.advance(50);
+    }
+    CreatureState& state() { return program->State; }
+    void setLevels(int sleep, int hunger, int thirst, int boredom) {
+        Form3->setLevels({sleep, hunger, thirst, boredom});
+    }
+
+    FakeServices fake;
+    std::unique_ptr<Program> program;
+};
+
+struct DeathCase {
+    const char* cause;
+    rules::Levels levels;
+    const char* text;
+    bool fallen;  // hunger and thirst leave it lying; boredom makes it vanish
+};
+
+class Death : public NeedsWindow, public ::testing::WithParamInterface<DeathCase> {};
+
+TEST_P(Death, EndsWithItsMessageAndClosesThePanel) {
+    const DeathCase& c = GetParam();
+    Form3->setLevels(c.levels);
+    fake.clock.advance(50);
+    ASSERT_EQ(fake.dialogs.shown.size(), 1u) << c.cause;
+    EXPECT_EQ(fake.dialogs.shown[0].text, QString::fromUtf8(c.text));
+    EXPECT_EQ(fake.dialogs.shown[0].caption, fake.app.title());
+    EXPECT_FALSE(fake.dialogs.shown[0].error);
+    EXPECT_EQ(Form3->Timer3.Interval(), 0);
+    EXPECT_FALSE(Form3->isVisible());
+    if (c.fallen) {
+        EXPECT_EQ(Form1->Image1->picture(), Form1->Image(30));
+        EXPECT_EQ(Form1->AlphaBlendValue(), 255);
+    } else {
+        EXPECT_EQ(Form1->AlphaBlendValue(), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, Death,
+    ::testing::Values(
+        DeathCase{"hunger", {50, -6, 50, 50}, "Ваш фрундик умер от голода...", true},
+        DeathCase{"boredom", {50, 50, 50, -6}, "От скуки фрундик сбежал с винчестера...", false},
+        DeathCase{"thirst",
+                  {50, 50, -6, 50},
+                  "Фрундик погиб от жажды... Возможно вам стоило уделять ему больше времени...",
+                  true},
+        DeathCase{"hunger before thirst", {50, -9, -9, 50}, "Ваш фрундик умер от голода...", true}));
+
+TEST_F(NeedsWindow, ExactlyMinusFiveIsAlive) {
+    setLevels(-5, -5, -5, -5);
+    fake.clock.advance(500);
+    EXPECT_TRUE(fake.dialogs.shown.empty());
+    EXPECT_TRUE(Form3->isVisible());
+}
+
+TEST_F(NeedsWindow, ExhaustionForcesSleepInsteadOfDeath) {
+    setLevels(-6, -20, 50, 50);
+    fake.clock.advance(50);
+    EXPECT_TRUE(fake.dialogs.shown.empty());
+    EXPECT_EQ(state().Action, acSleep);
+}
+
+TEST_F(NeedsWindow, TimersTickOnInsideTheFarewellBoxAndOneDeathGivesOneMessage) {
+    setLevels(50, -6, 10, 50);  // thirst at its emergency level: self-care still acts during the box
+    fake.dialogs.openMs = 1000;
+    fake.random.queued = {2};  // mineral water
+    fake.clock.advance(50);
+    ASSERT_EQ(fake.dialogs.shown.size(), 1u);
+    EXPECT_EQ(state().Action, acDrinkWater);
+    // The character tick played the new clip over the fallen picture while the box was up.
+    EXPECT_NE(Form1->Image1->picture(), Form1->Image(30));
+}
+
+TEST_F(NeedsWindow, RestCommandHandsCareBackAndEndsAChase) {
+    state().CareMode = cmManual;
+    state().Chase = 1;
+    state().Action = acChaseLeft;
+    Form3->Button7Click();
+    EXPECT_EQ(state().CareMode, cmWatch);
+    EXPECT_EQ(state().Chase, 0);
+    EXPECT_EQ(state().Action, acChaseLeft);
+    fake.clock.advance(50);
+    EXPECT_EQ(state().Action, acWalkLeft);  // nothing is low: the watch sets it walking
+}
+
+TEST_F(NeedsWindow, SelfCareGoesToDrinkWhenThirstRunsLow) {
+    setLevels(100, 100, 59, 100);
+    fake.random.queued = {1};  // coffee
+    fake.clock.advance(100);
+    EXPECT_EQ(state().CareMode, cmSeekDrink);
+    EXPECT_EQ(state().Action, acDrinkCoffee);
+}
+
+}  // namespace
