@@ -1,3 +1,53 @@
 #include "Unit3.h"
+#include "rules/MeterTick.h"
+#include "widgets/Events.h"
+#include "widgets/NeedBar.h"
+#include "widgets/SpeedButton.h"
 
-void TForm3::Timer1Timer() {}
+void TForm3::wireMeterHandlers() {
+    const platform::Dispatcher& d = services().dispatcher;
+    platform::onClick(SB1, d, [this] { SB1Click(); });
+    platform::onClick(SB2, d, [this] { SB2Click(); });
+    platform::onClick(SB3, d, [this] { SB3Click(); });
+    platform::onClick(SB4, d, [this] { SB4Click(); });
+    platform::onClick(SpeedButton1, d, [this] { SpeedButton1Click(); });
+    platform::onClick(SpeedButton2, d, [this] { SpeedButton2Click(); });
+    platform::onClick(SpeedButton3, d, [this] { SpeedButton3Click(); });
+    platform::onClick(SpeedButton4, d, [this] { SpeedButton4Click(); });
+}
+
+// The bars are the levels: read them, tick, and the new widths show at once.
+void TForm3::Timer1Timer() {
+    rules::Levels levels{Image1->level(), Image2->level(), Image3->level(), Image9->level()};
+    rules::meterTick(state_, levels);
+    Image1->setLevel(levels.Sleep);
+    Image2->setLevel(levels.Hunger);
+    Image3->setLevel(levels.Thirst);
+    Image9->setLevel(levels.Boredom);
+}
+
+void TForm3::SB1Click() {
+    rules::toggleLock(state_.LockSleep);
+}
+void TForm3::SB2Click() {
+    rules::toggleLock(state_.LockHunger);
+}
+void TForm3::SB3Click() {
+    rules::toggleLock(state_.LockThirst);
+}
+void TForm3::SB4Click() {
+    rules::toggleLock(state_.LockBoredom);
+}
+
+void TForm3::SpeedButton4Click() {
+    Image1->setLevel(rules::kRefillLevel);
+}
+void TForm3::SpeedButton3Click() {
+    Image2->setLevel(rules::kRefillLevel);
+}
+void TForm3::SpeedButton2Click() {
+    Image3->setLevel(rules::kRefillLevel);
+}
+void TForm3::SpeedButton1Click() {
+    Image9->setLevel(rules::kRefillLevel);
+}

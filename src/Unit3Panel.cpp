@@ -66,6 +66,8 @@ void TForm3::wireHandlers() {
     platform::onClick(Button10, d, [this] { Button10Click(); });
     platform::onClick(Button1, d, [this] { Button1Click(); });
     platform::onClick(Button19, d, [this] { Button19Click(); });
+    wireMeterHandlers();
+    wireCareHandlers();
 }
 
 void TForm3::Timer11Timer() {
