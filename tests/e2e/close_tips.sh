@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The close button on the tips window's caption bar hides that window; the pet runs on with its other
 # windows.
-# shellcheck source=lib.sh
+# shellcheck source=SCRIPTDIR/lib.sh
 source "$(dirname "$0")/lib.sh"
 
 start_desktop

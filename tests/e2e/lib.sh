@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by each end-to-end test: a private X display with a window manager, the real pet on it, and ways
 # to look at its windows and act on them as a user would. Every wait is bounded; a failure says what was
 # expected and what was seen, shows the pet's log and leaves a screenshot.
@@ -122,7 +123,9 @@ wait_until() {
         shift 2
     fi
     poll "$seconds" "$@" && return 0
-    fail "waited ${seconds} s for: $*; last seen: $(tr '\n' ' ' <"$E2E_TMP/poll.out")"
+    local seen
+    seen=$(tr '\n' ' ' <"$E2E_TMP/poll.out")
+    fail "waited ${seconds} s for: $*; last seen: ${seen:-no output}"
 }
 
 # Starts a helper client (a plain window, a listener) that is stopped with the rest.
@@ -207,14 +210,15 @@ frame_extents() {
     echo "${extents:-0 0 0 0}"
 }
 
-# Tells the pet's windows apart: the panel by its title, whatever letter it capitalises; the character by
-# its size and lack of a frame; the others by their client sizes.
+# Tells the pet's windows apart: the panel by its title, whatever letter it capitalises (a 1 x 1 window that
+# stands for the pet on the task bar has that title too); the character by its size and lack of a frame;
+# the others by their client sizes.
 window_is() {
     local name
     case $1 in
         panel)
             name=$(window_name "$2")
-            [[ ${name,,} == фрундик ]]
+            [[ ${name,,} == фрундик && $(client_size "$2") != 1x1 ]]
             ;;
         character) [[ $(client_size "$2") == 72x72 && $(frame_extents "$2") == "0 0 0 0" ]] ;;
         tips) [[ $(client_size "$2") == 217x118 ]] ;;
@@ -306,7 +310,10 @@ pet_windows_shown() {
     local role
     expect_pet_running
     for role in panel character tips; do
-        pet_window_mapped "$role" || return 1
+        pet_window_mapped "$role" || {
+            echo "the $role window is not shown"
+            return 1
+        }
     done
 }
 

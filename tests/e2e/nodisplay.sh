@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # With no X display to run on, the pet says so in one line and exits with an error status, promptly and
 # without crashing.
-# shellcheck source=lib.sh
+# shellcheck source=SCRIPTDIR/lib.sh
 source "$(dirname "$0")/lib.sh"
 
 [[ -x $FRUND ]] || fail "no pet binary at $FRUND (CTest sets FRUND)"
-cd "$E2E_TMP"
+cd "$E2E_TMP" || fail "cannot enter $E2E_TMP"
 
 # DISPLAY: unset, or a display that does not exist.
 for display in unset :99999; do

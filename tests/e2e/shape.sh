@@ -2,7 +2,7 @@
 # The character window is see-through where its picture is magenta: the pointer over its top-left corner
 # is over the window below it, and a click there goes to that window; over its middle it is over the
 # character.
-# shellcheck source=lib.sh
+# shellcheck source=SCRIPTDIR/lib.sh
 source "$(dirname "$0")/lib.sh"
 
 start_desktop

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The windows the pet opens at start: which are shown, their sizes and places, layer, frame and opacity.
-# shellcheck source=lib.sh disable=SC2153  # window_state and window_geometry assign the capitals
+# shellcheck source=SCRIPTDIR/lib.sh disable=SC2153  # window_state and window_geometry assign the capitals
 source "$(dirname "$0")/lib.sh"
 
 start_desktop
 start_pet
+eval "$(window_state "$(pet_window panel)")"
+panel_opacity_at_start=$OPACITY
 
 # The creature starts walking about a second after start, so its starting point is read first.
 eval "$(window_geometry "$(pet_window character)")"
@@ -13,7 +15,7 @@ expect_between "character's top at start" 0 667 "$OUTER_Y"
 
 # role       on top  framed  opacity  type                          buttons it asks for
 shown_windows='
-panel       1       1       0        _NET_WM_WINDOW_TYPE_UTILITY   -
+panel       1       1       *        _NET_WM_WINDOW_TYPE_UTILITY   -
 character   1       0       255      *                             *
 tips        1       1       235      _NET_WM_WINDOW_TYPE_UTILITY   close
 '
@@ -23,13 +25,25 @@ while read -r role want_above want_framed want_opacity want_type want_buttons; d
     expect_eq "$role mapped" 1 "$MAPPED"
     expect_eq "$role always on top" "$want_above" "$ABOVE"
     expect_eq "$role framed" "$want_framed" "$FRAMED"
-    expect_eq "$role opacity" "$want_opacity" "$OPACITY"
+    [[ $want_opacity == '*' ]] || expect_eq "$role opacity" "$want_opacity" "$OPACITY"
     [[ $want_type == '*' ]] || expect_eq "$role window type" "$want_type" "${TYPE%% *}"
     if [[ $want_buttons != '*' ]]; then
         buttons=$(tr ' ' '\n' <<<"$FUNCTIONS" | grep -xE 'minimize|maximize|close|all' | paste -sd ' ' || true)
         expect_eq "$role title-bar buttons" "$want_buttons" "${buttons:--}"
     fi
 done <<<"$shown_windows"
+
+# The panel starts see-through and fades in until opaque.
+panel_faded_in() {
+    local before=$OPACITY
+    eval "$(window_state "$(pet_window panel)")"
+    echo "panel opacity $before, then $OPACITY"
+    ((OPACITY >= before)) || fail "the panel's opacity fell from $before to $OPACITY while fading in"
+    ((OPACITY == 255))
+}
+((panel_opacity_at_start < 255)) || fail "panel opacity at start: expected below 255, saw $panel_opacity_at_start"
+OPACITY=$panel_opacity_at_start
+wait_until -t 3 panel_faded_in
 
 eval "$(window_geometry "$(pet_window panel)")"
 expect_eq "panel's outer size" 262x163 "${OUTER_W}x$OUTER_H"
