@@ -61,9 +61,21 @@ TForm6::TForm6(const platform::Services& services, CreatureState& state)
 }
 
 void TForm6::FormCreate() {
+    placeAboveDockedPanel();
+}
+
+void TForm6::placeAboveDockedPanel() {
     const platform::Screen& screen = services().screen;
     setTop(screen.height() - Form3->Height() - Height() - kDockGap);
     setLeft(screen.width() - Width());
+}
+
+void TForm6::frameMeasured() {
+    // The placement counts the frame the window manager draws; here it is first known.
+    if (!placedWithRealFrame_) {
+        placedWithRealFrame_ = true;
+        placeAboveDockedPanel();
+    }
 }
 
 void TForm6::Timer1Timer() {}

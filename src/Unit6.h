@@ -28,6 +28,12 @@ public:
     platform::PictureBox* Image1;
     platform::Timer Timer1;
 
+protected:
+    void frameMeasured() override;
+
 private:
+    void placeAboveDockedPanel();
+
     CreatureState& state_;
+    bool placedWithRealFrame_ = false;
 };

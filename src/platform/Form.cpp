@@ -125,6 +125,7 @@ void Form::adoptWindowManagerGeometry() {
             outer_.setSize(client_.grownBy(m));
         }
         applyGeometry();
+        frameMeasured();
     }
 }
 

@@ -74,6 +74,11 @@ public:
 protected:
     const Services& services() const { return services_; }
 
+    // Called when the window manager has told what frame it really draws around the window, which on
+    // some systems is known only once the window is on the screen: a window placed by its outer size
+    // places itself again here.
+    virtual void frameMeasured() {}
+
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
