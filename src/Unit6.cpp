@@ -57,6 +57,7 @@ TForm6::TForm6(const platform::Services& services, CreatureState& state)
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(160, 24, 49, 57);
     Image1->setProportional(true);
+    Image1->setSeeThrough(colors::clFuchsia);
     Image1->setPicture(QImage(QStringLiteral(":/frames/Image2.png")));
 }
 
