@@ -77,12 +77,17 @@ expect_ne "colour on screen at the character's top-left corner" "#FF00FF" "$COLO
 clicks_below() {
     grep -c '^ButtonPress event' "$E2E_TMP/below.log" || true
 }
-clicked_below() {
+# The pointer goes to the corner and clicks at once: the creature may take a step meanwhile, so a try
+# counts when the press reached the window below, which it would not have had it hit the creature.
+click_corner() {
+    local before
+    before=$(clicks_below)
+    eval "$(window_geometry "$character")"
+    character_clear_of_others || return 1
+    xdotool mousemove "$OUTER_X" "$OUTER_Y" click 1
+    sleep 0.2
     (($(clicks_below) > before))
 }
-before=$(clicks_below)
-wait_until act 0 0 xdotool click 1
-expect_eq "window clicked through the character's corner" below "$(frame_label "$UNDER")"
-wait_until -t 2 clicked_below
+wait_until click_corner
 screenshot shape
 expect_pet_running
