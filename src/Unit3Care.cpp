@@ -28,6 +28,7 @@ void TForm3::wireCareHandlers() {
     platform::onClick(Button21, d, [this] { Button21Click(); });
     platform::onClick(Button17, d, [this] { Button17Click(); });
     platform::onClick(Button18, d, [this] { Button18Click(); });
+    platform::onClick(Button7, d, [this] { Button7Click(); });
 }
 
 void TForm3::Button4Click() {
