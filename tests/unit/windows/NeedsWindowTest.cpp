@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QPushButton>
+
 #include "FakeServices.h"
 #include "Forms.h"
 #include "Program.h"
@@ -94,7 +96,7 @@ TEST_F(NeedsWindow, RestCommandHandsCareBackAndEndsAChase) {
     state().CareMode = cmManual;
     state().Chase = 1;
     state().Action = acChaseLeft;
-    Form3->Button7Click();
+    Form3->Button7->click();
     EXPECT_EQ(state().CareMode, cmWatch);
     EXPECT_EQ(state().Chase, 0);
     EXPECT_EQ(state().Action, acChaseLeft);
