@@ -3,13 +3,8 @@
 #include <memory>
 
 #include "CreatureState.h"
+#include "Forms.h"
 #include "Services.h"
-
-class TForm1;
-class TForm3;
-class TForm4;
-class TForm5;
-class TForm6;
 
 // Owns the creature state and the five windows, created in their fixed order; while it lives, the
 // program-wide names Form1..Form6 refer to its windows.
