@@ -15,7 +15,7 @@ namespace platform {
 namespace {
 
 // What the window manager is expected to draw around a tool window, until it says what it really draws.
-constexpr QMargins kToolFrameGuess{1, 20, 1, 5};
+constexpr QMargins kToolFrameGuess{1, 20, 1, 1};
 
 // Posted to coalesce the shape rebuilds that a burst of repaints asks for.
 const QEvent::Type kRefreshShapeEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
