@@ -7,10 +7,11 @@ namespace {
 
 QtMessageHandler standardHandler = nullptr;
 
-// The offscreen platform cannot raise windows or make them translucent and says so each time; that is
-// no news to the tests.
+// The offscreen platform cannot raise windows or make them translucent and says so each time, and a test
+// run outside a desktop session has no runtime directory: no news to the tests.
 void quietMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (message.startsWith(QLatin1String("This plugin does not support"))) {
+    if (message.startsWith(QLatin1String("This plugin does not support")) ||
+        message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) {
         return;
     }
     if (standardHandler) {
