@@ -354,6 +354,25 @@ window_under_pointer() {
     frame_of "$(xdotool getmouselocation --shell | sed -n 's/^WINDOW=//p')"
 }
 
+# track_window ID MS: where window ID's client is while MS milliseconds pass, as lines "MS LEFT TOP" (MS since
+# the epoch): the first is where it was at the start, then one each time it moved. Sampled about every 10 ms,
+# so a window that moves every 150 ms shows every step.
+track_window() {
+    local id=$1 deadline=$(($(now_ms) + $2)) info place last=
+    local re='Absolute upper-left X: +(-?[0-9]+).*Absolute upper-left Y: +(-?[0-9]+)'
+    while (($(now_ms) < deadline)); do
+        if ! info=$(xwininfo -id "$id" 2>&1) || [[ ! $info =~ $re ]]; then
+            fail "no place for window $id: $info"
+        fi
+        place="${BASH_REMATCH[1]} ${BASH_REMATCH[2]}"
+        if [[ $place != "$last" ]]; then
+            echo "$(now_ms) $place"
+            last=$place
+        fi
+        sleep 0.01
+    done
+}
+
 # The colour of one pixel of the screen, as #RRGGBB.
 pixel_at() {
     import -window root -crop "1x1+$1+$2" -depth 8 txt:- | tail -n 1 | grep -o '#[0-9A-Fa-f]\{6\}'
