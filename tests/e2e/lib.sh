@@ -210,8 +210,8 @@ frame_extents() {
     echo "${extents:-0 0 0 0}"
 }
 
-# Tells the pet's windows apart: the panel by its title, whatever letter it capitalises (a 1 x 1 window that
-# stands for the pet on the task bar has that title too); the character by its size and lack of a frame;
+# Tells the pet's windows apart: the panel by its title, whatever letter it capitalises, and the 1 x 1 window
+# with that title that stands for the pet on the task bar; the character by its size and lack of a frame;
 # the others by their client sizes.
 window_is() {
     local name
@@ -219,6 +219,10 @@ window_is() {
         panel)
             name=$(window_name "$2")
             [[ ${name,,} == фрундик && $(client_size "$2") != 1x1 ]]
+            ;;
+        taskbar)
+            name=$(window_name "$2")
+            [[ ${name,,} == фрундик && $(client_size "$2") == 1x1 ]]
             ;;
         character) [[ $(client_size "$2") == 72x72 && $(frame_extents "$2") == "0 0 0 0" ]] ;;
         tips) [[ $(client_size "$2") == 217x118 ]] ;;
@@ -228,7 +232,7 @@ window_is() {
     esac
 }
 
-# pet_window ROLE: the id of the pet's window in ROLE (character, panel, tips, bubble, options).
+# pet_window ROLE: the id of the pet's window in ROLE (character, panel, tips, bubble, options, taskbar).
 pet_window() {
     local id
     for id in $(pet_window_ids); do
