@@ -216,7 +216,8 @@ void Form::activate() {
 void Form::closeEvent(QCloseEvent* event) {
     if (main_) {
         event->accept();
-        QApplication::quit();
+        // Not quit(): that asks every window to close first, and the others only hide, which cancels it.
+        QApplication::exit(0);
         return;
     }
     event->ignore();
