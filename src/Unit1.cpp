@@ -43,6 +43,7 @@ TForm1::TForm1(const platform::Services& services, CreatureState& state)
         frames_[n - kFirstFrame] = loadFrame(n);
     }
     Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setSmooth(false);
     platform::fillClient(this, Image1);
     platform::onClick(Image1, services.dispatcher, [this] { Image1Click(); });
 }
@@ -59,6 +60,8 @@ void TForm1::FormCreate() {
 
 void TForm1::showFrame(int n) {
     Image1->setPicture(Image(n));
+    // At once, before the new frame reaches the screen through the old shape.
+    refreshShape();
 }
 
 void TForm1::Timer1Timer() {

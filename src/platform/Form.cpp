@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRegion>
+#include <QScopedValueRollback>
 
 #include "EdgeSnap.h"
 #include "Screen.h"
@@ -16,9 +17,6 @@ namespace {
 
 // What the window manager is expected to draw around a tool window, until it says what it really draws.
 constexpr QMargins kToolFrameGuess{1, 20, 1, 1};
-
-// Posted to coalesce the shape rebuilds that a burst of repaints asks for.
-const QEvent::Type kRefreshShapeEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
 
 }  // namespace
 
@@ -137,7 +135,9 @@ void Form::moveEvent(QMoveEvent* event) {
 void Form::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     adoptWindowManagerGeometry();
-    scheduleShapeRefresh();
+    if (keyOn_) {
+        refreshShape();
+    }
 }
 
 void Form::showEvent(QShowEvent* event) {
@@ -146,7 +146,9 @@ void Form::showEvent(QShowEvent* event) {
         requestCaptionWithoutButtons(this, frame_ == Frame::ToolWindowWithClose);
     }
     applyOpacity();
-    scheduleShapeRefresh();
+    if (keyOn_) {
+        refreshShape();
+    }
 }
 
 void Form::setAlphaBlend(bool on) {
@@ -226,9 +228,6 @@ void Form::closeEvent(QCloseEvent* event) {
 
 void Form::setTransparentColor(bool on) {
     keyOn_ = on;
-    if (on) {
-        watchContent(this);
-    }
     refreshShape();
 }
 
@@ -238,15 +237,19 @@ void Form::setTransparentColorValue(const QColor& key) {
 }
 
 void Form::refreshShape() {
-    shapeRefreshPosted_ = false;
     if (!keyOn_) {
         clearMask();
         return;
     }
-    // The children are drawn one by one: rendering the window itself would clip to its old shape.
+    // Rendering sends pending resize events, which would ask for the shape again.
+    if (shaping_) {
+        return;
+    }
+    const QScopedValueRollback guard(shaping_, true);
+    // The children are drawn one by one, as they are now: rendering the window itself gives what its
+    // backing store last held.
     QImage content(size(), QImage::Format_RGB32);
     content.fill(palette().window().color());
-    rendering_ = true;
     for (QObject* child : children()) {
         auto* widget = qobject_cast<QWidget*>(child);
         if (widget && widget->isVisible() && !widget->isWindow()) {
@@ -254,52 +257,15 @@ void Form::refreshShape() {
                            QWidget::DrawWindowBackground | QWidget::DrawChildren);
         }
     }
-    rendering_ = false;
     const QImage keyPixels = content.createMaskFromColor(key_.rgb(), Qt::MaskInColor);
     setMask(QBitmap::fromImage(keyPixels));
 }
 
-void Form::watchContent(QObject* object) {
-    object->installEventFilter(this);
-    for (QObject* child : object->children()) {
-        if (child->isWidgetType()) {
-            watchContent(child);
-        }
-    }
-}
-
-void Form::scheduleShapeRefresh() {
-    if (!keyOn_ || rendering_ || shapeRefreshPosted_) {
-        return;
-    }
-    shapeRefreshPosted_ = true;
-    QApplication::postEvent(this, new QEvent(kRefreshShapeEvent));
-}
-
-bool Form::eventFilter(QObject* watched, QEvent* event) {
-    switch (event->type()) {
-        case QEvent::ChildAdded:
-            if (auto* added = static_cast<QChildEvent*>(event)->child(); added->isWidgetType() && keyOn_) {
-                watchContent(added);
-            }
-            break;
-        case QEvent::Paint:
-        case QEvent::Show:
-        case QEvent::Hide:
-        case QEvent::Move:
-        case QEvent::Resize:
-            scheduleShapeRefresh();
-            break;
-        default:
-            break;
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
 bool Form::event(QEvent* event) {
-    if (event->type() == kRefreshShapeEvent) {
+    // Content about to be repainted: the shape follows it first, so the new pixels are drawn through
+    // the new shape rather than clipped by the old one.
+    if (event->type() == QEvent::UpdateRequest && keyOn_) {
         refreshShape();
-        return true;
     }
     return QWidget::event(event);
 }

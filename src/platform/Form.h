@@ -46,7 +46,7 @@ public:
     void setAlphaBlendValue(int value);
 
     // With the key on, pixels of the key colour are neither drawn nor hit by the mouse: clicks pass
-    // through to whatever lies below. The shape follows the window's content as it repaints.
+    // through to whatever lies below. The shape follows the window's content before each repaint.
     bool TransparentColor() const { return keyOn_; }
     void setTransparentColor(bool on);
     QColor TransparentColorValue() const { return key_; }
@@ -84,7 +84,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void moveOuterTo(QRect outer);
@@ -94,8 +93,6 @@ private:
     QMargins frameMargins() const;
     QSize clientSize() const;
     void adoptWindowManagerGeometry();
-    void watchContent(QObject* object);
-    void scheduleShapeRefresh();
 
     const Services& services_;
     Frame frame_;
@@ -113,8 +110,7 @@ private:
     int snapDistance_ = 10;
     bool main_ = false;
     bool applying_ = false;
-    bool rendering_ = false;
-    bool shapeRefreshPosted_ = false;
+    bool shaping_ = false;
 };
 
 }  // namespace platform

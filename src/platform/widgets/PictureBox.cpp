@@ -22,6 +22,11 @@ void PictureBox::setStretch(bool stretch) {
     update();
 }
 
+void PictureBox::setSmooth(bool smooth) {
+    smooth_ = smooth;
+    update();
+}
+
 void PictureBox::setProportional(bool proportional) {
     proportional_ = proportional;
     update();
@@ -62,7 +67,7 @@ void PictureBox::paintEvent(QPaintEvent*) {
         painter.drawImage(where.topLeft(), keyedAt(where.size()));
         return;
     }
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth_);
     painter.drawImage(where, picture_);
 }
 

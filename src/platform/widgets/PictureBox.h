@@ -23,6 +23,9 @@ public:
     // When stretched, keep the picture's aspect ratio and centre it.
     void setProportional(bool proportional);
     bool proportional() const { return proportional_; }
+    // Smooth stretching (the default) blends neighbouring pixels; a picture on a window's colour key must
+    // not be blended, or its edge would no longer match the key.
+    void setSmooth(bool smooth);
     // Pixels of exactly this colour are not drawn; nullopt draws every pixel.
     void setSeeThrough(std::optional<QColor> key);
     std::optional<QColor> seeThroughColor() const { return key_; }
@@ -39,6 +42,7 @@ private:
 
     QImage picture_;
     bool stretch_ = true;
+    bool smooth_ = true;
     bool proportional_ = false;
     std::optional<QColor> key_;
     // The picture scaled to the last drawn size with its key pixels cleared: scaling it on every frame

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QBitmap>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
@@ -133,6 +134,19 @@ TEST_F(WindowSet, MagentaIsNeitherDrawnNorHit) {
     EXPECT_FALSE(shape.contains(QPoint(0, 0)));
     EXPECT_FALSE(shape.contains(QPoint(71, 0)));
     EXPECT_TRUE(shape.contains(QPoint(36, 40)));
+}
+
+// The region of a frame's pixels that are not magenta.
+QRegion bodyOf(const QImage& frame) {
+    return QRegion(QBitmap::fromImage(frame.scaled(72, 72, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                                          .createMaskFromColor(qRgb(255, 0, 255), Qt::MaskInColor)));
+}
+
+TEST_F(WindowSet, ShapeFollowsEveryNewFrameAtOnce) {
+    for (int frame : {13, 58, 28, 36}) {
+        Form1->showFrame(frame);
+        EXPECT_EQ(Form1->mask(), bodyOf(Form1->Image(frame))) << "Image" << frame;
+    }
 }
 
 struct TimerRow {
