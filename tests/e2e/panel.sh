@@ -141,6 +141,16 @@ for ((i = 0; i < 8; i++)); do
     sleep 0.1
 done
 ((${#meal_frames[@]} >= 2)) || fail "the creature's picture stood still while it eats"
+# As the desktop shows it: the shape keeps up with every new frame, so no magenta shows around the meal.
+# A subshell, so the panel's geometry read above stays as it is.
+magenta_around_character() (
+    for ((i = 0; i < 8; i++)); do
+        eval "$(window_geometry "$character")"
+        import -window root -crop "${OUTER_W}x$OUTER_H+$OUTER_X+$OUTER_Y" -depth 8 txt:- | grep -c '#FF00FF'
+        sleep 0.07
+    done | sort -n | tail -1
+)
+expect_eq "most magenta pixels on the screen around the eating creature" 0 "$(magenta_around_character)"
 expect_between "longest straight edge in the eating picture's lower third" 40 72 "$(longest_edge_below 48)"
 screenshot panel-eating
 
