@@ -148,9 +148,20 @@ xvfb_answers() {
     return 1
 }
 
+# Openbox has been seen, rarely, to fail to open a display that had just answered: it is started again.
 window_manager_running() {
-    is_running "$WM_PID" || fail "openbox exited: $(cat "$E2E_TMP/openbox.log")"
+    if ! is_running "$WM_PID"; then
+        ((WM_STARTS < 3)) || fail "openbox exited: $(cat "$E2E_TMP/openbox.log")"
+        start_window_manager
+        return 1
+    fi
     xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
+}
+
+start_window_manager() {
+    WM_STARTS=$((${WM_STARTS:-0} + 1))
+    openbox --sm-disable --config-file "$E2E_DIR/openbox-rc.xml" >"$E2E_TMP/openbox.log" 2>&1 3>&- &
+    WM_PID=$!
 }
 
 start_desktop() {
@@ -166,8 +177,7 @@ start_desktop() {
         XVFB_PID=
     done
     [[ -n $XVFB_PID ]] || fail "no X server would start; the last one said: $(cat "$E2E_TMP/xvfb.log")"
-    openbox --sm-disable --config-file "$E2E_DIR/openbox-rc.xml" >"$E2E_TMP/openbox.log" 2>&1 3>&- &
-    WM_PID=$!
+    start_window_manager
     wait_until window_manager_running
     note "desktop on $DISPLAY"
 }
