@@ -9,6 +9,7 @@
 #include "SoundFile.h"
 #include "rules/CharacterTick.h"
 #include "rules/Jump.h"
+#include "widgets/Background.h"
 #include "widgets/Events.h"
 #include "widgets/FillClient.h"
 #include "widgets/PictureBox.h"
@@ -37,8 +38,7 @@ TForm1::TForm1(const platform::Services& services, CreatureState& state)
     setTransparentColorValue(colors::clFuchsia);
     setTransparentColor(true);
     setScreenSnap(true, 10);
-    setPalette(QPalette(colors::clWindow));
-    setAutoFillBackground(true);
+    platform::setBackground(this, colors::clWindow);
     for (int n = kFirstFrame; n <= kLastFrame; ++n) {
         frames_[n - kFirstFrame] = loadFrame(n);
     }

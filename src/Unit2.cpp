@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "Colors.h"
+#include "widgets/Background.h"
 #include "widgets/FillClient.h"
 #include "widgets/Fonts.h"
 #include "widgets/PictureBox.h"
@@ -13,8 +14,7 @@ TForm5::TForm5(const platform::Services& services)
       Label1(new QLabel(this)) {
     setTransparentColorValue(colors::clFuchsia);
     setTransparentColor(true);
-    setPalette(QPalette(colors::clBtnFace));
-    setAutoFillBackground(true);
+    platform::setBackground(this, colors::clBtnFace);
     setFont(platform::uiFont(11));
     setClientSize(193, 177);
     setLeft(311);

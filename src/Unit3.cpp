@@ -2,6 +2,7 @@
 
 #include "Colors.h"
 #include "TimerScheduler.h"
+#include "widgets/Background.h"
 
 namespace {
 
@@ -36,8 +37,7 @@ TForm3::TForm3(const platform::Services& services, CreatureState& state)
     setAlphaBlend(true);
     setAlphaBlendValue(0);
     setTransparentColorValue(colors::clCream);
-    setPalette(QPalette(colors::clCream));
-    setAutoFillBackground(true);
+    platform::setBackground(this, colors::clCream);
     setMainForm(true);
 }
 

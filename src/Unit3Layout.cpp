@@ -4,6 +4,7 @@
 
 #include "Colors.h"
 #include "Unit3.h"
+#include "widgets/Background.h"
 #include "widgets/Fonts.h"
 #include "widgets/NeedBar.h"
 #include "widgets/PictureBox.h"
@@ -129,8 +130,7 @@ void TForm3::createTopBar() {
     Panel1 = place(new QFrame(this), "Panel1", {0, 0, ClientWidth(), kTopBarHeight});
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setLineWidth(1);
-    Panel1->setPalette(QPalette(colors::clActiveBorder));
-    Panel1->setAutoFillBackground(true);
+    platform::setBackground(Panel1, colors::clActiveBorder);
     Button4 = pushButton(Panel1, "Button4", QStringLiteral("Сон"), {16, 0, 25, 25});
     Button1 = pushButton(Panel1, "Button1", QStringLiteral("Выход"), {200, 0, 49, 25});
     Button1->setFont(platform::uiFont(11, true, true));

@@ -1,6 +1,7 @@
 #include "Unit4.h"
 
 #include "Colors.h"
+#include "widgets/Background.h"
 
 TForm4::TForm4(const platform::Services& services, CreatureState& state)
     : Form(services, QStringLiteral("Form4"), Frame::ToolWindow),
@@ -10,8 +11,7 @@ TForm4::TForm4(const platform::Services& services, CreatureState& state)
     setAlphaBlend(true);
     setAlphaBlendValue(225);
     setTransparentColorValue(colors::clCream);
-    setPalette(QPalette(colors::clCream));
-    setAutoFillBackground(true);
+    platform::setBackground(this, colors::clCream);
     setClientSize(461, 180);
     setLeft(333);
     setTop(271);

@@ -7,6 +7,7 @@
 #include "Forms.h"
 #include "Screen.h"
 #include "Unit3.h"
+#include "widgets/Background.h"
 #include "widgets/Bevel.h"
 #include "widgets/FillClient.h"
 #include "widgets/Fonts.h"
@@ -32,14 +33,12 @@ TForm6::TForm6(const platform::Services& services, CreatureState& state)
     setAlphaBlend(true);
     setAlphaBlendValue(235);
     setTransparentColorValue(colors::clCream);
-    setPalette(QPalette(colors::clBtnFace));
-    setAutoFillBackground(true);
+    platform::setBackground(this, colors::clBtnFace);
     setFont(platform::uiFont(11));
     setClientSize(217, 118);
 
     Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setPalette(QPalette(colors::clCream));
-    Panel1->setAutoFillBackground(true);
+    platform::setBackground(Panel1, colors::clCream);
     platform::fillClient(this, Panel1);
 
     Label2->setObjectName(QStringLiteral("Label2"));

@@ -3,24 +3,16 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 
-#include "FakeServices.h"
 #include "Forms.h"
-#include "Program.h"
+#include "ProgramFixture.h"
 #include "Unit1.h"
 #include "Unit3.h"
 #include "widgets/PictureBox.h"
 
 namespace {
 
-// The whole window set on a 1024 x 768 screen; the character starts at 400, 300 and every coin shows 0.
-class CharacterWindow : public ::testing::Test {
+class CharacterWindow : public ProgramFixture {
 protected:
-    void SetUp() override {
-        fake.random.queued = {400, 300};
-        program = std::make_unique<Program>(fake.services);
-        program->showMainWindow();
-    }
-    CreatureState& state() { return program->State; }
     QPoint position() const { return {Form1->Left(), Form1->Top()}; }
     void click(QWidget* w) {
         const QPointF at(w->width() / 2.0, w->height() / 2.0);
@@ -31,9 +23,6 @@ protected:
         QCoreApplication::sendEvent(w, &press);
         QCoreApplication::sendEvent(w, &release);
     }
-
-    FakeServices fake;
-    std::unique_ptr<Program> program;
 };
 
 TEST_F(CharacterWindow, GreetingPlaysOnceWithEveryTimerHeldForTheSound) {

@@ -2,9 +2,8 @@
 
 #include <QPushButton>
 
-#include "FakeServices.h"
 #include "Forms.h"
-#include "Program.h"
+#include "ProgramFixture.h"
 #include "Unit1.h"
 #include "Unit3.h"
 #include "widgets/PictureBox.h"
@@ -12,21 +11,15 @@
 namespace {
 
 // The window set after the greeting, with the character well inside a 1024 x 768 screen.
-class NeedsWindow : public ::testing::Test {
+class NeedsWindow : public ProgramFixture {
 protected:
     void SetUp() override {
-        fake.random.queued = {400, 300};
-        program = std::make_unique<Program>(fake.services);
-        program->showMainWindow();
+        ProgramFixture::SetUp();
         fake.clock.advance(50);
     }
-    CreatureState& state() { return program->State; }
     void setLevels(int sleep, int hunger, int thirst, int boredom) {
         Form3->setLevels({sleep, hunger, thirst, boredom});
     }
-
-    FakeServices fake;
-    std::unique_ptr<Program> program;
 };
 
 struct DeathCase {

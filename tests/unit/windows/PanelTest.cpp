@@ -9,9 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "FakeServices.h"
 #include "Forms.h"
-#include "Program.h"
+#include "ProgramFixture.h"
 #include "TaskbarEntry.h"
 #include "Unit1.h"
 #include "Unit3.h"
@@ -25,13 +24,8 @@ namespace {
 
 // The whole window set on a 1024 x 768 screen, with the panel shown. The mouse goes to the panel's
 // QWindow, so Qt itself picks the control under it, as with the real mouse.
-class Panel : public ::testing::Test {
+class Panel : public ProgramFixture {
 protected:
-    void SetUp() override {
-        program = std::make_unique<Program>(fake.services);
-        program->showMainWindow();
-    }
-    CreatureState& state() { return program->State; }
     QWidget* control(const char* name) const { return Form3->findChild<QWidget*>(QString::fromLatin1(name)); }
 
     void mouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
@@ -57,9 +51,6 @@ protected:
         mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
         mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
     }
-
-    FakeServices fake;
-    std::unique_ptr<Program> program;
 };
 
 const std::vector<const char*> kItemControls{

@@ -5,9 +5,8 @@
 #include <QCoreApplication>
 #include <QLabel>
 
-#include "FakeServices.h"
 #include "Forms.h"
-#include "Program.h"
+#include "ProgramFixture.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -19,17 +18,10 @@ namespace {
 
 using Frame = platform::Form::Frame;
 
-class WindowSet : public ::testing::Test {
+// Started with the largest draws for the character's start point.
+class WindowSet : public ProgramFixture {
 protected:
-    void SetUp() override {
-        fake.random.queued = {923, 667};
-        program = std::make_unique<Program>(fake.services);
-        program->showMainWindow();
-        QCoreApplication::sendPostedEvents();
-    }
-
-    FakeServices fake;
-    std::unique_ptr<Program> program;
+    QPoint startPoint() const override { return {923, 667}; }
 };
 
 TEST_F(WindowSet, NamesReferToTheLiveWindows) {
@@ -96,7 +88,7 @@ TEST_F(WindowSet, CaptionsAndTitle) {
 }
 
 TEST_F(WindowSet, CreatureStartsFromItsStartValues) {
-    const CreatureState& s = program->State;
+    const CreatureState& s = state();
     EXPECT_EQ(s.SoundOn, 1);
     EXPECT_EQ(s.Stealth, 0);
     EXPECT_TRUE(s.Speech.empty());
