@@ -8,6 +8,8 @@ struct SnapCase {
     const char* what;
     QPoint requested;
     QPoint landed;
+    // Names the case in test listings and failures.
+    friend void PrintTo(const SnapCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class EdgeSnap : public ::testing::TestWithParam<SnapCase> {};

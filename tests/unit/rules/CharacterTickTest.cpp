@@ -89,6 +89,8 @@ struct DriftCase {
     int top;
     int coin;
     int topAfter;
+    // Names the case in test listings and failures.
+    friend void PrintTo(const DriftCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class Drift : public CharacterTick, public ::testing::WithParamInterface<DriftCase> {};
@@ -131,6 +133,10 @@ struct TurnCase {
     std::uint8_t action;
     int leftBefore;
     std::uint8_t actionAfter;
+    // Names the case in test listings and failures.
+    friend void PrintTo(const TurnCase& c, std::ostream* os) {
+        *os << "action " << int(c.action) << " from " << c.leftBefore;
+    }
 };
 
 class Turn : public CharacterTick, public ::testing::WithParamInterface<TurnCase> {};

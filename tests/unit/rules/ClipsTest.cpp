@@ -23,6 +23,8 @@ std::vector<int> play(std::uint8_t action, std::uint8_t step, int ticks) {
 struct LoopCase {
     std::uint8_t action;
     std::vector<int> firstTen;  // steps 0..8 and back to 0
+    // Names the case in test listings and failures.
+    friend void PrintTo(const LoopCase& c, std::ostream* os) { *os << "action " << int(c.action); }
 };
 
 class LoopingClip : public ::testing::TestWithParam<LoopCase> {};

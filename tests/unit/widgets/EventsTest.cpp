@@ -92,6 +92,8 @@ protected:
 struct ControlKind {
     const char* name;
     QWidget* (*make)(QWidget* parent);
+    // Names the case in test listings and failures.
+    friend void PrintTo(const ControlKind& c, std::ostream* os) { *os << c.name; }
 };
 
 const ControlKind kPushButton{"PushButton", [](QWidget* p) -> QWidget* { return new QPushButton(p); }};
@@ -155,6 +157,8 @@ struct MoveCase {
     Gesture gesture;
     bool controlRuns;
     bool windowRuns;
+    // Names the case in test listings and failures.
+    friend void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.name; }
 };
 
 // The window has a mouse-move handler; the control in it may have one too. A drag is checked while the

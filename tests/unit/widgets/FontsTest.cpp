@@ -10,6 +10,10 @@ struct FontCase {
     int pixels;
     bool bold;
     bool italic;
+    // Names the case in test listings and failures.
+    friend void PrintTo(const FontCase& c, std::ostream* os) {
+        *os << c.pixels << (c.bold ? " px bold" : " px");
+    }
 };
 
 class UiFont : public ::testing::TestWithParam<FontCase> {};

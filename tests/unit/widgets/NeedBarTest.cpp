@@ -10,6 +10,8 @@ namespace {
 struct LevelCase {
     int level;
     int width;
+    // Names the case in test listings and failures.
+    friend void PrintTo(const LevelCase& c, std::ostream* os) { *os << "level " << c.level; }
 };
 
 class NeedBarLevels : public ::testing::TestWithParam<LevelCase> {};

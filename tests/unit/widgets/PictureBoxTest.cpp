@@ -30,6 +30,8 @@ struct PlacementCase {
     bool stretch;
     bool proportional;
     QRect covered;
+    // Names the case in test listings and failures.
+    friend void PrintTo(const PlacementCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class PictureBoxPlacement : public ::testing::TestWithParam<PlacementCase> {};

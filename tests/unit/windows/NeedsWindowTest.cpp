@@ -27,6 +27,8 @@ struct DeathCase {
     rules::Levels levels;
     const char* text;
     bool fallen;  // hunger and thirst leave it lying; boredom makes it vanish
+    // Names the case in test listings and failures.
+    friend void PrintTo(const DeathCase& c, std::ostream* os) { *os << c.cause; }
 };
 
 class Death : public NeedsWindow, public ::testing::WithParamInterface<DeathCase> {};
