@@ -1,7 +1,7 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "Random.h"
+#include "RandomDraw.h"
 #include "Unit3.h"
 #include "rules/CareCommands.h"
 #include "widgets/Events.h"
@@ -36,15 +36,15 @@ void TForm3::Button4Click() {
 }
 
 void TForm3::Button14Click() {
-    rules::eatCommand(state_, [this](int n) { return services().random.draw(n); });
+    rules::eatCommand(state_, drawFrom(services().random));
 }
 
 void TForm3::Button16Click() {
-    rules::drinkCommand(state_, [this](int n) { return services().random.draw(n); });
+    rules::drinkCommand(state_, drawFrom(services().random));
 }
 
 void TForm3::Button8Click() {
-    rules::gameCommand(state_, [this](int n) { return services().random.draw(n); });
+    rules::gameCommand(state_, drawFrom(services().random));
 }
 
 // The item's action, then the controls its row shows and hides.

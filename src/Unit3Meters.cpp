@@ -18,12 +18,9 @@ void TForm3::wireMeterHandlers() {
 
 // The bars are the levels: read them, tick, and the new widths show at once.
 void TForm3::Timer1Timer() {
-    rules::Levels levels{Image1->level(), Image2->level(), Image3->level(), Image9->level()};
-    rules::meterTick(state_, levels);
-    Image1->setLevel(levels.Sleep);
-    Image2->setLevel(levels.Hunger);
-    Image3->setLevel(levels.Thirst);
-    Image9->setLevel(levels.Boredom);
+    rules::Levels now = levels();
+    rules::meterTick(state_, now);
+    setLevels(now);
 }
 
 void TForm3::SB1Click() {

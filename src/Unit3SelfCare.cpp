@@ -1,9 +1,9 @@
-#include "Random.h"
+#include "RandomDraw.h"
 #include "Unit3.h"
 #include "rules/SelfCare.h"
 
 void TForm3::Timer2Timer() {
-    rules::selfCareTick(state_, levels(), [this](int n) { return services().random.draw(n); });
+    rules::selfCareTick(state_, levels(), drawFrom(services().random));
 }
 
 void TForm3::Button7Click() {
