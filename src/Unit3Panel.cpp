@@ -94,7 +94,7 @@ void TForm3::TimerZagTimer() {
     const QString& title = kTitles[step - 1];
     setCaption(title);
     services().app.setTitle(title);
-    state_.TitleStep = step == static_cast<int>(kTitles.size()) ? 1 : step + 1;
+    state_.TitleStep = static_cast<std::uint8_t>(step == static_cast<int>(kTitles.size()) ? 1 : step + 1);
 }
 
 void TForm3::FormMouseMove() {
