@@ -4,7 +4,6 @@
 #include <QBitmap>
 #include <QCloseEvent>
 #include <QImage>
-#include <QPainter>
 #include <QRegion>
 #include <QScopedValueRollback>
 
