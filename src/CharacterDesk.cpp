@@ -1,8 +1,8 @@
 #include "CharacterDesk.h"
 
-#include "Random.h"
-#include "Screen.h"
 #include "Unit1.h"
+#include "platform/Random.h"
+#include "platform/Screen.h"
 
 CharacterDesk::CharacterDesk(TForm1& window, const platform::Services& services)
     : window_(window), services_(services) {}

@@ -1,12 +1,12 @@
 #include "Program.h"
 
-#include "Application.h"
 #include "Forms.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit4.h"
 #include "Unit6.h"
+#include "platform/Application.h"
 
 TForm1* Form1 = nullptr;
 TForm3* Form3 = nullptr;

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "CreatureState.h"
 #include "Forms.h"
-#include "Services.h"
+#include "platform/Services.h"
+#include "rules/CreatureState.h"
 
 // Owns the creature state and the five windows, created in their fixed order; while it lives, the
 // program-wide names Form1..Form6 refer to its windows.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Random.h"
+#include "platform/Random.h"
 #include "rules/Draw.h"
 
 // The rules' draw, taken from the program's random service.

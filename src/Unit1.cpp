@@ -1,18 +1,18 @@
 #include "Unit1.h"
 
-#include "Application.h"
 #include "CharacterDesk.h"
 #include "Colors.h"
-#include "Random.h"
-#include "Screen.h"
-#include "SoundCue.h"
 #include "SoundFile.h"
+#include "platform/Application.h"
+#include "platform/Random.h"
+#include "platform/Screen.h"
+#include "platform/SoundCue.h"
+#include "platform/widgets/Background.h"
+#include "platform/widgets/Events.h"
+#include "platform/widgets/FillClient.h"
+#include "platform/widgets/PictureBox.h"
 #include "rules/CharacterTick.h"
 #include "rules/Jump.h"
-#include "widgets/Background.h"
-#include "widgets/Events.h"
-#include "widgets/FillClient.h"
-#include "widgets/PictureBox.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <QImage>
 #include <array>
 
-#include "CreatureState.h"
-#include "Form.h"
-#include "Timer.h"
+#include "platform/Form.h"
+#include "platform/Timer.h"
+#include "rules/CreatureState.h"
 
 namespace platform {
 class PictureBox;

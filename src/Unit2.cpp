@@ -3,10 +3,10 @@
 #include <QLabel>
 
 #include "Colors.h"
-#include "widgets/Background.h"
-#include "widgets/FillClient.h"
-#include "widgets/Fonts.h"
-#include "widgets/PictureBox.h"
+#include "platform/widgets/Background.h"
+#include "platform/widgets/FillClient.h"
+#include "platform/widgets/Fonts.h"
+#include "platform/widgets/PictureBox.h"
 
 TForm5::TForm5(const platform::Services& services)
     : Form(services, QStringLiteral("Form5"), Frame::None),

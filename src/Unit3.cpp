@@ -1,8 +1,8 @@
 #include "Unit3.h"
 
 #include "Colors.h"
-#include "TimerScheduler.h"
-#include "widgets/Background.h"
+#include "platform/TimerScheduler.h"
+#include "platform/widgets/Background.h"
 
 namespace {
 

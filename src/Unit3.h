@@ -2,9 +2,9 @@
 
 #include <initializer_list>
 
-#include "CreatureState.h"
-#include "Form.h"
-#include "Timer.h"
+#include "platform/Form.h"
+#include "platform/Timer.h"
+#include "rules/CreatureState.h"
 #include "rules/Levels.h"
 
 class QFrame;

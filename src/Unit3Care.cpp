@@ -3,8 +3,8 @@
 
 #include "RandomDraw.h"
 #include "Unit3.h"
+#include "platform/widgets/Events.h"
 #include "rules/CareCommands.h"
-#include "widgets/Events.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "Application.h"
-#include "Dialogs.h"
 #include "Forms.h"
 #include "Unit1.h"
 #include "Unit3.h"
+#include "platform/Application.h"
+#include "platform/Dialogs.h"
 #include "rules/Death.h"
 
 void TForm3::Timer3Timer() {

@@ -4,12 +4,12 @@
 
 #include "Colors.h"
 #include "Unit3.h"
-#include "widgets/Background.h"
-#include "widgets/Fonts.h"
-#include "widgets/NeedBar.h"
-#include "widgets/PictureBox.h"
-#include "widgets/Shape.h"
-#include "widgets/SpeedButton.h"
+#include "platform/widgets/Background.h"
+#include "platform/widgets/Fonts.h"
+#include "platform/widgets/NeedBar.h"
+#include "platform/widgets/PictureBox.h"
+#include "platform/widgets/Shape.h"
+#include "platform/widgets/SpeedButton.h"
 
 namespace {
 

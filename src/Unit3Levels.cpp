@@ -1,5 +1,5 @@
 #include "Unit3.h"
-#include "widgets/NeedBar.h"
+#include "platform/widgets/NeedBar.h"
 
 rules::Levels TForm3::levels() const {
     return {Image1->level(), Image2->level(), Image3->level(), Image9->level()};

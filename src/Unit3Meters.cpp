@@ -1,8 +1,8 @@
 #include "Unit3.h"
+#include "platform/widgets/Events.h"
+#include "platform/widgets/NeedBar.h"
+#include "platform/widgets/SpeedButton.h"
 #include "rules/MeterTick.h"
-#include "widgets/Events.h"
-#include "widgets/NeedBar.h"
-#include "widgets/SpeedButton.h"
 
 void TForm3::wireMeterHandlers() {
     const platform::Dispatcher& d = services().dispatcher;

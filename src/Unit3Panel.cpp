@@ -4,18 +4,18 @@
 #include <QPushButton>
 #include <array>
 
-#include "Application.h"
 #include "Forms.h"
-#include "Screen.h"
-#include "SoundCue.h"
 #include "SoundFile.h"
 #include "Unit3.h"
 #include "Unit4.h"
-#include "widgets/Events.h"
-#include "widgets/NeedBar.h"
-#include "widgets/PictureBox.h"
-#include "widgets/Shape.h"
-#include "widgets/SpeedButton.h"
+#include "platform/Application.h"
+#include "platform/Screen.h"
+#include "platform/SoundCue.h"
+#include "platform/widgets/Events.h"
+#include "platform/widgets/NeedBar.h"
+#include "platform/widgets/PictureBox.h"
+#include "platform/widgets/Shape.h"
+#include "platform/widgets/SpeedButton.h"
 
 namespace {
 

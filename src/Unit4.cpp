@@ -1,7 +1,7 @@
 #include "Unit4.h"
 
 #include "Colors.h"
-#include "widgets/Background.h"
+#include "platform/widgets/Background.h"
 
 TForm4::TForm4(const platform::Services& services, CreatureState& state)
     : Form(services, QStringLiteral("Form4"), Frame::ToolWindow),

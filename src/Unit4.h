@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CreatureState.h"
-#include "Form.h"
-#include "Timer.h"
+#include "platform/Form.h"
+#include "platform/Timer.h"
+#include "rules/CreatureState.h"
 
 // The options window: life rhythm, autostart, title mode and transparency.
 class TForm4 : public platform::Form {

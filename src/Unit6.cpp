@@ -5,13 +5,13 @@
 
 #include "Colors.h"
 #include "Forms.h"
-#include "Screen.h"
 #include "Unit3.h"
-#include "widgets/Background.h"
-#include "widgets/Bevel.h"
-#include "widgets/FillClient.h"
-#include "widgets/Fonts.h"
-#include "widgets/PictureBox.h"
+#include "platform/Screen.h"
+#include "platform/widgets/Background.h"
+#include "platform/widgets/Bevel.h"
+#include "platform/widgets/FillClient.h"
+#include "platform/widgets/Fonts.h"
+#include "platform/widgets/PictureBox.h"
 
 namespace {
 

@@ -2,16 +2,16 @@
 #include <QIcon>
 #include <cstdio>
 
-#include "Dispatcher.h"
-#include "DisplayCheck.h"
 #include "Program.h"
-#include "SystemApplication.h"
-#include "SystemClock.h"
-#include "SystemDialogs.h"
-#include "SystemRandom.h"
-#include "SystemScreen.h"
-#include "TimerScheduler.h"
-#include "sound/SystemSoundCue.h"
+#include "platform/Dispatcher.h"
+#include "platform/DisplayCheck.h"
+#include "platform/SystemApplication.h"
+#include "platform/SystemClock.h"
+#include "platform/SystemDialogs.h"
+#include "platform/SystemRandom.h"
+#include "platform/SystemScreen.h"
+#include "platform/TimerScheduler.h"
+#include "platform/sound/SystemSoundCue.h"
 
 int main(int argc, char** argv) {
     if (const QString problem = platform::prepareDisplay(); !problem.isEmpty()) {

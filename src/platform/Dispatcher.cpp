@@ -1,9 +1,9 @@
-#include "Dispatcher.h"
+#include "platform/Dispatcher.h"
 
 #include <exception>
 
-#include "Application.h"
-#include "Dialogs.h"
+#include "platform/Application.h"
+#include "platform/Dialogs.h"
 
 namespace platform {
 

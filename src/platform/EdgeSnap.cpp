@@ -1,4 +1,4 @@
-#include "EdgeSnap.h"
+#include "platform/EdgeSnap.h"
 
 #include <cstdlib>
 

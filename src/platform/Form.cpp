@@ -1,4 +1,4 @@
-#include "Form.h"
+#include "platform/Form.h"
 
 #include <QApplication>
 #include <QBitmap>
@@ -7,9 +7,9 @@
 #include <QRegion>
 #include <QScopedValueRollback>
 
-#include "EdgeSnap.h"
-#include "Screen.h"
-#include "WindowDecorations.h"
+#include "platform/EdgeSnap.h"
+#include "platform/Screen.h"
+#include "platform/WindowDecorations.h"
 
 namespace platform {
 namespace {

@@ -5,7 +5,7 @@
 #include <QRect>
 #include <QWidget>
 
-#include "Services.h"
+#include "platform/Services.h"
 
 namespace platform {
 

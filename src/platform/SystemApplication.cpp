@@ -1,9 +1,9 @@
-#include "SystemApplication.h"
+#include "platform/SystemApplication.h"
 
 #include <QCoreApplication>
 #include <QDir>
 
-#include "TaskbarEntry.h"
+#include "platform/TaskbarEntry.h"
 
 namespace platform {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Application.h"
+#include "platform/Application.h"
 
 namespace platform {
 

@@ -1,8 +1,8 @@
-#include "SystemClock.h"
+#include "platform/SystemClock.h"
 
 #include <algorithm>
 
-#include "TimerScheduler.h"
+#include "platform/TimerScheduler.h"
 
 namespace platform {
 

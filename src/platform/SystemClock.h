@@ -4,7 +4,7 @@
 #include <QObject>
 #include <QTimer>
 
-#include "Clock.h"
+#include "platform/Clock.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "SystemDialogs.h"
+#include "platform/SystemDialogs.h"
 
 #include <QMessageBox>
 

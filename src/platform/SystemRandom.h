@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "Random.h"
+#include "platform/Random.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "SystemScreen.h"
+#include "platform/SystemScreen.h"
 
 #include <QCursor>
 #include <QGuiApplication>

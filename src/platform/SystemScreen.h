@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Cursor.h"
-#include "Screen.h"
+#include "platform/Cursor.h"
+#include "platform/Screen.h"
 
 namespace platform {
 

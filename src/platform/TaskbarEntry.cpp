@@ -1,4 +1,4 @@
-#include "TaskbarEntry.h"
+#include "platform/TaskbarEntry.h"
 
 #include <QApplication>
 #include <QMetaObject>

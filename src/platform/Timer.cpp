@@ -1,6 +1,6 @@
-#include "Timer.h"
+#include "platform/Timer.h"
 
-#include "TimerScheduler.h"
+#include "platform/TimerScheduler.h"
 
 namespace platform {
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "Clock.h"
+#include "platform/Clock.h"
 
 namespace platform {
 

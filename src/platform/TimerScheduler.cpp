@@ -1,9 +1,9 @@
-#include "TimerScheduler.h"
+#include "platform/TimerScheduler.h"
 
 #include <algorithm>
 
-#include "Dispatcher.h"
-#include "Timer.h"
+#include "platform/Dispatcher.h"
+#include "platform/Timer.h"
 
 namespace platform {
 

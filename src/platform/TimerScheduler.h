@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "Clock.h"
+#include "platform/Clock.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "CareCommands.h"
+#include "rules/CareCommands.h"
 
 #include <algorithm>
 #include <array>

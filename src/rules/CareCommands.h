@@ -4,8 +4,8 @@
 #include <span>
 #include <string_view>
 
-#include "CreatureState.h"
-#include "Draw.h"
+#include "rules/CreatureState.h"
+#include "rules/Draw.h"
 
 namespace rules {
 

@@ -1,8 +1,8 @@
-#include "CharacterTick.h"
+#include "rules/CharacterTick.h"
 
 #include <array>
 
-#include "Clips.h"
+#include "rules/Clips.h"
 
 namespace rules {
 namespace {

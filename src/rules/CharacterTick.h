@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CreatureState.h"
+#include "rules/CreatureState.h"
 
 namespace rules {
 

@@ -1,8 +1,8 @@
-#include "Clips.h"
+#include "rules/Clips.h"
 
 #include <array>
 
-#include "CreatureState.h"
+#include "rules/CreatureState.h"
 
 namespace rules {
 namespace {

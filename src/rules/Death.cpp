@@ -1,4 +1,4 @@
-#include "Death.h"
+#include "rules/Death.h"
 
 namespace rules {
 namespace {

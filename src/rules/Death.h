@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "CreatureState.h"
-#include "Levels.h"
+#include "rules/CreatureState.h"
+#include "rules/Levels.h"
 
 namespace rules {
 

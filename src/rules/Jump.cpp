@@ -1,4 +1,4 @@
-#include "Jump.h"
+#include "rules/Jump.h"
 
 namespace rules {
 

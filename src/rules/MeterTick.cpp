@@ -1,4 +1,4 @@
-#include "MeterTick.h"
+#include "rules/MeterTick.h"
 
 namespace rules {
 namespace {

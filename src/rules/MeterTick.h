@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "CreatureState.h"
-#include "Levels.h"
+#include "rules/CreatureState.h"
+#include "rules/Levels.h"
 
 namespace rules {
 

@@ -1,4 +1,4 @@
-#include "Rhythm.h"
+#include "rules/Rhythm.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "SelfCare.h"
+#include "rules/SelfCare.h"
 
 #include <array>
 #include <span>

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "CreatureState.h"
-#include "Draw.h"
-#include "Levels.h"
+#include "rules/CreatureState.h"
+#include "rules/Draw.h"
+#include "rules/Levels.h"
 
 namespace rules {
 

@@ -4,16 +4,16 @@
 #include <deque>
 #include <vector>
 
-#include "Application.h"
-#include "Cursor.h"
-#include "Dialogs.h"
-#include "Dispatcher.h"
-#include "Random.h"
-#include "Screen.h"
-#include "Services.h"
-#include "SoundCue.h"
-#include "TimerScheduler.h"
 #include "VirtualClock.h"
+#include "platform/Application.h"
+#include "platform/Cursor.h"
+#include "platform/Dialogs.h"
+#include "platform/Dispatcher.h"
+#include "platform/Random.h"
+#include "platform/Screen.h"
+#include "platform/Services.h"
+#include "platform/SoundCue.h"
+#include "platform/TimerScheduler.h"
 
 class FakeScreen : public platform::Screen {
 public:

@@ -1,6 +1,6 @@
 #include "VirtualClock.h"
 
-#include "TimerScheduler.h"
+#include "platform/TimerScheduler.h"
 
 void VirtualClock::advance(platform::Millis ms) {
     const platform::Millis target = now_ + ms;

@@ -4,12 +4,12 @@
 #include <stdexcept>
 #include <vector>
 
-#include "Application.h"
-#include "Dialogs.h"
-#include "Dispatcher.h"
-#include "Timer.h"
-#include "TimerScheduler.h"
 #include "VirtualClock.h"
+#include "platform/Application.h"
+#include "platform/Dialogs.h"
+#include "platform/Dispatcher.h"
+#include "platform/Timer.h"
+#include "platform/TimerScheduler.h"
 
 using platform::Millis;
 using platform::Timer;

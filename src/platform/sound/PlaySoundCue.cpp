@@ -1,4 +1,4 @@
-#include "sound/PlaySoundCue.h"
+#include "platform/sound/PlaySoundCue.h"
 
 #include <QDir>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SoundCue.h"
+#include "platform/SoundCue.h"
 
 namespace platform {
 

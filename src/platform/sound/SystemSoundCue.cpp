@@ -1,9 +1,9 @@
-#include "sound/SystemSoundCue.h"
+#include "platform/sound/SystemSoundCue.h"
 
 #ifdef _WIN32
-#include "sound/PlaySoundCue.h"
+#include "platform/sound/PlaySoundCue.h"
 #else
-#include "sound/WavPlayer.h"
+#include "platform/sound/WavPlayer.h"
 #endif
 
 namespace platform {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "SoundCue.h"
+#include "platform/SoundCue.h"
 
 namespace platform {
 

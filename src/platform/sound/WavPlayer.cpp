@@ -1,4 +1,4 @@
-#include "sound/WavPlayer.h"
+#include "platform/sound/WavPlayer.h"
 
 #include <alsa/asoundlib.h>
 #include <sndfile.h>

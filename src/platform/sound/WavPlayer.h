@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "SoundCue.h"
+#include "platform/SoundCue.h"
 
 namespace platform {
 

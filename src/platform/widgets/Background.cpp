@@ -1,4 +1,4 @@
-#include "Background.h"
+#include "platform/widgets/Background.h"
 
 #include <QPalette>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "Bevel.h"
+#include "platform/widgets/Bevel.h"
 
 #include <qdrawutil.h>
 #include <QPainter>

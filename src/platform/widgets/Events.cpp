@@ -1,11 +1,11 @@
-#include "Events.h"
+#include "platform/widgets/Events.h"
 
 #include <QAbstractButton>
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <utility>
 
-#include "SpeedButton.h"
+#include "platform/widgets/SpeedButton.h"
 
 namespace platform {
 

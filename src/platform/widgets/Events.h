@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "Dispatcher.h"
+#include "platform/Dispatcher.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "FillClient.h"
+#include "platform/widgets/FillClient.h"
 
 #include <QGridLayout>
 

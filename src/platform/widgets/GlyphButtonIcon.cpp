@@ -1,8 +1,8 @@
-#include "GlyphButtonIcon.h"
+#include "platform/widgets/GlyphButtonIcon.h"
 
 #include <QPixmap>
 
-#include "SeeThrough.h"
+#include "platform/widgets/SeeThrough.h"
 
 namespace platform {
 

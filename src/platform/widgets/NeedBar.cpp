@@ -1,4 +1,4 @@
-#include "NeedBar.h"
+#include "platform/widgets/NeedBar.h"
 
 #include <algorithm>
 

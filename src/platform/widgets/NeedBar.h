@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PictureBox.h"
+#include "platform/widgets/PictureBox.h"
 
 namespace platform {
 

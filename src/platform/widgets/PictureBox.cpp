@@ -1,8 +1,8 @@
-#include "PictureBox.h"
+#include "platform/widgets/PictureBox.h"
 
 #include <QPainter>
 
-#include "SeeThrough.h"
+#include "platform/widgets/SeeThrough.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "SeeThrough.h"
+#include "platform/widgets/SeeThrough.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "Shape.h"
+#include "platform/widgets/Shape.h"
 
 #include <QPainter>
 

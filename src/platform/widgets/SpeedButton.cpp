@@ -1,10 +1,10 @@
-#include "SpeedButton.h"
+#include "platform/widgets/SpeedButton.h"
 
 #include <qdrawutil.h>
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "GlyphButtonIcon.h"
+#include "platform/widgets/GlyphButtonIcon.h"
 
 namespace platform {
 

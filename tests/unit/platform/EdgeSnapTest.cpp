@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "EdgeSnap.h"
+#include "platform/EdgeSnap.h"
 
 namespace {
 

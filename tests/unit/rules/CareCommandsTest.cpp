@@ -3,8 +3,8 @@
 #include <functional>
 #include <ostream>
 
-#include "CreatureState.h"
 #include "rules/CareCommands.h"
+#include "rules/CreatureState.h"
 
 namespace {
 

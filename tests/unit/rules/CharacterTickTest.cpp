@@ -3,8 +3,8 @@
 #include <deque>
 #include <vector>
 
-#include "CreatureState.h"
 #include "rules/CharacterTick.h"
+#include "rules/CreatureState.h"
 
 namespace {
 

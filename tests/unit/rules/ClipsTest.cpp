@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "CreatureState.h"
 #include "rules/Clips.h"
+#include "rules/CreatureState.h"
 
 namespace {
 

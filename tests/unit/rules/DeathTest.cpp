@@ -3,7 +3,7 @@
 #include <ostream>
 #include <string_view>
 
-#include "CreatureState.h"
+#include "rules/CreatureState.h"
 #include "rules/Death.h"
 #include "rules/Levels.h"
 

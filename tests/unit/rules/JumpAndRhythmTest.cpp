@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "CreatureState.h"
+#include "rules/CreatureState.h"
 #include "rules/Jump.h"
 #include "rules/Rhythm.h"
 

@@ -4,7 +4,7 @@
 #include <tuple>
 #include <vector>
 
-#include "CreatureState.h"
+#include "rules/CreatureState.h"
 #include "rules/Levels.h"
 #include "rules/MeterTick.h"
 

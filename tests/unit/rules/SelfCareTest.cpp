@@ -5,7 +5,7 @@
 #include <tuple>
 #include <vector>
 
-#include "CreatureState.h"
+#include "rules/CreatureState.h"
 #include "rules/Levels.h"
 #include "rules/SelfCare.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "sound/WavPlayer.h"
+#include "platform/sound/WavPlayer.h"
 
 using platform::WavPlayer;
 

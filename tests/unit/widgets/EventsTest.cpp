@@ -9,12 +9,12 @@
 #include <stdexcept>
 #include <vector>
 
-#include "Application.h"
-#include "Dialogs.h"
-#include "Dispatcher.h"
-#include "widgets/Events.h"
-#include "widgets/PictureBox.h"
-#include "widgets/SpeedButton.h"
+#include "platform/Application.h"
+#include "platform/Dialogs.h"
+#include "platform/Dispatcher.h"
+#include "platform/widgets/Events.h"
+#include "platform/widgets/PictureBox.h"
+#include "platform/widgets/SpeedButton.h"
 
 using platform::onClick;
 using platform::onMouseMove;

@@ -2,7 +2,7 @@
 
 #include <QFontInfo>
 
-#include "widgets/Fonts.h"
+#include "platform/widgets/Fonts.h"
 
 namespace {
 

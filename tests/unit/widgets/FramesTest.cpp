@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "Rendered.h"
-#include "widgets/Bevel.h"
-#include "widgets/Shape.h"
+#include "platform/widgets/Bevel.h"
+#include "platform/widgets/Shape.h"
 
 namespace {
 

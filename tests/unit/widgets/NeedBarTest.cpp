@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Rendered.h"
-#include "widgets/NeedBar.h"
+#include "platform/widgets/NeedBar.h"
 
 using platform::NeedBar;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Rendered.h"
-#include "widgets/PictureBox.h"
+#include "platform/widgets/PictureBox.h"
 
 using platform::PictureBox;
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "Rendered.h"
-#include "widgets/GlyphButtonIcon.h"
-#include "widgets/SpeedButton.h"
+#include "platform/widgets/GlyphButtonIcon.h"
+#include "platform/widgets/SpeedButton.h"
 
 using platform::SpeedButton;
 

@@ -6,7 +6,7 @@
 #include "ProgramFixture.h"
 #include "Unit1.h"
 #include "Unit3.h"
-#include "widgets/PictureBox.h"
+#include "platform/widgets/PictureBox.h"
 
 namespace {
 

@@ -11,14 +11,14 @@
 
 #include "Forms.h"
 #include "ProgramFixture.h"
-#include "TaskbarEntry.h"
 #include "Unit1.h"
 #include "Unit3.h"
 #include "Unit4.h"
 #include "Unit6.h"
-#include "widgets/NeedBar.h"
-#include "widgets/PictureBox.h"
-#include "widgets/SpeedButton.h"
+#include "platform/TaskbarEntry.h"
+#include "platform/widgets/NeedBar.h"
+#include "platform/widgets/PictureBox.h"
+#include "platform/widgets/SpeedButton.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "Unit3.h"
 #include "Unit4.h"
 #include "Unit6.h"
-#include "widgets/PictureBox.h"
+#include "platform/widgets/PictureBox.h"
 
 namespace {
 
