@@ -1,10 +1,12 @@
 #include "platform/sound/PlaySoundCue.h"
 
-#include <QDir>
-#include <string>
+// <mmsystem.h> needs the types of <windows.h> before it: a block of its own keeps the two in this order.
+#include <windows.h>
 
 #include <mmsystem.h>
-#include <windows.h>
+
+#include <QDir>
+#include <string>
 
 namespace platform {
 
