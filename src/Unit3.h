@@ -1,11 +1,13 @@
 #pragma once
 
-#include <initializer_list>
+#include <array>
 
 #include "platform/Form.h"
 #include "platform/Timer.h"
+#include "rules/CareCommands.h"
 #include "rules/CreatureState.h"
 #include "rules/Levels.h"
+#include "rules/PanelMenus.h"
 
 class QFrame;
 class QLabel;
@@ -37,58 +39,40 @@ public:
     void SpeedButton2Click();
     void SpeedButton3Click();
     void SpeedButton4Click();
-    // Care commands
+    // The four need levels, held as the widths of their bars.
+    rules::Levels levels() const;
+    void setLevels(const rules::Levels& levels);
+    // Care commands, self-care and death
     void Button4Click();
     void Button14Click();
     void Button16Click();
     void Button8Click();
-    void Button5Click();
-    void Button12Click();
-    void Button13Click();
-    void Button15Click();
-    void Button6Click();
-    void Button21Click();
-    void Button17Click();
-    void Button18Click();
-    // The four need levels, held as the widths of their bars.
-    rules::Levels levels() const;
-    void setLevels(const rules::Levels& levels);
-    // Self-care
+    // An item button's click: its action, then the controls its row shows and hides.
+    void itemClick(const rules::ItemButton& item);
     void Timer2Timer();
     void Button7Click();
-    // Death
     void Timer3Timer();
-    // Panel
+    // The panel's own behaviour
     void Timer5Timer();
     void Timer11Timer();
     void TimerZagTimer();
     void FormMouseMove();
-    void Button14MouseMove();
-    void Button16MouseMove();
-    void Button8MouseMove();
-    void Button5MouseMove();
-    void Button12MouseMove();
-    void Button13MouseMove();
-    void Button15MouseMove();
-    void Button6MouseMove();
-    void Button21MouseMove();
-    void Button17MouseMove();
-    void Button18MouseMove();
+    // The mouse over a menu button or an item button.
+    void menuMouseMove(const rules::HoverRow& row);
     void Button11Click();
     void Button10Click();
     void Button1Click();
     void Button19Click();
+    // Character: life rhythm, jump watcher and cursor chase
+    void optionsTimer();
+    void odTimerTimer();
+    void TimCurTimer();
     // Speech
     void Timer6Timer();
     void Timer7Timer();
     void Timer8Timer();
     void Timer9Timer();
     void Timer10Timer();
-    // Life rhythm
-    void optionsTimer();
-    // Jump watcher and cursor chase
-    void odTimerTimer();
-    void TimCurTimer();
 
     // Controls, in creation order: the ones drawn on the panel's surface first, then the top bar and the
     // push buttons above them.
@@ -170,12 +154,15 @@ private:
     void createItemPictures();
     void createTopBar();
     void createPushButtons();
-    void wireHandlers();
+    void holdMenuControls();
+    void wirePanelHandlers();
     void wireMeterHandlers();
     void wireCareHandlers();
 
-    static void setShown(std::initializer_list<QWidget*> widgets, bool shown);
-    void itemClick(QPushButton* button);
+    QWidget* control(rules::MenuControl c) const { return menuControls_[static_cast<std::size_t>(c)]; }
+    void setShown(rules::MenuControls controls, bool shown) const;
 
     CreatureState& state_;
+    // The controls the menus show and hide, in the order of their names.
+    std::array<QWidget*, rules::kMenuControlCount> menuControls_{};
 };

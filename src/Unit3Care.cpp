@@ -1,18 +1,15 @@
 #include <QPushButton>
-#include <algorithm>
 
+#include "Forms.h"
 #include "RandomDraw.h"
+#include "Unit1.h"
 #include "Unit3.h"
+#include "platform/Application.h"
+#include "platform/Dialogs.h"
 #include "platform/widgets/Events.h"
 #include "rules/CareCommands.h"
-
-namespace {
-
-QWidget* control(QWidget* panel, std::string_view name) {
-    return panel->findChild<QWidget*>(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
-}
-
-}  // namespace
+#include "rules/Death.h"
+#include "rules/SelfCare.h"
 
 void TForm3::wireCareHandlers() {
     const platform::Dispatcher& d = services().dispatcher;
@@ -20,14 +17,9 @@ void TForm3::wireCareHandlers() {
     platform::onClick(Button14, d, [this] { Button14Click(); });
     platform::onClick(Button16, d, [this] { Button16Click(); });
     platform::onClick(Button8, d, [this] { Button8Click(); });
-    platform::onClick(Button5, d, [this] { Button5Click(); });
-    platform::onClick(Button12, d, [this] { Button12Click(); });
-    platform::onClick(Button13, d, [this] { Button13Click(); });
-    platform::onClick(Button15, d, [this] { Button15Click(); });
-    platform::onClick(Button6, d, [this] { Button6Click(); });
-    platform::onClick(Button21, d, [this] { Button21Click(); });
-    platform::onClick(Button17, d, [this] { Button17Click(); });
-    platform::onClick(Button18, d, [this] { Button18Click(); });
+    for (const rules::ItemButton& item : rules::itemButtons()) {
+        platform::onClick(control(item.button), d, [this, &item] { itemClick(item); });
+    }
     platform::onClick(Button7, d, [this] { Button7Click(); });
 }
 
@@ -47,43 +39,34 @@ void TForm3::Button8Click() {
     rules::gameCommand(state_, drawFrom(services().random));
 }
 
-// The item's action, then the controls its row shows and hides.
-void TForm3::itemClick(QPushButton* button) {
-    const auto items = rules::itemButtons();
-    const auto item = std::find_if(items.begin(), items.end(), [button](const rules::ItemButton& row) {
-        return button->objectName() ==
-               QLatin1String(row.button.data(), static_cast<qsizetype>(row.button.size()));
-    });
-    rules::itemCommand(state_, item->action);
-    for (std::string_view name : item->shows) {
-        control(this, name)->show();
-    }
-    for (std::string_view name : item->hides) {
-        control(this, name)->hide();
-    }
+void TForm3::itemClick(const rules::ItemButton& item) {
+    rules::itemCommand(state_, item.action);
+    setShown(item.shows, true);
+    setShown(item.hides, false);
 }
 
-void TForm3::Button5Click() {
-    itemClick(Button5);
+void TForm3::Timer2Timer() {
+    rules::selfCareTick(state_, levels(), drawFrom(services().random));
 }
-void TForm3::Button12Click() {
-    itemClick(Button12);
+
+void TForm3::Button7Click() {
+    rules::restCommand(state_);
 }
-void TForm3::Button13Click() {
-    itemClick(Button13);
-}
-void TForm3::Button15Click() {
-    itemClick(Button15);
-}
-void TForm3::Button6Click() {
-    itemClick(Button6);
-}
-void TForm3::Button21Click() {
-    itemClick(Button21);
-}
-void TForm3::Button17Click() {
-    itemClick(Button17);
-}
-void TForm3::Button18Click() {
-    itemClick(Button18);
+
+void TForm3::Timer3Timer() {
+    const rules::Fate fate = rules::deathCheck(state_, levels());
+    if (fate == rules::Fate::Alive || fate == rules::Fate::ForcedSleep) {
+        return;
+    }
+    if (fate == rules::Fate::Boredom) {
+        Form1->setAlphaBlendValue(0);  // it has run away
+    } else {
+        Form1->showFrame(30);  // fallen
+    }
+    // Stopped before the box: the other timers tick on inside it, this one must not ask again.
+    Timer3.setInterval(0);
+    const std::string_view text = rules::farewellText(fate);
+    services().dialogs.showMessage(services().app.title(),
+                                   QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    close();
 }

@@ -1,9 +1,11 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <stdexcept>
 
 #include "Colors.h"
 #include "Unit3.h"
+#include "platform/TimerScheduler.h"
 #include "platform/widgets/Background.h"
 #include "platform/widgets/Fonts.h"
 #include "platform/widgets/NeedBar.h"
@@ -13,6 +15,8 @@
 
 namespace {
 
+constexpr int kPanelWidth = 262;
+constexpr int kPanelHeight = 163;
 constexpr int kTopBarHeight = 33;
 constexpr int kStartLevel = 100;
 
@@ -74,6 +78,50 @@ QPushButton* itemButton(QWidget* parent, const char* name, const QString& captio
 }
 
 }  // namespace
+
+TForm3::TForm3(const platform::Services& services, CreatureState& state)
+    : Form(services, QStringLiteral("Form3"), Frame::ToolWindow),
+      Timer1(services.timers, 5000, [this] { Timer1Timer(); }),
+      odTimer(services.timers, 50, [this] { odTimerTimer(); }),
+      Timer2(services.timers, 50, [this] { Timer2Timer(); }),
+      Timer3(services.timers, 50, [this] { Timer3Timer(); }),
+      Timer5(services.timers, 100, [this] { Timer5Timer(); }),
+      Timer6(services.timers, 50, [this] { Timer6Timer(); }),
+      Timer7(services.timers, 50, [this] { Timer7Timer(); }),
+      Timer8(services.timers, 0, [this] { Timer8Timer(); }),
+      Timer9(services.timers, 10000, [this] { Timer9Timer(); }),
+      Timer10(services.timers, 25000, [this] { Timer10Timer(); }),
+      Timer11(services.timers, 50, [this] { Timer11Timer(); }),
+      options(services.timers, 50, [this] { optionsTimer(); }),
+      TimerZag(services.timers, 155, [this] { TimerZagTimer(); }),
+      TimCur(services.timers, 10, [this] { TimCurTimer(); }),
+      alfa(
+          services.timers, 100, [] {}, false),
+      state_(state) {
+    createControls();
+    holdMenuControls();
+    wirePanelHandlers();
+    wireMeterHandlers();
+    wireCareHandlers();
+    setCaption(QStringLiteral("Фрундик"));
+    setStayOnTop(true);
+    setAlphaBlend(true);
+    setAlphaBlendValue(0);
+    setTransparentColorValue(colors::clCream);
+    platform::setBackground(this, colors::clCream);
+    setMainForm(true);
+}
+
+void TForm3::FormCreate() {
+    state_.SoundOn = 1;
+    state_.Stealth = 0;
+    state_.Speech.clear();
+    state_.CareMode = cmWatch;
+    setHeight(kPanelHeight);
+    setWidth(kPanelWidth);
+    state_.TitleStep = 1;
+    state_.Tempo = 3;
+}
 
 void TForm3::createControls() {
     setFont(platform::uiFont(11));
@@ -169,5 +217,19 @@ void TForm3::resizeEvent(QResizeEvent* event) {
     Form::resizeEvent(event);
     if (Panel1 != nullptr) {
         Panel1->resize(width(), kTopBarHeight);
+    }
+}
+
+// The menus' tables name their controls; a name that is not the member's is a fault of the program.
+void TForm3::holdMenuControls() {
+    menuControls_ = {Button14, Button16, Button8,  Button5,  Button12, Button13, Button15,
+                     Button6,  Button21, Button17, Button18, Image4,   Image5,   Image6,
+                     Image7,   Image8,   Image12,  Image10,  Image11};
+    for (std::size_t i = 0; i < menuControls_.size(); ++i) {
+        const std::string_view name = rules::controlName(static_cast<rules::MenuControl>(i));
+        if (menuControls_[i]->objectName() !=
+            QLatin1String(name.data(), static_cast<qsizetype>(name.size()))) {
+            throw std::logic_error("the panel's menu control " + std::string(name) + " is not in its place");
+        }
     }
 }

@@ -3,6 +3,7 @@
 #include <QMetaObject>
 #include <QPushButton>
 #include <array>
+#include <initializer_list>
 
 #include "Forms.h"
 #include "SoundFile.h"
@@ -13,7 +14,6 @@
 #include "platform/SoundCue.h"
 #include "platform/widgets/Events.h"
 #include "platform/widgets/NeedBar.h"
-#include "platform/widgets/PictureBox.h"
 #include "platform/widgets/Shape.h"
 #include "platform/widgets/SpeedButton.h"
 
@@ -36,13 +36,13 @@ const std::array<QString, 7> kTitles{
 
 }  // namespace
 
-void TForm3::setShown(std::initializer_list<QWidget*> widgets, bool shown) {
-    for (QWidget* w : widgets) {
-        w->setVisible(shown);
+void TForm3::setShown(rules::MenuControls controls, bool shown) const {
+    for (const rules::MenuControl c : controls) {
+        control(c)->setVisible(shown);
     }
 }
 
-void TForm3::wireHandlers() {
+void TForm3::wirePanelHandlers() {
     const platform::Dispatcher& d = services().dispatcher;
     for (QWidget* general : std::initializer_list<QWidget*>{
              this,         Label5,       Shape1,       Image2,       Image1,  Image3,  Label2,
@@ -51,23 +51,13 @@ void TForm3::wireHandlers() {
              Button3,      Button11,     Button7,      Button9,      Button10}) {
         platform::onMouseMove(general, d, [this] { FormMouseMove(); });
     }
-    platform::onMouseMove(Button14, d, [this] { Button14MouseMove(); });
-    platform::onMouseMove(Button16, d, [this] { Button16MouseMove(); });
-    platform::onMouseMove(Button8, d, [this] { Button8MouseMove(); });
-    platform::onMouseMove(Button5, d, [this] { Button5MouseMove(); });
-    platform::onMouseMove(Button12, d, [this] { Button12MouseMove(); });
-    platform::onMouseMove(Button13, d, [this] { Button13MouseMove(); });
-    platform::onMouseMove(Button15, d, [this] { Button15MouseMove(); });
-    platform::onMouseMove(Button6, d, [this] { Button6MouseMove(); });
-    platform::onMouseMove(Button21, d, [this] { Button21MouseMove(); });
-    platform::onMouseMove(Button17, d, [this] { Button17MouseMove(); });
-    platform::onMouseMove(Button18, d, [this] { Button18MouseMove(); });
+    for (const rules::HoverRow& row : rules::hoverRows()) {
+        platform::onMouseMove(control(row.over), d, [this, &row] { menuMouseMove(row); });
+    }
     platform::onClick(Button11, d, [this] { Button11Click(); });
     platform::onClick(Button10, d, [this] { Button10Click(); });
     platform::onClick(Button1, d, [this] { Button1Click(); });
     platform::onClick(Button19, d, [this] { Button19Click(); });
-    wireMeterHandlers();
-    wireCareHandlers();
 }
 
 void TForm3::Timer11Timer() {
@@ -98,82 +88,15 @@ void TForm3::TimerZagTimer() {
 }
 
 void TForm3::FormMouseMove() {
-    setShown({Button5, Button12, Button21, Image12, Button13, Image4, Image5, Image6, Image7, Image8, Button6,
-              Button15, Button17, Button18, Image11, Image10},
-             false);
+    setShown(rules::itemControls(), false);
     if (alfa.Interval() == kNormalModeMarker) {
         setAlphaBlendValue(kOpaque);
     }
 }
 
-void TForm3::Button14MouseMove() {
-    setShown({Button5, Button12, Button13}, true);
-    setShown({Button15, Button6, Button21, Image7, Image8, Image12, Button17, Button18, Image10, Image11},
-             false);
-    setAlphaBlendValue(kOpaque);
-}
-
-void TForm3::Button16MouseMove() {
-    setShown({Button15, Button6, Button21}, true);
-    setShown(
-        {Button5, Button12, Button13, Image4, Image5, Image6, Button17, Button18, Image10, Image11, Image12},
-        false);
-    setAlphaBlendValue(kOpaque);
-}
-
-void TForm3::Button8MouseMove() {
-    setShown({Button17, Button18}, true);
-    setShown({Button5, Button12, Button13, Button15, Button6, Button21, Image4, Image5, Image6, Image7,
-              Image8, Image12, Image10, Image11},
-             false);
-    setAlphaBlendValue(kOpaque);
-}
-
-void TForm3::Button5MouseMove() {
-    Image4->show();
-    setShown({Image5, Image6}, false);
-    setAlphaBlendValue(kOpaque);
-}
-
-void TForm3::Button12MouseMove() {
-    Image5->show();
-    setShown({Image4, Image6}, false);
-    setAlphaBlendValue(kOpaque);
-}
-
-void TForm3::Button13MouseMove() {
-    Image6->show();
-    setShown({Image4, Image5}, false);
-    setAlphaBlendValue(kOpaque);
-}
-
-void TForm3::Button15MouseMove() {
-    Image7->show();
-    setShown({Image8, Image12}, false);
-    setAlphaBlendValue(kOpaque);
-}
-
-void TForm3::Button6MouseMove() {
-    Image8->show();
-    setShown({Image7, Image12, Button5, Button12, Button13}, false);
-    setAlphaBlendValue(kOpaque);
-}
-
-void TForm3::Button21MouseMove() {
-    Image12->show();
-    setShown({Image7, Image8, Button5, Button12, Button13}, false);
-    setAlphaBlendValue(kOpaque);
-}
-
-void TForm3::Button17MouseMove() {
-    Image10->show();
-    Image11->hide();
-    setAlphaBlendValue(kOpaque);
-}
-
-void TForm3::Button18MouseMove() {
-    Image11->show();
-    Image10->hide();
+void TForm3::menuMouseMove(const rules::HoverRow& row) {
+    setShown(row.shows, true);
+    setShown(row.hides, false);
     setAlphaBlendValue(kOpaque);
 }
 
@@ -183,7 +106,9 @@ void TForm3::Button11Click() {
 
 void TForm3::Button10Click() {
     services().app.minimize();
-    setShown({Button5, Button12, Button13}, false);
+    for (QWidget* food : {Button5, Button12, Button13}) {
+        food->hide();
+    }
 }
 
 void TForm3::Button1Click() {

@@ -29,26 +29,23 @@ void cycleCommand(CreatureState& s, const Draw& draw, std::span<const std::uint8
     }
 }
 
-using Controls = std::string_view;
-constexpr std::array<Controls, 3> kFoodButtons{"Button5", "Button12", "Button13"};
-constexpr std::array<Controls, 6> kFoodHides{"Button5", "Button12", "Button13", "Image4", "Image5", "Image6"};
-constexpr std::array<Controls, 4> kDrinkHides{"Button6", "Button15", "Image7", "Image8"};
-constexpr std::array<Controls, 6> kWaterHides{"Button6", "Button15", "Image7",
-                                              "Image8",  "Image12",  "Button21"};
-constexpr std::array<Controls, 6> kBallHides{"Button6",  "Button15", "Button17",
-                                             "Button18", "Image7",   "Image8"};
-constexpr std::array<Controls, 6> kPlayerHides{"Button6", "Button15", "Image7",
-                                               "Image8",  "Button17", "Button18"};
+using enum MenuControl;
+constexpr std::array kFoodButtons{Button5, Button12, Button13};
+constexpr std::array kFoodHides{Button5, Button12, Button13, Image4, Image5, Image6};
+constexpr std::array kDrinkHides{Button6, Button15, Image7, Image8};
+constexpr std::array kWaterHides{Button6, Button15, Image7, Image8, Image12, Button21};
+constexpr std::array kBallHides{Button6, Button15, Button17, Button18, Image7, Image8};
+constexpr std::array kPlayerHides{Button6, Button15, Image7, Image8, Button17, Button18};
 
 constexpr std::array<ItemButton, 8> kItemButtons{{
-    {"Button5", acEatPorridge, {}, kFoodHides},
-    {"Button12", acEatIceCream, {}, kFoodHides},
-    {"Button13", acEatBurger, {}, kFoodHides},
-    {"Button15", acDrinkCoffee, kFoodButtons, kDrinkHides},
-    {"Button6", acDrinkCola, kFoodButtons, kDrinkHides},
-    {"Button21", acDrinkWater, kFoodButtons, kWaterHides},
-    {"Button17", acPlayBall, {}, kBallHides},
-    {"Button18", acPlayer, kFoodButtons, kPlayerHides},
+    {Button5, acEatPorridge, {}, kFoodHides},
+    {Button12, acEatIceCream, {}, kFoodHides},
+    {Button13, acEatBurger, {}, kFoodHides},
+    {Button15, acDrinkCoffee, kFoodButtons, kDrinkHides},
+    {Button6, acDrinkCola, kFoodButtons, kDrinkHides},
+    {Button21, acDrinkWater, kFoodButtons, kWaterHides},
+    {Button17, acPlayBall, {}, kBallHides},
+    {Button18, acPlayer, kFoodButtons, kPlayerHides},
 }};
 
 }  // namespace

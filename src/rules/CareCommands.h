@@ -2,10 +2,10 @@
 
 #include <cstdint>
 #include <span>
-#include <string_view>
 
 #include "rules/CreatureState.h"
 #include "rules/Draw.h"
+#include "rules/PanelMenus.h"
 
 namespace rules {
 
@@ -23,12 +23,12 @@ void eatCommand(CreatureState& s, const Draw& draw);
 void drinkCommand(CreatureState& s, const Draw& draw);
 void gameCommand(CreatureState& s, const Draw& draw);
 
-// What an item button's click shows, then hides, among the panel's controls.
+// An item button's action, and what its click shows, then hides, among the panel's controls.
 struct ItemButton {
-    std::string_view button;
+    MenuControl button;
     std::uint8_t action;
-    std::span<const std::string_view> shows;
-    std::span<const std::string_view> hides;
+    MenuControls shows;
+    MenuControls hides;
 };
 
 std::span<const ItemButton> itemButtons();

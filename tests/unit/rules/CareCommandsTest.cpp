@@ -28,11 +28,11 @@ TEST(ItemCommand, EveryItemStartsThenStopsToWalkLeftInManualEndingAChase) {
         s.Chase = 1;
         s.Action = acSleep;
         rules::itemCommand(s, item.action);
-        EXPECT_EQ(s.Action, item.action) << item.button;
-        EXPECT_EQ(s.CareMode, cmManual) << item.button;
-        EXPECT_EQ(s.Chase, 0) << item.button;
+        EXPECT_EQ(s.Action, item.action) << rules::controlName(item.button);
+        EXPECT_EQ(s.CareMode, cmManual) << rules::controlName(item.button);
+        EXPECT_EQ(s.Chase, 0) << rules::controlName(item.button);
         rules::itemCommand(s, item.action);
-        EXPECT_EQ(s.Action, acWalkLeft) << item.button;
+        EXPECT_EQ(s.Action, acWalkLeft) << rules::controlName(item.button);
     }
 }
 

@@ -263,10 +263,10 @@ TEST_F(Panel, ExitWithSoundOffIsSilent) {
 }
 
 TEST_F(Panel, MinimiseAsksTheApplicationAndHidesOnlyTheFoodButtons) {
-    Form3->Button14MouseMove();
-    Form3->Button5MouseMove();
-    Form3->Button15->show();
-    click(Form3->Button10);
+    for (QWidget* shown : std::initializer_list<QWidget*>{Form3->Button5, Form3->Image4, Form3->Button15}) {
+        shown->show();
+    }
+    Form3->Button10Click();
     EXPECT_EQ(fake.app.minimizeCalls, 1);
     EXPECT_FALSE(Form3->Button5->isVisible());
     EXPECT_TRUE(Form3->Image4->isVisible());
@@ -338,8 +338,10 @@ TEST_F(Panel, MeterTickDrainsTheBarsAtItsPeriod) {
 }
 
 TEST_F(Panel, ItemClicksSetTheActionAndRearrangeTheMenus) {
-    Form3->Button16MouseMove();
-    Form3->Button6MouseMove();
+    for (QWidget* shown :
+         std::initializer_list<QWidget*>{Form3->Button15, Form3->Button6, Form3->Button21, Form3->Image8}) {
+        shown->show();
+    }
     click(Form3->Button6);
     EXPECT_EQ(state().Action, acDrinkCola);
     EXPECT_EQ(state().CareMode, cmManual);
@@ -350,7 +352,7 @@ TEST_F(Panel, ItemClicksSetTheActionAndRearrangeTheMenus) {
     click(Form3->Button5);
     EXPECT_EQ(state().Action, acEatPorridge);
     EXPECT_FALSE(Form3->Button5->isVisible());
-    Form3->Button14MouseMove();
+    moveOnto(Form3->Button14);
     click(Form3->Button5);
     EXPECT_EQ(state().Action, acWalkLeft);
 }
