@@ -4,7 +4,8 @@
 
 namespace rules {
 
-// A uniform whole number in [0, n); the windows reseed before each draw, tests script it.
+// A uniform whole number in [0, n). The rules need no more than uniformity: the program draws from one
+// generator seeded once at start (platform::SystemRandom), tests from a script.
 using Draw = std::function<int(int n)>;
 
 }  // namespace rules

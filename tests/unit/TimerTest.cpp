@@ -4,9 +4,9 @@
 #include <stdexcept>
 #include <vector>
 
+#include "FakeApplication.h"
+#include "FakeDialogs.h"
 #include "VirtualClock.h"
-#include "platform/Application.h"
-#include "platform/Dialogs.h"
 #include "platform/Dispatcher.h"
 #include "platform/Timer.h"
 #include "platform/TimerScheduler.h"
@@ -176,33 +176,10 @@ TEST_F(TimerFacility, NextDueIsTheEarliestRunningTimer) {
     EXPECT_EQ(scheduler.nextDue(), 300);
 }
 
-struct RecordedReport {
-    QString caption, text;
-};
-
-class RecordingDialogs : public platform::Dialogs {
-public:
-    void showMessage(const QString&, const QString&) override {}
-    void errorReport(const QString& caption, const QString& text) override {
-        reports.push_back({caption, text});
-    }
-    std::vector<RecordedReport> reports;
-};
-
-class TitledApp : public platform::Application {
-public:
-    QString title() const override { return title_; }
-    void setTitle(const QString& t) override { title_ = t; }
-    QString exeDir() const override { return {}; }
-    QString exePath() const override { return {}; }
-
-private:
-    QString title_ = QStringLiteral("фрУндик");
-};
-
 TEST_F(TimerFacility, ExceptionInAHandlerReachesTheErrorReportAndTicksGoOn) {
-    RecordingDialogs dialogs;
-    TitledApp app;
+    FakeDialogs dialogs{clock};
+    FakeApplication app;
+    app.setTitle(QStringLiteral("фрУндик"));
     platform::Dispatcher dispatcher(dialogs, app);
     scheduler.setDispatcher(&dispatcher);
     int ticks = 0;
@@ -212,9 +189,8 @@ TEST_F(TimerFacility, ExceptionInAHandlerReachesTheErrorReportAndTicksGoOn) {
     });
     clock.advance(100);
     EXPECT_EQ(ticks, 2);
-    ASSERT_EQ(dialogs.reports.size(), 2u);
-    EXPECT_EQ(dialogs.reports[0].caption, QStringLiteral("фрУндик"));
-    EXPECT_EQ(dialogs.reports[0].text, QStringLiteral("Failed to create key Run."));
+    const ShownBox report{QStringLiteral("фрУндик"), QStringLiteral("Failed to create key Run."), true};
+    EXPECT_EQ(dialogs.shown, (std::vector<ShownBox>{report, report}));
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <ostream>
+#include <vector>
 
+#include "ScriptedDraw.h"
 #include "rules/CareCommands.h"
 #include "rules/CreatureState.h"
 
@@ -59,30 +61,29 @@ TEST_P(MenuCommand, PicksAtRandomOrCyclesAndLeavesTheChase) {
     s.CareMode = cmSeekFood;
     s.Chase = 1;
     s.Action = c.action;
-    int range = 0;
-    const rules::Draw draw = [&](int n) {
-        range = n;
-        return c.draw;
-    };
+    ScriptedDraw draw;
+    if (c.draw >= 0) {
+        draw.queued = {c.draw};
+    }
     switch (c.menu) {
         case Menu::Eat:
-            rules::eatCommand(s, draw);
+            rules::eatCommand(s, std::ref(draw));
             break;
         case Menu::Drink:
-            rules::drinkCommand(s, draw);
+            rules::drinkCommand(s, std::ref(draw));
             break;
         case Menu::Game:
-            rules::gameCommand(s, draw);
+            rules::gameCommand(s, std::ref(draw));
             break;
     }
     EXPECT_EQ(s.Action, c.actionAfter) << c.what;
     EXPECT_EQ(s.CareMode, c.modeAfter) << c.what;
     EXPECT_EQ(s.Chase, 1) << c.what;
     if (c.draw < 0) {
-        EXPECT_EQ(range, 0) << c.what;
+        EXPECT_TRUE(draw.ranges.empty()) << c.what;
         EXPECT_EQ(s.MenuPick, 255) << c.what;
     } else {
-        EXPECT_EQ(range, c.menu == Menu::Game ? 2 : 3) << c.what;
+        EXPECT_EQ(draw.ranges, std::vector<int>{c.menu == Menu::Game ? 2 : 3}) << c.what;
         EXPECT_EQ(s.MenuPick, c.draw) << c.what;
     }
 }

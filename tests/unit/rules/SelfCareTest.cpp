@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <ostream>
 #include <tuple>
 #include <vector>
 
+#include "ScriptedDraw.h"
 #include "rules/CreatureState.h"
 #include "rules/Levels.h"
 #include "rules/SelfCare.h"
@@ -12,22 +12,6 @@
 namespace {
 
 using rules::Levels;
-
-// Hands out scripted draws and records the range of each one asked for.
-struct ScriptedDraw {
-    int operator()(int n) {
-        ranges.push_back(n);
-        if (values.empty()) {
-            ADD_FAILURE() << "unexpected draw in [0, " << n << ")";
-            return 0;
-        }
-        const int v = values.front();
-        values.pop_front();
-        return v;
-    }
-    std::deque<int> values;
-    std::vector<int> ranges;
-};
 
 struct Before {
     std::uint8_t mode;
@@ -69,7 +53,7 @@ TEST_P(SelfCareStep, OneTick) {
     ScriptedDraw draw;
     const bool draws = c.pick.value >= 0;
     if (draws) {
-        draw.values = {c.pick.value};
+        draw.queued = {c.pick.value};
     }
     rules::selfCareTick(s, c.before.levels, std::ref(draw));
     EXPECT_EQ(std::tuple(s.CareMode, s.Action, s.CareLatch),
@@ -220,7 +204,7 @@ TEST_F(SelfCare, ThirstIsServedUntilSatisfiedThenTheCreatureWalks) {
     tick();
     EXPECT_EQ(s.CareMode, cmSeekDrink);
     EXPECT_EQ(s.Action, acWalkLeft);
-    draw.values = {1, 0, 2};
+    draw.queued = {1, 0, 2};
     tick();
     EXPECT_EQ(s.Action, acDrinkCoffee);
     l.Thirst = 80;
@@ -239,7 +223,7 @@ TEST_F(SelfCare, ThirstIsServedUntilSatisfiedThenTheCreatureWalks) {
 TEST_F(SelfCare, ADrinkInTheMiddleOfAMealOutlastsTheMeal) {
     s.CareMode = cmSeekFood;
     l.Hunger = 39;
-    draw.values = {0, 0, 2, 1};
+    draw.queued = {0, 0, 2, 1};
     tick();
     EXPECT_EQ(s.Action, acEatPorridge);
     l.Thirst = 15;

@@ -9,8 +9,9 @@
 #include <stdexcept>
 #include <vector>
 
-#include "platform/Application.h"
-#include "platform/Dialogs.h"
+#include "FakeApplication.h"
+#include "FakeDialogs.h"
+#include "VirtualClock.h"
 #include "platform/Dispatcher.h"
 #include "platform/widgets/Events.h"
 #include "platform/widgets/PictureBox.h"
@@ -21,29 +22,13 @@ using platform::onMouseMove;
 
 namespace {
 
-class RecordingDialogs : public platform::Dialogs {
-public:
-    void showMessage(const QString&, const QString&) override {}
-    void errorReport(const QString& caption, const QString& text) override {
-        reports.push_back(caption + QStringLiteral(": ") + text);
-    }
-    std::vector<QString> reports;
-};
-
-class TitledApp : public platform::Application {
-public:
-    QString title() const override { return QStringLiteral("фрУндик"); }
-    void setTitle(const QString&) override {}
-    QString exeDir() const override { return {}; }
-    QString exePath() const override { return {}; }
-};
-
 // A shown window holding one 40 x 40 control at 50,50. Mouse events go to the window's QWindow, so Qt
 // itself picks the receiver, grabs the mouse on a press, sends enter events and passes ignored events on
 // to parents, as it does for the real mouse.
 class WindowEvents : public ::testing::Test {
 protected:
     WindowEvents() {
+        app.setTitle(QStringLiteral("фрУндик"));
         window.resize(200, 200);
         window.show();
     }
@@ -83,8 +68,9 @@ protected:
     static constexpr QPoint kOnWindow{10, 10};
     static constexpr QPoint kOnWindowToo{15, 12};
 
-    RecordingDialogs dialogs;
-    TitledApp app;
+    VirtualClock clock;
+    FakeDialogs dialogs{clock};
+    FakeApplication app;
     platform::Dispatcher dispatcher{dialogs, app};
     QWidget window;
 };
@@ -107,7 +93,7 @@ std::string kindName(const ::testing::TestParamInfo<ControlKind>& info) {
     return info.param.name;
 }
 
-const QString kReport = QStringLiteral("фрУндик: Cannot open the file.");
+const ShownBox kReport{QStringLiteral("фрУндик"), QStringLiteral("Cannot open the file."), true};
 
 void failing() {
     throw std::runtime_error("Cannot open the file");
@@ -123,16 +109,16 @@ TEST_P(EachControl, ClickRunsThroughTheDispatcherAndItsErrorIsReported) {
     click(kOnControl);
     click(kOnControl);
     click(kOnWindow);
-    EXPECT_EQ(dialogs.reports, (std::vector<QString>{kReport, kReport}));
+    EXPECT_EQ(dialogs.shown, (std::vector<ShownBox>{kReport, kReport}));
 }
 
 TEST_P(EachControl, MouseMoveRunsThroughTheDispatcherAndItsErrorIsReported) {
     onMouseMove(control, dispatcher, failing);
     move(kOnWindow);
-    EXPECT_TRUE(dialogs.reports.empty());
+    EXPECT_TRUE(dialogs.shown.empty());
     move(kOnControl);
-    ASSERT_FALSE(dialogs.reports.empty());
-    EXPECT_EQ(dialogs.reports.back(), kReport);
+    ASSERT_FALSE(dialogs.shown.empty());
+    EXPECT_EQ(dialogs.shown.back(), kReport);
 }
 
 TEST_P(EachControl, DisabledRunsNothing) {

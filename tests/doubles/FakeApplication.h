@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/Application.h"
+
+class FakeApplication : public platform::Application {
+public:
+    QString title() const override { return title_; }
+    void setTitle(const QString& title) override { title_ = title; }
+    QString exeDir() const override { return QStringLiteral("/opt/frund"); }
+    QString exePath() const override { return QStringLiteral("/opt/frund/frund"); }
+    void minimize() override { ++minimizeCalls; }
+    int minimizeCalls = 0;
+
+private:
+    QString title_;
+};
