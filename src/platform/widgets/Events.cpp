@@ -1,7 +1,6 @@
 #include "platform/widgets/Events.h"
 
 #include <QAbstractButton>
-#include <QEnterEvent>
 #include <QMouseEvent>
 #include <utility>
 
@@ -80,11 +79,6 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
         switch (event->type()) {
-            case QEvent::Enter:
-                if (overItself(widget(), static_cast<QEnterEvent*>(event)->position())) {
-                    fire();
-                }
-                break;
             case QEvent::MouseButtonPress:
             case QEvent::MouseButtonDblClick:
                 pressedHere_ = overItself(widget(), static_cast<QMouseEvent*>(event)->position());

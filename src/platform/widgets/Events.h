@@ -19,8 +19,9 @@ namespace platform {
 // release inside it.
 void onClick(QWidget* w, const Dispatcher& d, std::function<void()> handler);
 
-// Every mouse movement over the widget, with or without a button held; arriving on it counts as one.
-// Turns mouse tracking on.
+// Every mouse movement over the widget, with or without a button held; moving onto it counts as one. Only
+// the pointer's own movement counts: a control that appears or vanishes under a still pointer is none, though
+// the toolkit tells the widget now under it that the pointer entered. Turns mouse tracking on.
 void onMouseMove(QWidget* w, const Dispatcher& d, std::function<void()> handler);
 
 }  // namespace platform
