@@ -1,0 +1,81 @@
+#include "platform/x11/Xcb.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+#include <cstdlib>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace platform::x11 {
+namespace {
+
+// xcb replies are malloc'ed by the library.
+template <typename T>
+using Reply = std::unique_ptr<T, decltype(&std::free)>;
+
+template <typename T>
+Reply<T> reply(T* raw) {
+    return Reply<T>(raw, &std::free);
+}
+
+}  // namespace
+
+xcb_connection_t* connection() {
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_window_t rootWindow(xcb_connection_t* c) {
+    return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+}
+
+xcb_atom_t atom(xcb_connection_t* c, const char* name) {
+    const std::string_view text(name);
+    const auto cookie = xcb_intern_atom(c, 0, static_cast<std::uint16_t>(text.size()), name);
+    const auto answer = reply(xcb_intern_atom_reply(c, cookie, nullptr));
+    return answer ? answer->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+xcb_window_t windowOf(QWidget* window) {
+    return static_cast<xcb_window_t>(window->winId());
+}
+
+bool isMapped(xcb_connection_t* c, xcb_window_t window) {
+    const auto answer =
+        reply(xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr));
+    return answer && answer->map_state != XCB_MAP_STATE_UNMAPPED;
+}
+
+void askWindowManager(xcb_connection_t* c, xcb_window_t window, xcb_atom_t type,
+                      const std::array<std::uint32_t, 5>& data) {
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = type;
+    std::copy(data.begin(), data.end(), event.data.data32);
+    xcb_send_event(c, 0, rootWindow(c),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(c);
+}
+
+void addToAtomList(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property, xcb_atom_t value) {
+    const auto cookie = xcb_get_property(c, 0, window, property, XCB_ATOM_ATOM, 0, 1024);
+    const auto answer = reply(xcb_get_property_reply(c, cookie, nullptr));
+    std::vector<xcb_atom_t> atoms;
+    if (answer && answer->format == 32 && answer->type == XCB_ATOM_ATOM) {
+        const auto* held = static_cast<const xcb_atom_t*>(xcb_get_property_value(answer.get()));
+        atoms.assign(held, held + xcb_get_property_value_length(answer.get()) / sizeof(xcb_atom_t));
+    }
+    if (std::find(atoms.begin(), atoms.end(), value) != atoms.end()) {
+        return;
+    }
+    atoms.push_back(value);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, property, XCB_ATOM_ATOM, 32,
+                        static_cast<std::uint32_t>(atoms.size()), atoms.data());
+    xcb_flush(c);
+}
+
+}  // namespace platform::x11

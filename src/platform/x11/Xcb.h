@@ -1,0 +1,32 @@
+#pragma once
+
+#include <xcb/xcb.h>
+
+#include <array>
+#include <cstdint>
+
+class QWidget;
+
+// The few X11 requests the windows need beyond Qt, on the connection Qt itself uses. Every function is
+// harmless when the program does not run on X11: there is no connection then, and nothing is sent.
+namespace platform::x11 {
+
+// Qt's connection to the X server, or nullptr on another windowing system.
+xcb_connection_t* connection();
+xcb_window_t rootWindow(xcb_connection_t* c);
+// The atom of that name, interned if the server does not know it yet; XCB_ATOM_NONE on failure.
+xcb_atom_t atom(xcb_connection_t* c, const char* name);
+// The X window of a top-level widget, created if it does not exist yet.
+xcb_window_t windowOf(QWidget* window);
+// Whether the window is mapped now (viewable, or mapped under an unmapped parent).
+bool isMapped(xcb_connection_t* c, xcb_window_t window);
+
+// A request about window to the window manager: a client message of type to the root window, as the
+// freedesktop window-manager hints describe them.
+void askWindowManager(xcb_connection_t* c, xcb_window_t window, xcb_atom_t type,
+                      const std::array<std::uint32_t, 5>& data);
+
+// Adds an atom to a list property of the window (such as _NET_WM_STATE), keeping those it holds.
+void addToAtomList(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property, xcb_atom_t value);
+
+}  // namespace platform::x11
