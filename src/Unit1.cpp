@@ -38,6 +38,7 @@ TForm1::TForm1(const platform::Services& services, CreatureState& state)
     setTransparentColorValue(colors::clFuchsia);
     setTransparentColor(true);
     setScreenSnap(true, 10);
+    putOnEveryWorkspace();
     platform::setBackground(this, colors::clWindow);
     for (int n = kFirstFrame; n <= kLastFrame; ++n) {
         frames_[n - kFirstFrame] = loadFrame(n);

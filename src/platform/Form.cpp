@@ -10,6 +10,7 @@
 #include "platform/EdgeSnap.h"
 #include "platform/Screen.h"
 #include "platform/WindowDecorations.h"
+#include "platform/Workspaces.h"
 
 namespace platform {
 namespace {
@@ -148,6 +149,10 @@ void Form::showEvent(QShowEvent* event) {
     if (keyOn_) {
         refreshShape();
     }
+    // The window manager forgets it whenever the window is hidden.
+    if (everyWorkspace_) {
+        showOnEveryWorkspace(this);
+    }
 }
 
 void Form::setAlphaBlend(bool on) {
@@ -207,6 +212,13 @@ void Form::applyFlags() {
 void Form::setScreenSnap(bool on, int distance) {
     snapOn_ = on;
     snapDistance_ = distance;
+}
+
+void Form::putOnEveryWorkspace() {
+    everyWorkspace_ = true;
+    if (isVisible()) {
+        showOnEveryWorkspace(this);
+    }
 }
 
 void Form::activate() {

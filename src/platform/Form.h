@@ -62,6 +62,9 @@ public:
     // Edge snap to the work area, applied to every move made by the program.
     void setScreenSnap(bool on, int distance);
 
+    // From now on the window is on every workspace of the desktop, not only the one it was shown on.
+    void putOnEveryWorkspace();
+
     QString Caption() const { return caption_; }
     void setCaption(const QString& caption);
 
@@ -107,6 +110,7 @@ private:
     QColor key_ = Qt::magenta;
     bool stayOnTop_ = false;
     bool snapOn_ = false;
+    bool everyWorkspace_ = false;
     int snapDistance_ = 10;
     bool main_ = false;
     bool applying_ = false;
