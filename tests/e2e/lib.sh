@@ -148,10 +148,13 @@ xvfb_answers() {
     return 1
 }
 
+# The window manager: openbox, or the one E2E_WM names (openbox, icewm).
+E2E_WM=${E2E_WM:-openbox}
+
 # Openbox has been seen, rarely, to fail to open a display that had just answered: it is started again.
 window_manager_running() {
     if ! is_running "$WM_PID"; then
-        ((WM_STARTS < 3)) || fail "openbox exited: $(cat "$E2E_TMP/openbox.log")"
+        ((WM_STARTS < 3)) || fail "$E2E_WM exited: $(cat "$E2E_TMP/wm.log")"
         start_window_manager
         return 1
     fi
@@ -160,7 +163,11 @@ window_manager_running() {
 
 start_window_manager() {
     WM_STARTS=$((${WM_STARTS:-0} + 1))
-    openbox --sm-disable --config-file "$E2E_DIR/openbox-rc.xml" >"$E2E_TMP/openbox.log" 2>&1 3>&- &
+    case $E2E_WM in
+        openbox) openbox --sm-disable --config-file "$E2E_DIR/openbox-rc.xml" >"$E2E_TMP/wm.log" 2>&1 3>&- & ;;
+        icewm) icewm >"$E2E_TMP/wm.log" 2>&1 3>&- & ;;
+        *) fail "no window manager $E2E_WM" ;;
+    esac
     WM_PID=$!
 }
 
@@ -179,7 +186,7 @@ start_desktop() {
     [[ -n $XVFB_PID ]] || fail "no X server would start; the last one said: $(cat "$E2E_TMP/xvfb.log")"
     start_window_manager
     wait_until window_manager_running
-    note "desktop on $DISPLAY"
+    note "desktop on $DISPLAY with $E2E_WM"
 }
 
 pet_status() {
@@ -262,6 +269,16 @@ is_mapped() {
 pet_window_mapped() {
     local id
     id=$(pet_window "$1") && is_mapped "$id"
+}
+
+# roles_shown ROLES: the panel, character and tips windows on the screen are ROLES, in that order, or "none".
+roles_shown() {
+    local role shown=()
+    for role in panel character tips; do
+        pet_window_mapped "$role" && shown+=("$role")
+    done
+    echo "shown: ${shown[*]:-none}"
+    [[ ${shown[*]:-none} == "$1" ]]
 }
 
 # window_geometry ID: the client's absolute place and size, the frame the window manager drew around it,

@@ -155,14 +155,6 @@ expect_between "longest straight edge in the eating picture's lower third" 40 72
 screenshot panel-eating
 
 # "_": every window leaves the screen, and the pet runs on until the task-bar entry is used.
-roles_shown() {
-    local role shown=()
-    for role in panel character tips; do
-        pet_window_mapped "$role" && shown+=("$role")
-    done
-    echo "shown: ${shown[*]:-none}"
-    [[ ${shown[*]:-none} == "$1" ]]
-}
 panel_pointer_to 192 12
 xdotool click 1
 wait_until -t 3 roles_shown none
