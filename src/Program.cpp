@@ -26,7 +26,7 @@ std::unique_ptr<F> create(F*& name, Args&&... args) {
 
 }  // namespace
 
-Program::Program(const platform::Services& services) {
+Program::Program(const platform::Services& services) : app_(services.app) {
     services.app.setTitle(QStringLiteral("Фрундик"));
 
     form3_ = create(Form3, services, State);
@@ -57,4 +57,15 @@ Program::~Program() {
 
 void Program::showMainWindow() {
     form3_->show();
+}
+
+void Program::bringForward() {
+    app_.restore();
+    for (platform::Form* form :
+         std::initializer_list<platform::Form*>{form1_.get(), form4_.get(), form5_.get(), form6_.get()}) {
+        if (form->isVisible()) {
+            form->raise();
+        }
+    }
+    form3_->activate();
 }

@@ -17,10 +17,14 @@ public:
 
     // What the message loop does first: the main window comes up.
     void showMainWindow();
+    // A later start of the program asked for this one: its windows come back if minimised and come to the
+    // front, the main window active.
+    void bringForward();
 
     CreatureState State;
 
 private:
+    platform::Application& app_;
     std::unique_ptr<TForm3> form3_;
     std::unique_ptr<TForm1> form1_;
     std::unique_ptr<TForm5> form5_;

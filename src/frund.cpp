@@ -5,6 +5,7 @@
 #include "Program.h"
 #include "platform/Dispatcher.h"
 #include "platform/DisplayCheck.h"
+#include "platform/SessionLock.h"
 #include "platform/SystemApplication.h"
 #include "platform/SystemClock.h"
 #include "platform/SystemDialogs.h"
@@ -21,6 +22,19 @@ int main(int argc, char** argv) {
     QApplication qtApp(argc, argv);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
 
+    // Before any window exists: a second start shows the running pet rather than a second one.
+    platform::SessionLock session(platform::sessionName());
+    switch (session.claim()) {
+        case platform::SessionLock::Outcome::First:
+            break;
+        case platform::SessionLock::Outcome::BroughtForward:
+            std::printf("frund: the pet already runs on this desktop; it has been brought forward.\n");
+            return 0;
+        case platform::SessionLock::Outcome::NoAnswer:
+            std::fprintf(stderr, "frund: the pet already runs on this desktop but does not answer.\n");
+            return 1;
+    }
+
     platform::SystemClock clock;
     platform::TimerScheduler scheduler(clock);
     platform::SystemScreen screen;
@@ -36,6 +50,8 @@ int main(int argc, char** argv) {
                                       *sound, dialogs,   random,     app};
 
     Program program(services);
+    QObject::connect(&session, &platform::SessionLock::forwardRequested,
+                     [&] { dispatcher.run([&] { program.bringForward(); }); });
     program.showMainWindow();
     return QApplication::exec();
 }

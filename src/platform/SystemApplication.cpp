@@ -28,4 +28,8 @@ void SystemApplication::minimize() {
     entry_->minimize();
 }
 
+void SystemApplication::restore() {
+    entry_->restore();
+}
+
 }  // namespace platform

@@ -19,6 +19,7 @@ public:
     QString exeDir() const override;
     QString exePath() const override;
     void minimize() override;
+    void restore() override;
 
 private:
     QString title_;

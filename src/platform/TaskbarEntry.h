@@ -18,6 +18,7 @@ public:
     ~TaskbarEntry() override;
 
     void minimize();
+    void restore();
     bool minimized() const { return minimized_; }
 
 protected:
@@ -25,7 +26,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void restore();
     void takeOffScreen(QWidget* window);
 
     bool minimized_ = false;
