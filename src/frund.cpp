@@ -5,6 +5,7 @@
 #include "Program.h"
 #include "platform/Dispatcher.h"
 #include "platform/DisplayCheck.h"
+#include "platform/ScaleFactor.h"
 #include "platform/SessionLock.h"
 #include "platform/SystemApplication.h"
 #include "platform/SystemClock.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", problem.toLocal8Bit().constData());
         return 1;
     }
+    platform::useWholeScaleFactors();
     QApplication qtApp(argc, argv);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
 

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+namespace platform {
+
+// Pictures are drawn pixel for pixel, each of their pixels a whole square of the screen's pixels: a scale
+// factor of 1.5 would give some pixels one row and others two. So the factor that the desktop asks for
+// (Xft.dpi) and those of QT_SCALE_FACTOR and QT_SCREEN_SCALE_FACTORS are rounded to whole numbers, and
+// sizes and places follow the rounded factor. Call it before the application object exists.
+void useWholeScaleFactors();
+
+// A factor, or a list of them as QT_SCREEN_SCALE_FACTORS holds them ("1.5", "DP-1=1.5;HDMI-1=1"), with
+// each rounded to the nearest whole number, halves up, never below 1; what is no factor stays as it is.
+QString wholeScaleFactors(const QString& factors);
+
+}  // namespace platform

@@ -1,0 +1,28 @@
+#include <gtest/gtest.h>
+
+#include "platform/ScaleFactor.h"
+
+namespace {
+
+struct FactorCase {
+    const char* asked;
+    const char* used;
+    friend void PrintTo(const FactorCase& c, std::ostream* os) { *os << '"' << c.asked << '"'; }
+};
+
+class WholeScaleFactors : public ::testing::TestWithParam<FactorCase> {};
+
+TEST_P(WholeScaleFactors, RoundEachFactorToAWholeOne) {
+    EXPECT_EQ(platform::wholeScaleFactors(QString::fromUtf8(GetParam().asked)), GetParam().used);
+}
+
+INSTANTIATE_TEST_SUITE_P(Factors, WholeScaleFactors,
+                         ::testing::Values(FactorCase{"2", "2"}, FactorCase{"1.5", "2"},
+                                           FactorCase{"1.25", "1"}, FactorCase{"1.75", "2"},
+                                           FactorCase{"2.5", "3"}, FactorCase{"0.5", "1"},
+                                           FactorCase{"0.25", "1"},
+                                           FactorCase{"DP-1=1.5;HDMI-1=1", "DP-1=2;HDMI-1=1"},
+                                           FactorCase{"1.5;1.25", "2;1"}, FactorCase{"big", "big"},
+                                           FactorCase{"-2", "-2"}, FactorCase{"", ""}));
+
+}  // namespace
