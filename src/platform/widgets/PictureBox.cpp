@@ -12,7 +12,7 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
 
 void PictureBox::setPicture(const QImage& picture) {
     picture_ = picture;
-    keyed_ = QImage();
+    shown_ = QImage();
     update();
     emit pictureChanged();
 }
@@ -24,6 +24,7 @@ void PictureBox::setStretch(bool stretch) {
 
 void PictureBox::setSmooth(bool smooth) {
     smooth_ = smooth;
+    shown_ = QImage();
     update();
 }
 
@@ -34,7 +35,7 @@ void PictureBox::setProportional(bool proportional) {
 
 void PictureBox::setSeeThrough(std::optional<QColor> key) {
     key_ = key;
-    keyed_ = QImage();
+    shown_ = QImage();
     update();
 }
 
@@ -49,12 +50,25 @@ QRect PictureBox::target() const {
     return QRect(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
 }
 
-const QImage& PictureBox::keyedAt(QSize size) {
-    if (keyed_.size() != size) {
-        // Nearest-neighbour keeps the key colour exact; smoothing would blend it into its neighbours.
-        keyed_ = seeThrough(picture_.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation), *key_);
+const QImage& PictureBox::shownAt(QSize size) {
+    if (!shown_.isNull() && shown_.size() == size) {
+        return shown_;
     }
-    return keyed_;
+    if (key_ || !smooth_) {
+        // Nearest-neighbour keeps the key colour exact; smoothing would blend it into its neighbours.
+        shown_ = picture_.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        if (key_) {
+            shown_ = seeThrough(shown_, *key_);
+        }
+        return shown_;
+    }
+    shown_ =
+        QImage(size, picture_.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    shown_.fill(Qt::transparent);
+    QPainter painter(&shown_);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRect(QPoint(0, 0), size), picture_);
+    return shown_;
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
@@ -62,13 +76,12 @@ void PictureBox::paintEvent(QPaintEvent*) {
     if (picture_.isNull() || where.isEmpty()) {
         return;
     }
+    // Stretched in the window's own pixels, then drawn without smoothing: on a screen of a whole scale
+    // factor each of those pixels becomes a square block of the screen's, sharp, as the window's shape
+    // (built from the same picture) expects.
     QPainter painter(this);
-    if (key_) {
-        painter.drawImage(where.topLeft(), keyedAt(where.size()));
-        return;
-    }
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth_);
-    painter.drawImage(where, picture_);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(where.topLeft(), shownAt(where.size()));
 }
 
 }  // namespace platform

@@ -38,16 +38,16 @@ protected:
 
 private:
     QRect target() const;
-    const QImage& keyedAt(QSize size);
+    const QImage& shownAt(QSize size);
 
     QImage picture_;
     bool stretch_ = true;
     bool smooth_ = true;
     bool proportional_ = false;
     std::optional<QColor> key_;
-    // The picture scaled to the last drawn size with its key pixels cleared: scaling it on every frame
-    // would cost more than the drawing.
-    QImage keyed_;
+    // The picture scaled to the last drawn size, its key pixels cleared: scaling it on every frame would
+    // cost more than the drawing.
+    QImage shown_;
 };
 
 }  // namespace platform

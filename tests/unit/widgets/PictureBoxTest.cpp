@@ -88,6 +88,8 @@ TEST_F(SeeThroughBox, LeavesKeyPixelsUndrawnAndScalesTheRestExactly) {
 }
 
 TEST_F(SeeThroughBox, RedrawsWhenThePictureOrTheKeyChanges) {
+    // Without its key the box would smooth the stretch, and the thirds would blend at their edges.
+    box.setSmooth(false);
     rendered(box);
     box.setPicture(row({Qt::blue, kKey, Qt::red}));
     EXPECT_EQ(thirds(rendered(box, kBackground)), (std::vector<QColor>{Qt::blue, kBackground, Qt::red}));
@@ -109,5 +111,52 @@ TEST(PictureBox, DrawsNothingWithoutAPicture) {
     box.resize(4, 4);
     EXPECT_EQ(rendered(box, kBackground), filled({4, 4}, kBackground).convertToFormat(QImage::Format_ARGB32));
 }
+
+// The same rendering on a screen of scale factor 2, in its pixels.
+QImage renderedAtTwice(QWidget& w, const QColor& background) {
+    QImage image(w.size() * 2, QImage::Format_ARGB32);
+    image.setDevicePixelRatio(2);
+    image.fill(background);
+    w.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+    return image;
+}
+
+struct ScaleCase {
+    const char* name;
+    bool smooth;
+    bool keyed;
+    bool proportional;
+    friend void PrintTo(const ScaleCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class PictureBoxAtScaleTwo : public ::testing::TestWithParam<ScaleCase> {};
+
+// Whatever the stretch, a high-density screen shows each pixel of the picture as drawn at scale 1 as a
+// 2 x 2 block: no smoothing across the blocks, no fringe of blended colours.
+TEST_P(PictureBoxAtScaleTwo, ShowsEachPixelAsASharpSquare) {
+    const ScaleCase& c = GetParam();
+    PictureBox box;
+    box.resize(11, 7);
+    box.setPicture(row({Qt::red, QColor(0xff, 0x00, 0xff), Qt::blue, Qt::yellow}));
+    box.setSmooth(c.smooth);
+    box.setProportional(c.proportional);
+    if (c.keyed) {
+        box.setSeeThrough(QColor(0xff, 0x00, 0xff));
+    }
+    const QImage one = rendered(box, kBackground);
+    const QImage two = renderedAtTwice(box, kBackground);
+    for (int y = 0; y < two.height(); ++y) {
+        for (int x = 0; x < two.width(); ++x) {
+            ASSERT_EQ(two.pixel(x, y), one.pixel(x / 2, y / 2)) << "at " << x << "," << y;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stretches, PictureBoxAtScaleTwo,
+                         ::testing::Values(ScaleCase{"Smooth", true, false, false},
+                                           ScaleCase{"Sharp", false, false, false},
+                                           ScaleCase{"SeeThrough", true, true, false},
+                                           ScaleCase{"SmoothProportional", true, false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
