@@ -213,8 +213,11 @@ pet_window_ids() {
     xdotool search --pid "$PET_PID" 2>/dev/null || true
 }
 
+# The client's size in the pet's own pixels: a test that runs the pet at a whole QT_SCALE_FACTOR sees
+# every window that many times larger on the screen.
 client_size() {
-    xwininfo -id "$1" | sed -n 's/^ *Width: *\([0-9]*\)/\1/p; s/^ *Height: *\([0-9]*\)/\1/p' | paste -sd x
+    xwininfo -id "$1" | awk -v scale="${QT_SCALE_FACTOR:-1}" '
+        /^ *Width:/ { w = $2 / scale } /^ *Height:/ { h = $2 / scale } END { print w "x" h }'
 }
 
 window_name() {
