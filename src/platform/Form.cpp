@@ -21,7 +21,6 @@ constexpr QMargins kToolFrameGuess{1, 20, 1, 1};
 
 Form::Form(const Services& services, const QString& name, Frame frame) : services_(services), frame_(frame) {
     setObjectName(name);
-    setAttribute(Qt::WA_QuitOnClose, false);
     outer_ = QRect(0, 0, width(), height());
     setCaption(QString());
     applyFlags();
