@@ -213,15 +213,22 @@ void Form::activate() {
     activateWindow();
 }
 
+void Form::Close() {
+    const QScopedValueRollback closing(closing_, true);
+    close();
+}
+
 void Form::closeEvent(QCloseEvent* event) {
-    if (main_) {
+    event->ignore();
+    if (!closing_) {
+        closeFromFrame();
+    } else if (main_) {
         event->accept();
         // Not quit(): that asks every window to close first, and the others only hide, which cancels it.
         QApplication::exit(0);
-        return;
+    } else {
+        hide();
     }
-    event->ignore();
-    hide();
 }
 
 void Form::setTransparentColor(bool on) {

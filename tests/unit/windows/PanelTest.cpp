@@ -256,6 +256,14 @@ TEST_F(Panel, ExitPlaysTheGoodbyeWithEveryWindowStillUpThenCloses) {
     EXPECT_FALSE(Form3->isVisible());
 }
 
+TEST_F(Panel, CloseFromTheFrameSaysGoodbyeLikeExit) {
+    Form3->close();
+    EXPECT_EQ(fake.sound.played, QStringList{"/opt/frund/2.wav"});
+    EXPECT_TRUE(Form3->isVisible());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Form3->isVisible());
+}
+
 TEST_F(Panel, ExitWithSoundOffIsSilent) {
     state().SoundOn = 0;
     Form3->Button1Click();
