@@ -346,10 +346,9 @@ TEST_F(Panel, MeterTickDrainsTheBarsAtItsPeriod) {
 }
 
 TEST_F(Panel, ItemClicksSetTheActionAndRearrangeTheMenus) {
-    for (QWidget* shown :
-         std::initializer_list<QWidget*>{Form3->Button15, Form3->Button6, Form3->Button21, Form3->Image8}) {
-        shown->show();
-    }
+    moveOnto(Form3->Button16);
+    moveOnto(Form3->Button6);
+    // The click hides the button under the still pointer: what comes up beneath it is no movement.
     click(Form3->Button6);
     EXPECT_EQ(state().Action, acDrinkCola);
     EXPECT_EQ(state().CareMode, cmManual);
