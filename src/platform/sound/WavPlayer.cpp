@@ -4,10 +4,13 @@
 #include <sndfile.h>
 
 #include <QFile>
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
+
+#include "platform/EndSignals.h"
 
 namespace platform {
 
@@ -57,10 +60,17 @@ PcmDevice openDevice(const std::string& name, const Pcm16& sound) {
 
 bool writeAll(snd_pcm_t* pcm, const Pcm16& sound) {
     const auto totalFrames = static_cast<snd_pcm_sframes_t>(sound.samples.size()) / sound.channels;
+    // A tenth of a second at a time, so that a signal to end stops even an hour-long sound.
+    const snd_pcm_sframes_t step = std::max(1, sound.rate / 10);
     snd_pcm_sframes_t done = 0;
     while (done < totalFrames) {
-        snd_pcm_sframes_t n = snd_pcm_writei(pcm, sound.samples.data() + done * sound.channels,
-                                             static_cast<snd_pcm_uframes_t>(totalFrames - done));
+        if (endRequested()) {
+            snd_pcm_drop(pcm);
+            return true;
+        }
+        snd_pcm_sframes_t n =
+            snd_pcm_writei(pcm, sound.samples.data() + done * sound.channels,
+                           static_cast<snd_pcm_uframes_t>(std::min(step, totalFrames - done)));
         if (n < 0) {
             n = snd_pcm_recover(pcm, static_cast<int>(n), 1);
         }
@@ -69,7 +79,7 @@ bool writeAll(snd_pcm_t* pcm, const Pcm16& sound) {
         }
         done += n;
     }
-    return snd_pcm_drain(pcm) >= 0;
+    return snd_pcm_drain(pcm) >= 0 || endRequested();
 }
 
 bool playOn(const std::string& device, const Pcm16& sound) {
