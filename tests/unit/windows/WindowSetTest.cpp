@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QBitmap>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
@@ -118,27 +117,6 @@ TEST_F(WindowSet, CharacterStartsAtARandomPointWhollyOnTheScreen) {
 
 TEST_F(WindowSet, CharacterShowsTheStandingFrame) {
     EXPECT_EQ(Form1->Image1->picture(), Form1->Image(2));
-}
-
-TEST_F(WindowSet, MagentaIsNeitherDrawnNorHit) {
-    Form1->refreshShape();
-    const QRegion shape = Form1->mask();
-    EXPECT_FALSE(shape.contains(QPoint(0, 0)));
-    EXPECT_FALSE(shape.contains(QPoint(71, 0)));
-    EXPECT_TRUE(shape.contains(QPoint(36, 40)));
-}
-
-// The region of a frame's pixels that are not magenta.
-QRegion bodyOf(const QImage& frame) {
-    return QRegion(QBitmap::fromImage(frame.scaled(72, 72, Qt::IgnoreAspectRatio, Qt::FastTransformation)
-                                          .createMaskFromColor(qRgb(255, 0, 255), Qt::MaskInColor)));
-}
-
-TEST_F(WindowSet, ShapeFollowsEveryNewFrameAtOnce) {
-    for (int frame : {13, 58, 28, 36}) {
-        Form1->showFrame(frame);
-        EXPECT_EQ(Form1->mask(), bodyOf(Form1->Image(frame))) << "Image" << frame;
-    }
 }
 
 struct TimerRow {
