@@ -3,6 +3,9 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
+#include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "Forms.h"
 #include "ProgramFixture.h"
@@ -11,6 +14,7 @@
 #include "Unit3.h"
 #include "Unit4.h"
 #include "Unit6.h"
+#include "VirtualClock.h"
 #include "platform/widgets/PictureBox.h"
 
 namespace {
@@ -119,31 +123,84 @@ TEST_F(WindowSet, CharacterShowsTheStandingFrame) {
     EXPECT_EQ(Form1->Image1->picture(), Form1->Image(2));
 }
 
+using platform::Millis;
+
+// A timer watched for its ticks up to a moment. A tick shows as its countdown starting afresh, or the timer
+// stopping itself, at the very moment it fell due.
+struct WatchedTimer {
+    const platform::Timer* timer;
+    Millis until;
+    std::vector<Millis> ticks;
+
+    bool dueBy(Millis end) const { return timer->running() && timer->dueAt() <= std::min(end, until); }
+};
+
+// Lets the program run on, from one due moment of a watched timer to the next, till none is left.
+void watchTicks(VirtualClock& clock, std::vector<WatchedTimer>& watched) {
+    for (;;) {
+        std::optional<Millis> next;
+        for (const WatchedTimer& w : watched) {
+            if (w.dueBy(w.until)) {
+                next = std::min(next.value_or(w.timer->dueAt()), w.timer->dueAt());
+            }
+        }
+        if (!next) {
+            return;
+        }
+        std::vector<WatchedTimer*> due;
+        for (WatchedTimer& w : watched) {
+            if (w.dueBy(*next)) {
+                due.push_back(&w);
+            }
+        }
+        clock.advance(*next - clock.now());
+        for (WatchedTimer* w : due) {
+            if (!w->timer->running() || w->timer->dueAt() > *next) {
+                w->ticks.push_back(*next);
+            }
+        }
+    }
+}
+
 struct TimerRow {
     const char* name;
     const platform::Timer* timer;
-    int interval;
+    int period;
+    std::vector<Millis> ticks;  // its ticks within two periods, or within 1 s for a stopped one
 };
 
-TEST_F(WindowSet, EveryTimerOfTheInventoryRunsWithItsPeriod) {
+// The program runs untouched meanwhile: a handler that restarted another timer's countdown (the rhythm poll
+// sets both tick periods 20 times a second) would show as a late tick.
+TEST_F(WindowSet, EveryTimerOfTheInventoryTicksAtItsPeriod) {
     const std::vector<TimerRow> inventory{
-        {"TForm1.Timer1", &Form1->Timer1, 150},     {"TForm1.Timer3", &Form1->Timer3, 50},
-        {"TForm3.Timer1", &Form3->Timer1, 5000},    {"TForm3.Timer2", &Form3->Timer2, 50},
-        {"TForm3.Timer3", &Form3->Timer3, 50},      {"TForm3.Timer5", &Form3->Timer5, 100},
-        {"TForm3.Timer6", &Form3->Timer6, 50},      {"TForm3.Timer7", &Form3->Timer7, 50},
-        {"TForm3.Timer8", &Form3->Timer8, 0},       {"TForm3.Timer9", &Form3->Timer9, 10000},
-        {"TForm3.Timer10", &Form3->Timer10, 25000}, {"TForm3.Timer11", &Form3->Timer11, 50},
-        {"TForm3.options", &Form3->options, 50},    {"TForm3.TimerZag", &Form3->TimerZag, 155},
-        {"TForm3.odTimer", &Form3->odTimer, 50},    {"TForm3.TimCur", &Form3->TimCur, 10},
-        {"TForm4.TimerZag", &Form4->TimerZag, 155}, {"TForm6.Timer1", &Form6->Timer1, 10000},
+        {"TForm1.Timer1", &Form1->Timer1, 150, {150, 300}},
+        {"TForm1.Timer3", &Form1->Timer3, 50, {50, 100}},
+        {"TForm3.Timer1", &Form3->Timer1, 5000, {5000, 10000}},
+        {"TForm3.Timer2", &Form3->Timer2, 50, {50, 100}},
+        {"TForm3.Timer3", &Form3->Timer3, 50, {50, 100}},
+        {"TForm3.Timer5", &Form3->Timer5, 100, {100}},  // docks once
+        {"TForm3.Timer6", &Form3->Timer6, 50, {50, 100}},
+        {"TForm3.Timer7", &Form3->Timer7, 50, {50, 100}},
+        {"TForm3.Timer8", &Form3->Timer8, 0, {}},
+        {"TForm3.Timer9", &Form3->Timer9, 10000, {10000, 20000}},
+        {"TForm3.Timer10", &Form3->Timer10, 25000, {25000, 50000}},
+        {"TForm3.Timer11", &Form3->Timer11, 50, {50, 100}},
+        {"TForm3.options", &Form3->options, 50, {50, 100}},
+        {"TForm3.TimerZag", &Form3->TimerZag, 155, {155, 310}},
+        {"TForm3.odTimer", &Form3->odTimer, 50, {50, 100}},
+        {"TForm3.TimCur", &Form3->TimCur, 10, {10, 20}},
+        {"TForm4.TimerZag", &Form4->TimerZag, 155, {155, 310}},
+        {"TForm6.Timer1", &Form6->Timer1, 10000, {10000, 20000}},
+        {"TForm3.alfa", &Form3->alfa, 100, {}},  // the normal-mode marker, disabled: it never ticks
     };
+    std::vector<WatchedTimer> watched;
     for (const TimerRow& row : inventory) {
-        SCOPED_TRACE(row.name);
-        EXPECT_TRUE(row.timer->Enabled());
-        EXPECT_EQ(row.timer->Interval(), row.interval);
+        watched.push_back({row.timer, row.period ? 2 * row.period : 1000, {}});
     }
-    EXPECT_FALSE(Form3->alfa.Enabled());
-    EXPECT_EQ(Form3->alfa.Interval(), 100);
+    watchTicks(fake.clock, watched);
+    for (size_t i = 0; i < inventory.size(); ++i) {
+        EXPECT_EQ(watched[i].ticks, inventory[i].ticks) << inventory[i].name;
+    }
 }
 
 TEST_F(WindowSet, ClosingASecondaryWindowOnlyHidesIt) {
