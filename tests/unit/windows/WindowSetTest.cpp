@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -90,25 +91,68 @@ TEST_F(WindowSet, CaptionsAndTitle) {
     EXPECT_EQ(Form6->Label2->text(), "А Знаете ли вы что:");
 }
 
-TEST_F(WindowSet, CreatureStartsFromItsStartValues) {
+// The untouched program, with the character well inside the screen.
+class FirstSeconds : public ProgramFixture {
+protected:
+    QPoint position() const { return {Form1->Left(), Form1->Top()}; }
+    bool levelsAre(const std::function<bool(int)>& is) const {
+        const rules::Levels l = Form3->levels();
+        return is(l.Sleep) && is(l.Hunger) && is(l.Thirst) && is(l.Boredom);
+    }
+};
+
+struct Moment {
+    platform::Millis at;
+    const char* shows;
+    std::function<void()> check;
+};
+
+TEST_F(FirstSeconds, GoAsTheStartValuesSay) {
+    const std::vector<Moment> moments{
+        {49, "Animating 0: the creature stands still until the greeting",
+         [this] {
+             EXPECT_EQ(position(), QPoint(400, 300));
+             EXPECT_EQ(Form1->Image1->picture(), Form1->Image(2));
+         }},
+        {50, "SoundOn 1: the greeting is heard",
+         [this] { EXPECT_EQ(fake.sound.played, QStringList{"/opt/frund/1.wav"}); }},
+        {150,
+         "Action acWalkLeft, FrameStep 0, StepX and StepY 12: 12 px to the left, drifting 12 px up, in the "
+         "walk's first frame",
+         [this] {
+             EXPECT_EQ(position(), QPoint(388, 288));
+             EXPECT_EQ(Form1->Image1->picture(), Form1->Image(3));
+         }},
+        {155, "TitleStep 1: the title animation starts from its first spelling",
+         [] { EXPECT_EQ(Form3->Caption(), "Фрундик"); }},
+        {310, "TitleStep 1: and goes on from there", [] { EXPECT_EQ(Form3->Caption(), "фРундик"); }},
+        {4999, "nothing drains before the meter tick",
+         [this] { EXPECT_TRUE(levelsAre([](int level) { return level == 100; })); }},
+        {4999, "Speech empty: the bubble stays hidden", [] { EXPECT_FALSE(Form5->isVisible()); }},
+        {5000,
+         "Tempo 3, LockSleep to LockBoredom 0: the rhythm polls leave the meter tick to come at its period, "
+         "and it drains every bar",
+         [this] { EXPECT_TRUE(levelsAre([](int level) { return level < 100; })); }},
+    };
+    for (const Moment& moment : moments) {
+        SCOPED_TRACE(moment.shows);
+        fake.clock.advance(moment.at - fake.clock.now());
+        moment.check();
+    }
+    // CareMode cmWatch, JumpState 0 and CareLatch 0: self-care sees to a need running low, unasked.
+    Form3->setLevels({100, 39, 100, 100});
+    fake.random.queued = {2};
+    fake.clock.advance(100);
+    EXPECT_EQ(state().Action, acEatIceCream);
+}
+
+// No handler shows these in the first seconds.
+TEST_F(FirstSeconds, StartValuesOfTheQuietFields) {
     const CreatureState& s = state();
-    EXPECT_EQ(s.SoundOn, 1);
     EXPECT_EQ(s.Stealth, 0);
-    EXPECT_TRUE(s.Speech.empty());
-    EXPECT_EQ(s.CareMode, cmWatch);
-    EXPECT_EQ(s.TitleStep, 1);
-    EXPECT_EQ(s.Tempo, 3);
-    EXPECT_EQ(s.StepX, 12);
-    EXPECT_EQ(s.StepY, 12);
-    EXPECT_EQ(s.PreviewStep, 1);
-    EXPECT_EQ(s.Action, acWalkLeft);
-    EXPECT_EQ(s.FrameStep, 0);
-    EXPECT_EQ(s.Animating, 0);
-    EXPECT_EQ(s.JumpState, 0);
     EXPECT_EQ(s.Chase, 0);
-    EXPECT_EQ(s.CareLatch, 0);
     EXPECT_EQ(s.MenuPick, 0);
-    EXPECT_EQ(s.LockSleep + s.LockHunger + s.LockThirst + s.LockBoredom, 0);
+    EXPECT_EQ(s.PreviewStep, 1);
 }
 
 TEST_F(WindowSet, CharacterStartsAtARandomPointWhollyOnTheScreen) {
