@@ -15,13 +15,13 @@ for signal in TERM:143 INT:130; do
     start_pet
     kill -"${signal%:*}" "$PET_PID"
     wait_until -t 2 pet_gone
-    expect_eq "the status after SIG${signal%:*}" "${signal#*:}" "$(pet_status)"
+    expect_pet_exit "${signal#*:}" "the status after SIG${signal%:*}"
     expect_silent_log
 done
 
 start_pet
 stop_process "$XVFB_PID"
 wait_until -t 5 pet_gone
-expect_eq "the status once the X server is gone" 1 "$(pet_status)"
+expect_pet_exit 1 "the status once the X server is gone"
 expect_eq "lines the pet wrote" 1 "$(wc -l <"$PET_LOG")"
 grep -q "X11 connection broke" "$PET_LOG" || fail "the pet did not say why it ended: $(cat "$PET_LOG")"

@@ -24,4 +24,4 @@ done
 wmctrl -i -c "$panel"
 pet_gone() { ! is_running "$PET_PID"; }
 wait_until -t 5 pet_gone
-expect_eq "the pet's exit status" 0 "$(pet_status)"
+expect_pet_exit 0 "the pet's exit status"

@@ -182,14 +182,19 @@ start_desktop() {
     note "desktop on $DISPLAY"
 }
 
-pet_status() {
+# expect_pet_exit STATUS WHAT: waits for the pet to end and checks its status. In the test's own shell,
+# not in a $(...): a subshell cannot collect the status of a pet the shell has already reaped.
+expect_pet_exit() {
     local status=0
     wait "$PET_PID" 2>/dev/null || status=$?
-    echo "$status"
+    expect_eq "$2" "$1" "$status"
 }
 
 expect_pet_running() {
-    is_running "$PET_PID" || fail "the pet exited with status $(pet_status)"
+    is_running "$PET_PID" && return 0
+    local status=0
+    wait "$PET_PID" 2>/dev/null || status=$?
+    fail "the pet exited with status $status"
 }
 
 # Watches the pet for SECONDS; it must not exit meanwhile.
