@@ -66,6 +66,8 @@ public:
     // Character: life rhythm, jump watcher and cursor chase
     void optionsTimer();
     void odTimerTimer();
+    void Button20Click();
+    void Button23Click();
     void TimCurTimer();
     // Speech
     void Timer6Timer();
@@ -158,6 +160,7 @@ private:
     void wirePanelHandlers();
     void wireMeterHandlers();
     void wireCareHandlers();
+    void wireChaseHandlers();
 
     QWidget* control(rules::MenuControl c) const { return menuControls_[static_cast<std::size_t>(c)]; }
     void setShown(rules::MenuControls controls, bool shown) const;

@@ -103,6 +103,7 @@ TForm3::TForm3(const platform::Services& services, CreatureState& state)
     wirePanelHandlers();
     wireMeterHandlers();
     wireCareHandlers();
+    wireChaseHandlers();
     setCaption(QStringLiteral("Фрундик"));
     setStayOnTop(true);
     setAlphaBlend(true);
