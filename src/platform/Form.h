@@ -88,9 +88,12 @@ protected:
 private:
     void moveOuterTo(QRect outer);
     void applyGeometry();
+    void placeByClient();
     void applyFlags();
     void applyOpacity();
     QMargins frameMargins() const;
+    QMargins measuredFrame() const;
+    bool frameKnown() const;
     QSize clientSize() const;
     void adoptWindowManagerGeometry();
 
