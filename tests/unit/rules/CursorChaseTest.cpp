@@ -203,13 +203,20 @@ TEST(ChaseCommands, StartOrSwitchTheChaseInManualCareLeavingTheActionToTheTick) 
     EXPECT_EQ(s.CareMode, cmManual);
 }
 
-TEST(ChaseTickOff, ReadsNothingAndMovesNothingWithoutAChase) {
+// A creature eating, its window left of the bounds, the cursor far to the right and below.
+class ChaseTickAside : public ::testing::Test {
+protected:
+    ChaseTickAside() {
+        s.Tempo = 6;
+        s.Action = acEatBurger;
+        w.left = 2;
+        w.at = {900, 700};
+    }
     CreatureState s;
-    s.Tempo = 6;
-    s.Action = acEatBurger;
     FakeDesk w;
-    w.left = 2;  // outside the bounds, which are left alone too
-    w.at = {900, 700};
+};
+
+TEST_F(ChaseTickAside, WithoutAChaseReadsNothingAndMovesNothing) {
     rules::chaseTick(s, w);
     EXPECT_EQ(w.cursorReads, 0);
     EXPECT_EQ(w.left, 2);
@@ -217,14 +224,8 @@ TEST(ChaseTickOff, ReadsNothingAndMovesNothingWithoutAChase) {
     EXPECT_EQ(s.CursorPos.X, 0);
 }
 
-TEST(ChaseTickOff, AnUnknownModeOnlyKeepsTheWindowInsideTheScreen) {
-    CreatureState s;
-    s.Tempo = 6;
-    s.Action = acEatBurger;
+TEST_F(ChaseTickAside, AnUnknownModeOnlyKeepsTheWindowInsideTheScreen) {
     rules::chaseCommand(s, 0);
-    FakeDesk w;
-    w.left = 2;
-    w.at = {900, 700};
     rules::chaseTick(s, w);
     EXPECT_EQ(w.left, 10);
     EXPECT_EQ(w.top, 400);
@@ -232,14 +233,12 @@ TEST(ChaseTickOff, AnUnknownModeOnlyKeepsTheWindowInsideTheScreen) {
     EXPECT_EQ(s.CursorPos.X, 900);
 }
 
-TEST(ChaseTickVertical, MakesNoVerticalMoveOfZero) {
-    CreatureState s;
+TEST_F(ChaseTickAside, AVerticalStepOfZeroIsNoMove) {
     s.Tempo = 2;
     rules::chaseCommand(s, rules::kChaseCome);
-    FakeDesk w;
-    w.at = {900, 700};
     rules::chaseTick(s, w);
     EXPECT_EQ(w.verticalMoves, 0);
+    EXPECT_EQ(s.Action, acChaseRight);
 }
 
 }  // namespace
