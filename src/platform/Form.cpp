@@ -81,6 +81,13 @@ void Form::moveOuterTo(QRect outer) {
 }
 
 void Form::applyGeometry() {
+    // Qt places a framed window by its frame once it knows the frame, and before the window first exists;
+    // in between, and without a frame, it is placed by its client area.
+    const bool byFrame = frame_ != Frame::None && (!testAttribute(Qt::WA_WState_Created) || frameKnown());
+    if (!byFrame) {
+        placeByClient();
+        return;
+    }
     const QSize client = clientSize();
     margins_ = frameMargins();
     applying_ = true;
@@ -89,16 +96,32 @@ void Form::applyGeometry() {
     applying_ = false;
 }
 
+void Form::placeByClient() {
+    const QSize client = clientSize();
+    margins_ = frameMargins();
+    applying_ = true;
+    setGeometry(QRect(outer_.topLeft() + QPoint(margins_.left(), margins_.top()),
+                      QSize(std::max(1, client.width()), std::max(1, client.height()))));
+    applying_ = false;
+}
+
+QMargins Form::measuredFrame() const {
+    const QRect outer = frameGeometry();
+    const QRect client = geometry();
+    return {client.left() - outer.left(), client.top() - outer.top(), outer.right() - client.right(),
+            outer.bottom() - client.bottom()};
+}
+
+bool Form::frameKnown() const {
+    return testAttribute(Qt::WA_WState_Created) && !measuredFrame().isNull();
+}
+
 QMargins Form::frameMargins() const {
     if (frame_ == Frame::None) {
         return {};
     }
-    const QRect outer = frameGeometry();
-    const QRect client = geometry();
-    const QMargins real(client.left() - outer.left(), client.top() - outer.top(),
-                        outer.right() - client.right(), outer.bottom() - client.bottom());
-    if (testAttribute(Qt::WA_WState_Created) && !real.isNull()) {
-        return real;
+    if (frameKnown()) {
+        return measuredFrame();
     }
     return QApplication::platformName() == QLatin1String("offscreen") ? QMargins() : kToolFrameGuess;
 }
@@ -195,7 +218,8 @@ void Form::applyFlags() {
     const bool wasVisible = isVisible();
     setWindowFlags(flags);
     if (wasVisible) {
-        applyGeometry();
+        // Qt would place the window made anew by the old frame.
+        placeByClient();
         show();
     }
 }

@@ -96,10 +96,13 @@ protected:
 private:
     void moveOuterTo(QRect outer);
     void applyGeometry();
+    void placeByClient();
     void applyFlags();
     void applyOpacity();
     void applyKey();
     QMargins frameMargins() const;
+    QMargins measuredFrame() const;
+    bool frameKnown() const;
     QSize clientSize() const;
     void adoptWindowManagerGeometry();
 
