@@ -21,7 +21,6 @@ constexpr QMargins kToolFrameGuess{1, 20, 1, 1};
 
 Form::Form(const Services& services, const QString& name, Frame frame) : services_(services), frame_(frame) {
     setObjectName(name);
-    setAttribute(Qt::WA_QuitOnClose, false);
     outer_ = QRect(0, 0, width(), height());
     setCaption(QString());
     applyFlags();
@@ -214,15 +213,22 @@ void Form::activate() {
     activateWindow();
 }
 
+void Form::Close() {
+    const QScopedValueRollback closing(closing_, true);
+    close();
+}
+
 void Form::closeEvent(QCloseEvent* event) {
-    if (main_) {
+    event->ignore();
+    if (!closing_) {
+        closeFromFrame();
+    } else if (main_) {
         event->accept();
         // Not quit(): that asks every window to close first, and the others only hide, which cancels it.
         QApplication::exit(0);
-        return;
+    } else {
+        hide();
     }
-    event->ignore();
-    hide();
 }
 
 void Form::setTransparentColor(bool on) {

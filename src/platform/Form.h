@@ -68,8 +68,10 @@ public:
     // Gives the window the input focus; it becomes the active window.
     void activate();
 
-    // Closing the main window ends the program; closing any other only hides it.
+    // The program's own close: closing the main window ends the program; closing any other only hides it.
+    // A close asked for by anyone else, such as the window manager's frame, goes to closeFromFrame().
     void setMainForm(bool main) { main_ = main; }
+    void Close();
 
 protected:
     const Services& services() const { return services_; }
@@ -78,6 +80,9 @@ protected:
     // some systems is known only once the window is on the screen: a window placed by its outer size
     // places itself again here.
     virtual void frameMeasured() {}
+
+    // Window managers that draw a close button although none was asked for; hides the window by default.
+    virtual void closeFromFrame() { hide(); }
 
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
@@ -109,6 +114,7 @@ private:
     bool snapOn_ = false;
     int snapDistance_ = 10;
     bool main_ = false;
+    bool closing_ = false;  // while Close() runs
     bool applying_ = false;
     bool shaping_ = false;
 };
