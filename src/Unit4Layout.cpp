@@ -8,6 +8,7 @@
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/Fonts.h"
 #include "platform/widgets/GlyphButtonIcon.h"
+#include "platform/widgets/GroupBox.h"
 
 namespace {
 
@@ -84,7 +85,8 @@ constexpr std::array<ButtonRow, 14> kButtons{{
 void TForm4::createControls() {
     setFont(platform::uiFont(kFontHeight));
     for (const GroupRow& row : kGroups) {
-        auto* group = platform::place(new QGroupBox(row.caption.toString(), this), row.name, row.geometry);
+        auto* group =
+            platform::place(new platform::GroupBox(row.caption.toString(), this), row.name, row.geometry);
         group->setFont(platform::uiFont(kFontHeight, true));
         this->*row.member = group;
     }

@@ -177,9 +177,9 @@ TEST_F(OptionsWindow, FullTransparencyNeitherDrawsNorHitsCream) {
     Form4->Button4->click();
     struct Spot {
         platform::Form* window;
-        QPoint cream, control;
+        QPoint cream, control;  // a cream spot (inside a group box on the options window) and a control
     };
-    for (const Spot& s : {Spot{Form4, {2, 170}, Form4->BitBtn7->geometry().center()},
+    for (const Spot& s : {Spot{Form4, {200, 44}, Form4->BitBtn7->geometry().center()},
                           Spot{Form3, {100, 145}, Form3->Button9->geometry().center()},
                           Spot{Form6, {200, 4}, Form6->Image1->geometry().center()}}) {
         SCOPED_TRACE(s.window->objectName().toStdString());
