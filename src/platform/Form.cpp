@@ -1,11 +1,7 @@
 #include "platform/Form.h"
 
 #include <QApplication>
-#include <QBitmap>
 #include <QCloseEvent>
-#include <QImage>
-#include <QRegion>
-#include <QScopedValueRollback>
 
 #include "platform/EdgeSnap.h"
 #include "platform/Screen.h"
@@ -233,37 +229,20 @@ void Form::closeEvent(QCloseEvent* event) {
 
 void Form::setTransparentColor(bool on) {
     keyOn_ = on;
-    refreshShape();
+    applyKey();
 }
 
 void Form::setTransparentColorValue(const QColor& key) {
     key_ = key;
-    refreshShape();
+    applyKey();
+}
+
+void Form::applyKey() {
+    shape_.setKey(keyOn_ ? std::optional(key_) : std::nullopt);
 }
 
 void Form::refreshShape() {
-    if (!keyOn_) {
-        clearMask();
-        return;
-    }
-    // Rendering sends pending resize events, which would ask for the shape again.
-    if (shaping_) {
-        return;
-    }
-    const QScopedValueRollback guard(shaping_, true);
-    // The children are drawn one by one, as they are now: rendering the window itself gives what its
-    // backing store last held.
-    QImage content(size(), QImage::Format_RGB32);
-    content.fill(palette().window().color());
-    for (QObject* child : children()) {
-        auto* widget = qobject_cast<QWidget*>(child);
-        if (widget && widget->isVisible() && !widget->isWindow()) {
-            widget->render(&content, widget->pos(), QRegion(),
-                           QWidget::DrawWindowBackground | QWidget::DrawChildren);
-        }
-    }
-    const QImage keyPixels = content.createMaskFromColor(key_.rgb(), Qt::MaskInColor);
-    setMask(QBitmap::fromImage(keyPixels));
+    shape_.update();
 }
 
 bool Form::event(QEvent* event) {

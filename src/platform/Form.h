@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "platform/Services.h"
+#include "platform/WindowShape.h"
 
 namespace platform {
 
@@ -46,13 +47,15 @@ public:
     void setAlphaBlendValue(int value);
 
     // With the key on, pixels of the key colour are neither drawn nor hit by the mouse: clicks pass
-    // through to whatever lies below. The shape follows the window's content before each repaint.
+    // through to whatever lies below. Before each repaint the shape follows the window's content; what
+    // it costs is WindowShape's business.
     bool TransparentColor() const { return keyOn_; }
     void setTransparentColor(bool on);
     QColor TransparentColorValue() const { return key_; }
     void setTransparentColorValue(const QColor& key);
-    // Rebuilds the shape from the window's current content at once.
+    // Brings the shape up to date with the window's current content at once.
     void refreshShape();
+    const WindowShape& shape() const { return shape_; }
 
     bool StayOnTop() const { return stayOnTop_; }
     void setStayOnTop(bool on);
@@ -95,6 +98,7 @@ private:
     void applyGeometry();
     void applyFlags();
     void applyOpacity();
+    void applyKey();
     QMargins frameMargins() const;
     QSize clientSize() const;
     void adoptWindowManagerGeometry();
@@ -116,7 +120,7 @@ private:
     bool main_ = false;
     bool closing_ = false;  // while Close() runs
     bool applying_ = false;
-    bool shaping_ = false;
+    WindowShape shape_{*this};
 };
 
 }  // namespace platform
