@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QScopedValueRollback>
 
 #include "platform/EdgeSnap.h"
 #include "platform/Screen.h"

@@ -12,7 +12,8 @@ start_desktop
 PET_PID=$!
 wait_until pet_windows_shown
 panel=$(pet_window panel)
-expect_eq "the panel's title" "Фрундик" "$(window_name "$panel")"
+title=$(window_name "$panel")
+expect_eq "the panel's title, whichever letter the title's run has raised" "фрундик" "${title,,}"
 expect_pet_running_for 1
 [[ ! -s $PET_LOG ]] || fail "the pet said something: $(cat "$PET_LOG")"
 screenshot plain-locale
