@@ -129,22 +129,18 @@ options_placed >/dev/null || fail "the options window moved after the box"
 pixels() {
     echo "$(pixel_at $((PANEL_X + 125)) $((PANEL_Y + 135))) $(pixel_at $((OPT_X + 2)) $((OPT_Y + 170)))"
 }
-expect_eq "cream of the panel and the options before" "$CREAM $CREAM" "$(pixels)"
-click_at $((OPT_X + 244)) $((OPT_Y + 160))  # "Полная прозрачность"
-see_through() {
+panel_and_options_show() {
     echo "panel and options: $(pixels)"
-    [[ $(pixels) == "$ROOT_COLOUR $ROOT_COLOUR" ]]
+    [[ $(pixels) == "$1 $1" ]]
 }
-wait_until -t 3 see_through
+panel_and_options_show "$CREAM" >/dev/null || fail "the panel and the options window are not cream: $(pixels)"
+click_at $((OPT_X + 244)) $((OPT_Y + 160))  # "Полная прозрачность"
+wait_until -t 3 panel_and_options_show "$ROOT_COLOUR"
 screenshot options-full-transparency
 eval "$(window_geometry "$(pet_window tips)")"
 expect_eq "the tips window's cream" "$ROOT_COLOUR" "$(pixel_at $((CLIENT_X + 200)) $((CLIENT_Y + 4)))"
 click_at $((OPT_X + 180)) $((OPT_Y + 140))  # "Нету"
-cream_again() {
-    echo "panel and options: $(pixels)"
-    [[ $(pixels) == "$CREAM $CREAM" ]]
-}
-wait_until -t 3 cream_again
+wait_until -t 3 panel_and_options_show "$CREAM"
 
 # OK hides the window; "Опции" brings it back where it was.
 click_at $((OPT_X + 432)) $((OPT_Y + 164))
