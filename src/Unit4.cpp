@@ -114,8 +114,8 @@ void TForm4::presetClick(rules::Transparency preset) {
             window->setAlphaBlendValue(*opacity);
         }
     }
-    for (const auto& [window, opacity] : windows) {
-        window->setTransparentColor(values.colourKey);
+    for (const auto& window : windows) {
+        window.first->setTransparentColor(values.colourKey);
     }
 }
 
