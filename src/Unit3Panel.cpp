@@ -2,7 +2,6 @@
 #include <QLabel>
 #include <QMetaObject>
 #include <QPushButton>
-#include <array>
 #include <initializer_list>
 
 #include "Forms.h"
@@ -16,6 +15,7 @@
 #include "platform/widgets/NeedBar.h"
 #include "platform/widgets/Shape.h"
 #include "platform/widgets/SpeedButton.h"
+#include "rules/Titles.h"
 
 namespace {
 
@@ -24,12 +24,6 @@ constexpr int kDockFromRight = 259;
 constexpr int kDockFromBottom = TForm3::kExpandedHeight + 25;
 constexpr int kFadeStep = 20;
 constexpr int kFadeLastStepFrom = 224;
-
-const std::array<QString, 7> kTitles{
-    QStringLiteral("Фрундик"), QStringLiteral("фРундик"), QStringLiteral("фрУндик"),
-    QStringLiteral("фруНдик"), QStringLiteral("фрунДик"), QStringLiteral("фрундИк"),
-    QStringLiteral("фрундиК"),
-};
 
 }  // namespace
 
@@ -79,14 +73,12 @@ void TForm3::dock() {
 }
 
 void TForm3::TimerZagTimer() {
-    const int step = state_.TitleStep;
-    if (step < 1 || step > static_cast<int>(kTitles.size())) {
-        return;
+    if (const auto step = rules::titleStep(state_.TitleStep)) {
+        const QString title = QString::fromUtf8(step->variant);
+        setCaption(title);
+        services().app.setTitle(title);
+        state_.TitleStep = static_cast<std::uint8_t>(step->next);
     }
-    const QString& title = kTitles[step - 1];
-    setCaption(title);
-    services().app.setTitle(title);
-    state_.TitleStep = static_cast<std::uint8_t>(step == static_cast<int>(kTitles.size()) ? 1 : step + 1);
 }
 
 void TForm3::FormMouseMove() {

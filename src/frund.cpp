@@ -12,6 +12,7 @@
 #include "platform/SystemRandom.h"
 #include "platform/SystemScreen.h"
 #include "platform/TimerScheduler.h"
+#include "platform/autostart/SystemAutostart.h"
 #include "platform/sound/SystemSoundCue.h"
 
 namespace {
@@ -33,11 +34,12 @@ int runPet(int argc, char** argv) {
     platform::SystemDialogs dialogs;
     platform::SystemRandom random;
     platform::SystemApplication app;
+    const auto autostart = platform::makeSystemAutostart(app.exePath());
     platform::Dispatcher dispatcher(dialogs, app);
     scheduler.setDispatcher(&dispatcher);
     platform::QtTimerDriver driver(scheduler, clock);
     const platform::Services services{clock,  scheduler, dispatcher, screen, cursor,
-                                      *sound, dialogs,   random,     app};
+                                      *sound, dialogs,   random,     app,    *autostart};
 
     Program program(services);
     program.showMainWindow();

@@ -18,7 +18,7 @@ WM_PID=
 CLIENT_PIDS=()
 
 # Qt complains on stderr without a runtime dir; a home of its own keeps the user's settings out of the test.
-export XDG_RUNTIME_DIR=$E2E_TMP/runtime HOME=$E2E_TMP/home
+export XDG_RUNTIME_DIR=$E2E_TMP/runtime HOME=$E2E_TMP/home XDG_CONFIG_HOME=$E2E_TMP/home/.config
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 mkdir "$HOME"
 
