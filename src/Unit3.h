@@ -147,6 +147,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // The frame's close button, where a window manager draws one, says goodbye like "Выход".
+    void closeFromFrame() override { Button1Click(); }
 
 private:
     void createControls();

@@ -114,7 +114,7 @@ void TForm3::Button10Click() {
 void TForm3::Button1Click() {
     // The close takes effect once this handler has returned, so every window stays on screen, standing
     // still, while the goodbye sound plays.
-    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &TForm3::Close, Qt::QueuedConnection);
     if (state_.SoundOn == 1) {
         state_.ProgramDir = services().app.exeDir().toStdString();
         services().sound.play(soundPath(state_.ProgramDir, QStringLiteral("2.wav")));
