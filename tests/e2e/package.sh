@@ -55,3 +55,7 @@ expect_eq "menu icon" frund "$(sed -n 's/^Icon=//p' "$entry")"
 start_desktop
 FRUND=$root/usr/bin/$(sed -n 's/^Exec=//p' "$entry")
 start_pet
+# Window managers draw the icon in captions and task bars at 16 to 64 px: each size is offered as made.
+expect_eq "sizes of the panel's icon" "16x16 24x24 32x32 48x48 64x64" \
+    "$(xprop -id "$(pet_window panel)" _NET_WM_ICON | sed -n 's/.*Icon (\([0-9]*\) x \([0-9]*\)).*/\1x\2/p' | paste -sd ' ')"
+screenshot package-panel

@@ -1,6 +1,5 @@
 // The program's icon: the creature's face with its cap, with real alpha, made afresh for each size of the
-// desktop's icon theme, never scaled from another size. The 32 px one also serves the windows and the
-// Windows icon file.
+// desktop's icon theme, never scaled from another size. The 32 px one is also the Windows icon file.
 #include <algorithm>
 
 #include "Canvas.h"
@@ -14,7 +13,7 @@ namespace artgen {
 namespace {
 
 constexpr int kThemeSizes[] = {16, 24, 32, 48, 64, 128, 256};
-constexpr int kWindowSize = 32;
+constexpr int kWindowsIconSize = 32;
 
 // How a drawn size is laid out. Outlines are drawn in final pixels, so the painter's scale sets how thick
 // they are: thick enough at each size for the eyes to read.
@@ -80,8 +79,7 @@ Pictures iconPictures(Problems& problems) {
         if (drawn) {
             checkEdgeClear(pictures.back(), problems);
         }
-        if (size == kWindowSize) {
-            pictures.push_back({"icon.png", image});
+        if (size == kWindowsIconSize) {
             pictures.push_back({"icon.ico", image});
         }
     }
