@@ -17,13 +17,22 @@
 
 namespace {
 
+// The icon at the sizes window managers and task bars ask for, each made for its size.
+QIcon programIcon() {
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64}) {
+        icon.addFile(QStringLiteral(":/icons/hicolor/%1x%1/apps/frund.png").arg(size));
+    }
+    return icon;
+}
+
 int runPet(int argc, char** argv) {
     if (const QString problem = platform::prepareDisplay(); !problem.isEmpty()) {
         std::fprintf(stderr, "%s\n", problem.toLocal8Bit().constData());
         return 1;
     }
     QApplication qtApp(argc, argv);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+    QApplication::setWindowIcon(programIcon());
     platform::endOnSignals();
 
     platform::SystemClock clock;
