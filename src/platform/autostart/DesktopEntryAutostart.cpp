@@ -80,7 +80,10 @@ void DesktopEntryAutostart::write(const QByteArray& entry) const {
         throw AutostartError(kCannotCreatePlace);
     }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(entry) != entry.size() || !file.commit()) {
+    // Unbuffered, so that a full disk shows in the count written: a buffered write that the disk cuts
+    // short is committed as if whole, over the old entry.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(entry) != entry.size() ||
+        !file.commit()) {
         throw AutostartError(kCannotWriteSetting);
     }
 }

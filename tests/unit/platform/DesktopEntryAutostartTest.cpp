@@ -1,5 +1,8 @@
 #include <glib.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <QDir>
 #include <QFile>
@@ -230,5 +233,49 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"EntryIsAFolder", "autostart/frund.desktop/",
                                   QStringLiteral("Failed to set data for 'frund.exe'.")}),
     caseName<FailureCase>);
+
+// A file-size limit makes every write past its first bytes fail, as a full disk does.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    rlimit saved_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+TEST_F(DesktopEntryAutostart, AFullDiskReportsTheFailureAndLeavesTheOldEntryWhole) {
+    VirtualClock clock;
+    FakeDialogs dialogs{clock};
+    FakeApplication app;
+    app.setTitle(QStringLiteral("Фрундик"));
+    const platform::Dispatcher dispatcher(dialogs, app);
+    platform::DesktopEntryAutostart autostart(QStringLiteral("/opt/frund/frund"));
+    autostart.enable();
+    {
+        const FullDisk full(16);
+        dispatcher.run([&] { autostart.disable(); });
+    }
+    EXPECT_EQ(dialogs.shown,
+              (std::vector<ShownBox>{
+                  {QStringLiteral("Фрундик"), QStringLiteral("Failed to set data for 'frund.exe'."), true}}));
+    const auto entry = readEntry(entryPath());
+    ASSERT_TRUE(entry);
+    EXPECT_FALSE(entry->hidden);
+    EXPECT_EQ(entry->argv, std::vector<std::string>{"/opt/frund/frund"});
+    EXPECT_EQ(autostartFiles(), QStringList{QStringLiteral("frund.desktop")});
+}
 
 }  // namespace
