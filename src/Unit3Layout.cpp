@@ -27,19 +27,12 @@ W* place(W* widget, const char* name, QRect geometry) {
     return widget;
 }
 
-void paintText(QWidget* widget, const QColor& color) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, color);
-    palette.setColor(QPalette::ButtonText, color);
-    widget->setPalette(palette);
-}
-
 QLabel* label(QWidget* parent, const char* name, const QString& caption, QRect geometry, const QFont& font,
               const QColor& color) {
     auto* l = place(new QLabel(caption, parent), name, geometry);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     l->setFont(font);
-    paintText(l, color);
+    platform::setTextColor(l, color);
     return l;
 }
 
@@ -103,6 +96,7 @@ TForm3::TForm3(const platform::Services& services, CreatureState& state)
     wirePanelHandlers();
     wireMeterHandlers();
     wireCareHandlers();
+    wireSpeechHandlers();
     setCaption(QStringLiteral("Фрундик"));
     setStayOnTop(true);
     setAlphaBlend(true);
@@ -182,7 +176,7 @@ void TForm3::createTopBar() {
     Button4 = pushButton(Panel1, "Button4", QStringLiteral("Сон"), {16, 0, 25, 25});
     Button1 = pushButton(Panel1, "Button1", QStringLiteral("Выход"), {200, 0, 49, 25});
     Button1->setFont(platform::uiFont(11, true, true));
-    paintText(Button1, colors::clNavy);
+    platform::setTextColor(Button1, colors::clNavy);
     Button3 = pushButton(Panel1, "Button3", QStringLiteral("Стелс"), {40, 0, 41, 25});
     Button3->hide();
     Button11 = pushButton(Panel1, "Button11", QStringLiteral("^"), {0, 0, 17, 25});
@@ -200,7 +194,7 @@ void TForm3::createPushButtons() {
     Button10 = pushButton(this, "Button10", QStringLiteral("_"), {184, 0, 17, 25});
     Button10->setFont(platform::uiFont(13, true));
     Button5 = itemButton(this, "Button5", QStringLiteral("Каша - малаша"), {32, 24, 81, 25});
-    paintText(Button5, colors::clLime);
+    platform::setTextColor(Button5, colors::clLime);
     Button15 = itemButton(this, "Button15", QStringLiteral("Кофе"), {112, 24, 65, 25});
     Button12 = itemButton(this, "Button12", QStringLiteral("Мороженое"), {32, 48, 81, 25});
     Button13 = itemButton(this, "Button13", QStringLiteral("Чизбургер"), {32, 72, 81, 25});

@@ -1,11 +1,58 @@
-#include "Unit3.h"
+#include <QLabel>
+#include <QPushButton>
 
-void TForm3::Timer6Timer() {}
+#include "Colors.h"
+#include "Forms.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "platform/widgets/Background.h"
+#include "platform/widgets/Events.h"
+#include "platform/widgets/SpeedButton.h"
+#include "rules/Speech.h"
+
+namespace {
+
+// The bubble stands this far right of the character, its bottom edge this far below the character's top.
+constexpr int kBubbleRight = 52;
+constexpr int kBubbleOverlap = 20;
+
+}  // namespace
+
+void TForm3::wireSpeechHandlers() {
+    const platform::Dispatcher& d = services().dispatcher;
+    platform::onClick(Button9, d, [this] { Button9Click(); });
+    platform::onClick(SpeedButton5, d, [this] { SpeedButton5Click(); });
+}
+
+void TForm3::speakIn(const QColor& colour, int delayMs) {
+    platform::setTextColor(Form5->Label1, colour);
+    Form5->show();
+    Timer8.setInterval(delayMs);
+}
+
+void TForm3::say(std::string_view text, const QColor& colour, int delayMs) {
+    speakIn(colour, delayMs);
+    state_.Speech = text;
+}
+
+void TForm3::Timer6Timer() {
+    Form5->setLeft(Form1->Left() + kBubbleRight);
+    Form5->setTop(Form1->Top() - Form5->Height() + kBubbleOverlap);
+    Form5->Label1->setText(QString::fromStdString(state_.Speech));
+}
+
+void TForm3::Timer8Timer() {
+    Form5->hide();
+    Timer8.setInterval(0);
+}
 
 void TForm3::Timer7Timer() {}
-
-void TForm3::Timer8Timer() {}
 
 void TForm3::Timer9Timer() {}
 
 void TForm3::Timer10Timer() {}
+
+void TForm3::Button9Click() {}
+
+void TForm3::SpeedButton5Click() {}
