@@ -3,6 +3,7 @@
 
 #include "Colors.h"
 #include "Forms.h"
+#include "RandomDraw.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -16,6 +17,7 @@ namespace {
 // The bubble stands this far right of the character, its bottom edge this far below the character's top.
 constexpr int kBubbleRight = 52;
 constexpr int kBubbleOverlap = 20;
+constexpr int kComplaintPollMs = 50;
 
 }  // namespace
 
@@ -47,9 +49,18 @@ void TForm3::Timer8Timer() {
     Timer8.setInterval(0);
 }
 
-void TForm3::Timer7Timer() {}
+void TForm3::Timer7Timer() {
+    const auto text = rules::complaint(state_, levels(), drawFrom(services().random));
+    if (!text) {
+        return;
+    }
+    say(*text, colors::clRed, rules::kComplaintDelayMs);
+    Timer7.setInterval(0);
+}
 
-void TForm3::Timer9Timer() {}
+void TForm3::Timer9Timer() {
+    Timer7.setInterval(kComplaintPollMs);
+}
 
 void TForm3::Timer10Timer() {}
 
