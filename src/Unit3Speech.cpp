@@ -10,6 +10,7 @@
 #include "platform/widgets/Background.h"
 #include "platform/widgets/Events.h"
 #include "platform/widgets/SpeedButton.h"
+#include "rules/Chatter.h"
 #include "rules/Speech.h"
 
 namespace {
@@ -18,6 +19,10 @@ namespace {
 constexpr int kBubbleRight = 52;
 constexpr int kBubbleOverlap = 20;
 constexpr int kComplaintPollMs = 50;
+
+const QColor& colourOf(rules::Ink ink) {
+    return ink == rules::Ink::Lime ? colors::clLime : colors::clBlack;
+}
 
 }  // namespace
 
@@ -62,8 +67,24 @@ void TForm3::Timer9Timer() {
     Timer7.setInterval(kComplaintPollMs);
 }
 
-void TForm3::Timer10Timer() {}
+void TForm3::Timer10Timer() {
+    speakIn(colors::clBlack, rules::kPhraseDelayMs);
+    const rules::ChatterRow& row = rules::chatter(state_, drawFrom(services().random));
+    platform::setTextColor(Form5->Label1, colourOf(row.ink));
+    if (row.frame) {
+        Form1->showFrame(*row.frame);
+    }
+    Timer8.setInterval(row.delayMs);
+    Timer7.setInterval(0);
+}
 
-void TForm3::Button9Click() {}
+void TForm3::Button9Click() {
+    Form5->show();
+    Timer8.setInterval(rules::kPhraseDelayMs);
+    rules::aboutCommand(state_);
+    platform::setTextColor(Form5->Label1, colors::clPurple);
+    Timer8.setInterval(rules::kLongPhraseDelayMs);
+    Timer7.setInterval(0);
+}
 
 void TForm3::SpeedButton5Click() {}
