@@ -7,6 +7,7 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
+#include "Unit6.h"
 #include "platform/widgets/Background.h"
 #include "platform/widgets/Events.h"
 #include "platform/widgets/SpeedButton.h"
@@ -87,4 +88,6 @@ void TForm3::Button9Click() {
     Timer7.setInterval(0);
 }
 
-void TForm3::SpeedButton5Click() {}
+void TForm3::SpeedButton5Click() {
+    Form6->setVisible(!Form6->isVisible());
+}
