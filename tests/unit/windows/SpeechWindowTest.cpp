@@ -37,18 +37,21 @@ protected:
         fake.random.queued = {row};
         Form3->Timer10Timer();
     }
-    // A need held at its level by its lock.
-    void holdThirst(int level) {
+    // Thirst and hunger held at these levels by their locks.
+    void hold(int thirst, int hunger) {
         state().LockThirst = 1;
-        rules::Levels l = Form3->levels();
-        l.Thirst = level;
-        Form3->setLevels(l);
-    }
-    void holdHunger(int level) {
         state().LockHunger = 1;
         rules::Levels l = Form3->levels();
-        l.Hunger = level;
+        l.Thirst = thirst;
+        l.Hunger = hunger;
         Form3->setLevels(l);
+    }
+    // The bubble is up until the instant `at`, counted from start, and hidden from then on.
+    void expectHiddenFrom(platform::Millis at) {
+        advanceTo(at - 1);
+        EXPECT_TRUE(Form5->isVisible()) << "at " << at - 1;
+        advanceTo(at);
+        EXPECT_FALSE(Form5->isVisible()) << "at " << at;
     }
 };
 
@@ -77,12 +80,9 @@ TEST_F(Speech, AboutShowsAtOnceAndTheTextFollowsAtTheNextFollowTick) {
     EXPECT_EQ(Form5->Label1->text(), "");
     advanceTo(100);
     EXPECT_EQ(Form5->Label1->text().toStdString(), rules::aboutText(rules::creditText()));
-    advanceTo(70 + 19999);
-    EXPECT_TRUE(Form5->isVisible());
-    EXPECT_EQ(state().Action, acDrinkCola) << "self-care left the user's choice alone";
-    fake.clock.advance(1);
-    EXPECT_FALSE(Form5->isVisible());
+    expectHiddenFrom(70 + 20000);
     EXPECT_EQ(Form3->Timer8.Interval(), 0);
+    EXPECT_EQ(state().Action, acDrinkCola) << "self-care left the user's choice alone";
 }
 
 TEST_F(Speech, ComplaintDuringALongPhraseTurnsRedAndRestartsTheCountdownAt4s) {
@@ -90,28 +90,22 @@ TEST_F(Speech, ComplaintDuringALongPhraseTurnsRedAndRestartsTheCountdownAt4s) {
     EXPECT_EQ(ink(), kLime);
     EXPECT_EQ(state().Action, acDrinkCola);
     EXPECT_EQ(Form3->Timer8.dueAt(), 20000);
-    holdThirst(3);
+    hold(3, 100);
     advanceTo(10049);
     EXPECT_EQ(state().Speech, std::string(rules::creditText())) << "complaints wait for the re-arm";
     advanceTo(10050);
     EXPECT_EQ(state().Speech, kThirsty);
     EXPECT_EQ(ink(), kRed);
     EXPECT_EQ(Form3->Timer7.Interval(), 0);
-    advanceTo(14049);
-    EXPECT_TRUE(Form5->isVisible());
-    advanceTo(14050);
-    EXPECT_FALSE(Form5->isVisible());
+    expectHiddenFrom(14050);
 }
 
 TEST_F(Speech, LongSpeakerDuringALongPhraseStartsItsCountdownAfresh) {
     chatter(2);
     advanceTo(4000);
     Form3->Button9->click();
-    advanceTo(23999);
-    EXPECT_TRUE(Form5->isVisible());
     EXPECT_EQ(ink(), kPurple);
-    advanceTo(24000);
-    EXPECT_FALSE(Form5->isVisible());
+    expectHiddenFrom(24000);
 }
 
 TEST_F(Speech, SecondSayWithTheSameDelayGetsOnlyWhatIsLeft) {
@@ -120,20 +114,15 @@ TEST_F(Speech, SecondSayWithTheSameDelayGetsOnlyWhatIsLeft) {
     chatter(3);
     advanceTo(3050);
     EXPECT_EQ(Form5->Label1->text(), "Где-то я тебя уже видел...");
-    advanceTo(4999);
-    EXPECT_TRUE(Form5->isVisible());
-    advanceTo(5000);
-    EXPECT_FALSE(Form5->isVisible());
+    expectHiddenFrom(5000);
 }
 
 TEST_F(Speech, ThirstBeforeHungerOncePerReArmAtFiveNotAtSix) {
-    holdThirst(6);
-    holdHunger(6);
+    hold(6, 6);
     advanceTo(10100);
     EXPECT_FALSE(Form5->isVisible());
     EXPECT_EQ(Form3->Timer7.Interval(), 50) << "no need low: the complaint tick polls on";
-    holdHunger(5);
-    holdThirst(5);
+    hold(5, 5);
     fake.clock.advance(50);
     EXPECT_EQ(state().Speech, kThirsty);
     EXPECT_EQ(ink(), kRed);
@@ -142,13 +131,13 @@ TEST_F(Speech, ThirstBeforeHungerOncePerReArmAtFiveNotAtSix) {
     EXPECT_EQ(state().Speech, "") << "one complaint until the next re-arm";
     advanceTo(20050);
     EXPECT_EQ(state().Speech, kThirsty);
-    holdThirst(6);
+    hold(6, 5);
     advanceTo(30050);
     EXPECT_EQ(state().Speech, "Жрать охота...");
 }
 
 TEST_F(Speech, ChatterAt25sPausesComplaintsUntilTheNextReArm) {
-    holdThirst(3);
+    hold(3, 100);
     advanceTo(24999);
     EXPECT_EQ(state().Speech, kThirsty);
     fake.clock.advance(1);
