@@ -16,7 +16,7 @@
 namespace {
 
 constexpr int kPanelWidth = 262;
-constexpr int kPanelHeight = 163;
+constexpr int kPanelHeight = TForm3::kExpandedHeight;
 constexpr int kTopBarHeight = 33;
 constexpr int kStartLevel = 100;
 
@@ -89,13 +89,14 @@ TForm3::TForm3(const platform::Services& services, CreatureState& state)
       TimerZag(services.timers, 155, [this] { TimerZagTimer(); }),
       TimCur(services.timers, 10, [this] { TimCurTimer(); }),
       alfa(
-          services.timers, 100, [] {}, false),
+          services.timers, kNormalModeMarker, [] {}, false),
       state_(state) {
     createControls();
     holdMenuControls();
     wirePanelHandlers();
     wireMeterHandlers();
     wireCareHandlers();
+    wireChaseHandlers();
     wireSpeechHandlers();
     setCaption(QStringLiteral("Фрундик"));
     setStayOnTop(true);

@@ -19,14 +19,11 @@
 
 namespace {
 
-constexpr int kExpandedHeight = 163;
 constexpr int kCollapsedHeight = 47;
 constexpr int kDockFromRight = 259;
-constexpr int kDockFromBottom = kExpandedHeight + 25;
+constexpr int kDockFromBottom = TForm3::kExpandedHeight + 25;
 constexpr int kFadeStep = 20;
 constexpr int kFadeLastStepFrom = 224;
-constexpr int kOpaque = 255;
-constexpr int kNormalModeMarker = 100;
 
 const std::array<QString, 7> kTitles{
     QStringLiteral("Фрундик"), QStringLiteral("фРундик"), QStringLiteral("фрУндик"),
@@ -58,6 +55,7 @@ void TForm3::wirePanelHandlers() {
     platform::onClick(Button10, d, [this] { Button10Click(); });
     platform::onClick(Button1, d, [this] { Button1Click(); });
     platform::onClick(Button19, d, [this] { Button19Click(); });
+    platform::onClick(Button3, d, [this] { Button3Click(); });
 }
 
 void TForm3::Timer11Timer() {
@@ -71,9 +69,13 @@ void TForm3::Timer11Timer() {
 }
 
 void TForm3::Timer5Timer() {
+    dock();
+    Timer5.setInterval(0);
+}
+
+void TForm3::dock() {
     setLeft(services().screen.width() - kDockFromRight);
     setTop(services().screen.height() - kDockFromBottom);
-    Timer5.setInterval(0);
 }
 
 void TForm3::TimerZagTimer() {
@@ -114,7 +116,7 @@ void TForm3::Button10Click() {
 void TForm3::Button1Click() {
     // The close takes effect once this handler has returned, so every window stays on screen, standing
     // still, while the goodbye sound plays.
-    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &TForm3::Close, Qt::QueuedConnection);
     if (state_.SoundOn == 1) {
         state_.ProgramDir = services().app.exeDir().toStdString();
         services().sound.play(soundPath(state_.ProgramDir, QStringLiteral("2.wav")));

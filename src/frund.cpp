@@ -5,6 +5,7 @@
 #include "Program.h"
 #include "platform/Dispatcher.h"
 #include "platform/DisplayCheck.h"
+#include "platform/EndSignals.h"
 #include "platform/SystemApplication.h"
 #include "platform/SystemClock.h"
 #include "platform/SystemDialogs.h"
@@ -13,13 +14,16 @@
 #include "platform/TimerScheduler.h"
 #include "platform/sound/SystemSoundCue.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int runPet(int argc, char** argv) {
     if (const QString problem = platform::prepareDisplay(); !problem.isEmpty()) {
         std::fprintf(stderr, "%s\n", problem.toLocal8Bit().constData());
         return 1;
     }
     QApplication qtApp(argc, argv);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+    platform::endOnSignals();
 
     platform::SystemClock clock;
     platform::TimerScheduler scheduler(clock);
@@ -38,4 +42,12 @@ int main(int argc, char** argv) {
     Program program(services);
     program.showMainWindow();
     return QApplication::exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int status = runPet(argc, argv);
+    platform::endBySignalIfAsked();  // once every window and device has been let go
+    return status;
 }
