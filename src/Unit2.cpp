@@ -32,4 +32,6 @@ TForm5::TForm5(const platform::Services& services)
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1->raise();
+    // The words never take the key colour, so the shape is the picture's, built once.
+    leaveOutOfShape(Label1);
 }

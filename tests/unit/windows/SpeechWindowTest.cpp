@@ -65,6 +65,21 @@ TEST_F(Speech, BubbleFollowsTheCreatureHiddenOrShownWithNoBounds) {
     EXPECT_EQ(QPoint(Form5->Left(), Form5->Top()), QPoint(952, -117));
 }
 
+TEST_F(Speech, BubbleIsShapedOnceByItsPictureWhateverItSays) {
+    Form3->Button9->click();
+    fake.clock.advance(50);
+    const int builds = Form5->shape().builds();
+    EXPECT_FALSE(Form5->mask().contains(QPoint(0, 0)));
+    EXPECT_FALSE(Form5->mask().contains(QPoint(192, 0)));
+    EXPECT_TRUE(Form5->mask().contains(QPoint(96, 60)));
+    for (int row : {25, 4, 19}) {
+        chatter(row);
+        fake.clock.advance(50);
+        Form5->refreshShape();
+    }
+    EXPECT_EQ(Form5->shape().builds(), builds);
+}
+
 TEST_F(Speech, AboutShowsAtOnceAndTheTextFollowsAtTheNextFollowTick) {
     fake.clock.advance(70);
     state().CareMode = cmSeekDrink;
