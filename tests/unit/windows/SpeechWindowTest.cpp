@@ -189,17 +189,19 @@ QSize wrapped(const QLabel* label, const QString& text) {
 TEST_F(Speech, EveryPhraseFitsTheBubblesTextBoxInsideThePicture) {
     const QLabel* box = Form5->Label1;
     const QImage bubble = Form5->Image1->grab().toImage();
-    std::vector<std::string> texts{rules::aboutText(rules::creditText())};
+    std::vector<std::string> texts;
     for (int row = 0; row < rules::kChatterRows; ++row) {
         chatter(row);
         texts.push_back(state().Speech);
     }
+    const QSize desktopSurvey = wrapped(box, QString::fromStdString(texts[25]));
+    EXPECT_GE(desktopSurvey.height(), 3 * box->fontMetrics().height()) << "the long phrase wraps";
+    texts.push_back(rules::aboutText(rules::creditText()));
     for (const std::string& text : texts) {
         const QSize size = wrapped(box, QString::fromStdString(text));
         EXPECT_LE(size.width(), box->width()) << text;
         EXPECT_LE(size.height(), box->height()) << text;
     }
-    EXPECT_GE(wrapped(box, QString::fromStdString(texts[26])).height(), 3 * box->fontMetrics().height());
     for (int y = box->y(); y < box->y() + box->height(); ++y) {
         for (int x = box->x(); x < box->x() + box->width(); ++x) {
             ASSERT_NE(bubble.pixelColor(x, y), QColor(255, 0, 255)) << x << "," << y;
