@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "platform/Form.h"
 #include "platform/Timer.h"
@@ -9,6 +10,7 @@
 #include "rules/Levels.h"
 #include "rules/PanelMenus.h"
 
+class QColor;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -25,6 +27,11 @@ class TForm3 : public platform::Form {
     Q_OBJECT
 
 public:
+    static constexpr int kExpandedHeight = 163;
+    static constexpr int kOpaque = 255;
+    // The period of alfa in normal mode.
+    static constexpr int kNormalModeMarker = 100;
+
     TForm3(const platform::Services& services, CreatureState& state);
 
     void FormCreate();
@@ -63,9 +70,13 @@ public:
     void Button10Click();
     void Button1Click();
     void Button19Click();
+    // Stealth mode
+    void Button3Click();
     // Character: life rhythm, jump watcher and cursor chase
     void optionsTimer();
     void odTimerTimer();
+    void Button20Click();
+    void Button23Click();
     void TimCurTimer();
     // Speech
     void Timer6Timer();
@@ -73,6 +84,8 @@ public:
     void Timer8Timer();
     void Timer9Timer();
     void Timer10Timer();
+    void Button9Click();
+    void SpeedButton5Click();
 
     // Controls, in creation order: the ones drawn on the panel's surface first, then the top bar and the
     // push buttons above them.
@@ -147,6 +160,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // The frame's close button, where a window manager draws one, says goodbye like "Выход".
+    void closeFromFrame() override { Button1Click(); }
 
 private:
     void createControls();
@@ -158,6 +173,15 @@ private:
     void wirePanelHandlers();
     void wireMeterHandlers();
     void wireCareHandlers();
+    void wireChaseHandlers();
+    // To the screen's bottom right corner, as at start and on leaving stealth mode.
+    void dock();
+    void enterStealth();
+    void leaveStealth();
+    void wireSpeechHandlers();
+    // say: the text colour, the bubble shown, the hide delay armed, then Speech := text.
+    void say(std::string_view text, const QColor& colour, int delayMs);
+    void speakIn(const QColor& colour, int delayMs);
 
     QWidget* control(rules::MenuControl c) const { return menuControls_[static_cast<std::size_t>(c)]; }
     void setShown(rules::MenuControls controls, bool shown) const;

@@ -5,6 +5,7 @@
 #include "Program.h"
 #include "platform/Dispatcher.h"
 #include "platform/DisplayCheck.h"
+#include "platform/EndSignals.h"
 #include "platform/ScaleFactor.h"
 #include "platform/SessionLock.h"
 #include "platform/SystemApplication.h"
@@ -13,16 +14,29 @@
 #include "platform/SystemRandom.h"
 #include "platform/SystemScreen.h"
 #include "platform/TimerScheduler.h"
+#include "platform/autostart/SystemAutostart.h"
 #include "platform/sound/SystemSoundCue.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+// The icon at the sizes window managers and task bars ask for, each made for its size.
+QIcon programIcon() {
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64}) {
+        icon.addFile(QStringLiteral(":/icons/hicolor/%1x%1/apps/frund.png").arg(size));
+    }
+    return icon;
+}
+
+int runPet(int argc, char** argv) {
     if (const QString problem = platform::prepareDisplay(); !problem.isEmpty()) {
         std::fprintf(stderr, "%s\n", problem.toLocal8Bit().constData());
         return 1;
     }
     platform::useWholeScaleFactors();
     QApplication qtApp(argc, argv);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+    QApplication::setWindowIcon(programIcon());
+    platform::endOnSignals();
 
     // Before any window exists: a second start shows the running pet rather than a second one.
     platform::SessionLock session(platform::sessionName());
@@ -45,15 +59,24 @@ int main(int argc, char** argv) {
     platform::SystemDialogs dialogs;
     platform::SystemRandom random;
     platform::SystemApplication app;
+    const auto autostart = platform::makeSystemAutostart(app.exePath());
     platform::Dispatcher dispatcher(dialogs, app);
     scheduler.setDispatcher(&dispatcher);
     platform::QtTimerDriver driver(scheduler, clock);
     const platform::Services services{clock,  scheduler, dispatcher, screen, cursor,
-                                      *sound, dialogs,   random,     app};
+                                      *sound, dialogs,   random,     app,    *autostart};
 
     Program program(services);
     QObject::connect(&session, &platform::SessionLock::forwardRequested,
                      [&] { dispatcher.run([&] { program.bringForward(); }); });
     program.showMainWindow();
     return QApplication::exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int status = runPet(argc, argv);
+    platform::endBySignalIfAsked();  // once every window and device has been let go
+    return status;
 }

@@ -1,10 +1,7 @@
 #include "platform/Form.h"
 
 #include <QApplication>
-#include <QBitmap>
 #include <QCloseEvent>
-#include <QImage>
-#include <QRegion>
 #include <QScopedValueRollback>
 
 #include "platform/EdgeSnap.h"
@@ -22,7 +19,6 @@ constexpr QMargins kToolFrameGuess{1, 20, 1, 1};
 
 Form::Form(const Services& services, const QString& name, Frame frame) : services_(services), frame_(frame) {
     setObjectName(name);
-    setAttribute(Qt::WA_QuitOnClose, false);
     outer_ = QRect(0, 0, width(), height());
     setCaption(QString());
     applyFlags();
@@ -86,6 +82,13 @@ void Form::moveOuterTo(QRect outer) {
 }
 
 void Form::applyGeometry() {
+    // Qt places a framed window by its frame once it knows the frame, and before the window first exists;
+    // in between, and without a frame, it is placed by its client area.
+    const bool byFrame = frame_ != Frame::None && (!testAttribute(Qt::WA_WState_Created) || frameKnown());
+    if (!byFrame) {
+        placeByClient();
+        return;
+    }
     const QSize client = clientSize();
     margins_ = frameMargins();
     applying_ = true;
@@ -94,16 +97,32 @@ void Form::applyGeometry() {
     applying_ = false;
 }
 
+void Form::placeByClient() {
+    const QSize client = clientSize();
+    margins_ = frameMargins();
+    applying_ = true;
+    setGeometry(QRect(outer_.topLeft() + QPoint(margins_.left(), margins_.top()),
+                      QSize(std::max(1, client.width()), std::max(1, client.height()))));
+    applying_ = false;
+}
+
+QMargins Form::measuredFrame() const {
+    const QRect outer = frameGeometry();
+    const QRect client = geometry();
+    return {client.left() - outer.left(), client.top() - outer.top(), outer.right() - client.right(),
+            outer.bottom() - client.bottom()};
+}
+
+bool Form::frameKnown() const {
+    return testAttribute(Qt::WA_WState_Created) && !measuredFrame().isNull();
+}
+
 QMargins Form::frameMargins() const {
     if (frame_ == Frame::None) {
         return {};
     }
-    const QRect outer = frameGeometry();
-    const QRect client = geometry();
-    const QMargins real(client.left() - outer.left(), client.top() - outer.top(),
-                        outer.right() - client.right(), outer.bottom() - client.bottom());
-    if (testAttribute(Qt::WA_WState_Created) && !real.isNull()) {
-        return real;
+    if (frameKnown()) {
+        return measuredFrame();
     }
     return QApplication::platformName() == QLatin1String("offscreen") ? QMargins() : kToolFrameGuess;
 }
@@ -207,7 +226,8 @@ void Form::applyFlags() {
     const bool wasVisible = isVisible();
     setWindowFlags(flags);
     if (wasVisible) {
-        applyGeometry();
+        // Qt would place the window made anew by the old frame.
+        placeByClient();
         show();
     }
 }
@@ -229,50 +249,40 @@ void Form::activate() {
     activateWindow();
 }
 
+void Form::Close() {
+    const QScopedValueRollback closing(closing_, true);
+    close();
+}
+
 void Form::closeEvent(QCloseEvent* event) {
-    if (main_) {
+    event->ignore();
+    if (!closing_) {
+        closeFromFrame();
+    } else if (main_) {
         event->accept();
         // Not quit(): that asks every window to close first, and the others only hide, which cancels it.
         QApplication::exit(0);
-        return;
+    } else {
+        hide();
     }
-    event->ignore();
-    hide();
 }
 
 void Form::setTransparentColor(bool on) {
     keyOn_ = on;
-    refreshShape();
+    applyKey();
 }
 
 void Form::setTransparentColorValue(const QColor& key) {
     key_ = key;
-    refreshShape();
+    applyKey();
+}
+
+void Form::applyKey() {
+    shape_.setKey(keyOn_ ? std::optional(key_) : std::nullopt);
 }
 
 void Form::refreshShape() {
-    if (!keyOn_) {
-        clearMask();
-        return;
-    }
-    // Rendering sends pending resize events, which would ask for the shape again.
-    if (shaping_) {
-        return;
-    }
-    const QScopedValueRollback guard(shaping_, true);
-    // The children are drawn one by one, as they are now: rendering the window itself gives what its
-    // backing store last held.
-    QImage content(size(), QImage::Format_RGB32);
-    content.fill(palette().window().color());
-    for (QObject* child : children()) {
-        auto* widget = qobject_cast<QWidget*>(child);
-        if (widget && widget->isVisible() && !widget->isWindow()) {
-            widget->render(&content, widget->pos(), QRegion(),
-                           QWidget::DrawWindowBackground | QWidget::DrawChildren);
-        }
-    }
-    const QImage keyPixels = content.createMaskFromColor(key_.rgb(), Qt::MaskInColor);
-    setMask(QBitmap::fromImage(keyPixels));
+    shape_.update();
 }
 
 bool Form::event(QEvent* event) {
