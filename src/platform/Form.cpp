@@ -216,9 +216,6 @@ void Form::applyFlags() {
     if (stayOnTop_) {
         flags |= Qt::WindowStaysOnTopHint;
     }
-    // A window without a frame is part of the desktop's picture and shows up by itself (the creature, its
-    // bubble): it leaves the focus where the user has it, so a fullscreen film stays in front.
-    setAttribute(Qt::WA_ShowWithoutActivating, frame_ == Frame::None);
     if (flags == windowFlags()) {
         return;
     }
