@@ -14,6 +14,7 @@ TForm5::TForm5(const platform::Services& services)
       Label1(new QLabel(this)) {
     // A remark must not take the keyboard from whatever the user is typing into.
     setAttribute(Qt::WA_ShowWithoutActivating);
+    putOnEveryWorkspace();
     setTransparentColorValue(colors::clFuchsia);
     setTransparentColor(true);
     platform::setBackground(this, colors::clBtnFace);
