@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The creature is on every workspace: it stays on the screen when the user switches to another one and
-# back, also after the pet was minimised and restored. The panel and the tips stay on the workspace where
-# they were.
+# The creature and its bubble are on every workspace: they stay on the screen when the user switches to
+# another one and back, the creature also after the pet was minimised and restored. The panel and the tips
+# stay on the workspace where they were.
 # shellcheck source=SCRIPTDIR/lib.sh disable=SC2153  # window_geometry assigns the capitals
 source "$(dirname "$0")/lib.sh"
 
@@ -29,14 +29,23 @@ has_two_workspaces || wmctrl -n 2
 wait_until -t 3 has_two_workspaces
 start_pet
 expect_eq "workspace at start" 0 "$(current_workspace)"
+# "О программе" on the docked panel brings up the bubble for 20 s.
+panel_docked() {
+    eval "$(window_geometry "$(pet_window panel)")"
+    echo "the panel at $OUTER_X,$OUTER_Y"
+    ((OUTER_X > 1024 - 300 && OUTER_Y > 768 - 250))
+}
+wait_until -t 3 panel_docked
+click_at $((CLIENT_X + 212)) $((CLIENT_Y + 116))
+wait_until -t 3 pet_window_mapped bubble
 
 switch_to 1 character
+pet_window_mapped bubble || fail "the bubble stayed behind on the first workspace"
 screenshot workspaces-other
 switch_to 0 "panel character tips"
 
 # The window manager forgets a window's workspaces when it leaves the screen: "_" on the panel, then the
 # task-bar entry.
-eval "$(window_geometry "$(pet_window panel)")"
 click_at $((CLIENT_X + 192)) $((CLIENT_Y + 12))
 wait_until -t 3 roles_shown none
 xdotool windowactivate "$(pet_window taskbar)"
