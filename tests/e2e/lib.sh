@@ -148,10 +148,17 @@ xvfb_answers() {
     return 1
 }
 
-# Openbox has been seen, rarely, to fail to open a display that had just answered: it is started again.
+# The window manager: openbox, or icewm with its task bar; a test that wants IceWM sets E2E_WM (and may
+# set E2E_ICEWM_THEME) before start_desktop. Each runs with a fixed configuration of the tests' own, so
+# frames have known sizes.
+E2E_WM=${E2E_WM:-openbox}
+E2E_ICEWM_THEME=${E2E_ICEWM_THEME:-default}
+
+# A window manager has been seen, rarely, to fail to open a display that had just answered: it is started
+# again.
 window_manager_running() {
     if ! is_running "$WM_PID"; then
-        ((WM_STARTS < 3)) || fail "openbox exited: $(cat "$E2E_TMP/openbox.log")"
+        ((WM_STARTS < 3)) || fail "$E2E_WM exited: $(cat "$E2E_TMP/wm.log")"
         start_window_manager
         return 1
     fi
@@ -160,7 +167,16 @@ window_manager_running() {
 
 start_window_manager() {
     WM_STARTS=$((${WM_STARTS:-0} + 1))
-    openbox --sm-disable --config-file "$E2E_DIR/openbox-rc.xml" >"$E2E_TMP/openbox.log" 2>&1 3>&- &
+    case $E2E_WM in
+        openbox) openbox --sm-disable --config-file "$E2E_DIR/openbox-rc.xml" >"$E2E_TMP/wm.log" 2>&1 3>&- & ;;
+        icewm)
+            # Its own empty directory, so no user's preferences or theme choice reach it.
+            mkdir -p "$E2E_TMP/icewm"
+            ICEWM_PRIVCFG=$E2E_TMP/icewm icewm --config="$E2E_DIR/icewm-preferences" --theme="$E2E_ICEWM_THEME" \
+                >"$E2E_TMP/wm.log" 2>&1 3>&- &
+            ;;
+        *) fail "no window manager $E2E_WM" ;;
+    esac
     WM_PID=$!
 }
 
@@ -179,7 +195,7 @@ start_desktop() {
     [[ -n $XVFB_PID ]] || fail "no X server would start; the last one said: $(cat "$E2E_TMP/xvfb.log")"
     start_window_manager
     wait_until window_manager_running
-    note "desktop on $DISPLAY"
+    note "desktop on $DISPLAY with $E2E_WM"
 }
 
 pet_status() {
