@@ -10,6 +10,7 @@
 #include "platform/SystemDialogs.h"
 #include "platform/SystemRandom.h"
 #include "platform/SystemScreen.h"
+#include "platform/SystemWindowFrames.h"
 #include "platform/TimerScheduler.h"
 #include "platform/sound/SystemSoundCue.h"
 
@@ -29,11 +30,12 @@ int main(int argc, char** argv) {
     platform::SystemDialogs dialogs;
     platform::SystemRandom random;
     platform::SystemApplication app;
+    platform::SystemWindowFrames frames;
     platform::Dispatcher dispatcher(dialogs, app);
     scheduler.setDispatcher(&dispatcher);
     platform::QtTimerDriver driver(scheduler, clock);
     const platform::Services services{clock,  scheduler, dispatcher, screen, cursor,
-                                      *sound, dialogs,   random,     app};
+                                      *sound, dialogs,   random,     app,    frames};
 
     Program program(services);
     program.showMainWindow();

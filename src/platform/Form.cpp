@@ -10,12 +10,14 @@
 #include "platform/EdgeSnap.h"
 #include "platform/Screen.h"
 #include "platform/WindowDecorations.h"
+#include "platform/WindowFrames.h"
 
 namespace platform {
 namespace {
 
-// What the window manager is expected to draw around a tool window, until it says what it really draws.
-constexpr QMargins kToolFrameGuess{1, 20, 1, 1};
+// The frame of a thin tool window: what a framed window expects until the window manager tells what it
+// really draws, and the least a window sized by its outer size keeps room for.
+constexpr QMargins kThinToolFrame{1, 20, 1, 1};
 
 }  // namespace
 
@@ -64,8 +66,10 @@ QSize Form::clientSize() const {
     if (clientDesigned_) {
         return client_;
     }
-    const QMargins m = frameMargins();
-    return {outer_.width() - m.left() - m.right(), outer_.height() - m.top() - m.bottom()};
+    // On a thicker frame the content keeps what the outer size leaves inside a thin one, and the window
+    // grows.
+    const QSize outer = outer_.size();
+    return outer.shrunkBy(frameMargins()).expandedTo(outer.shrunkBy(kThinToolFrame));
 }
 
 void Form::setClientSize(int width, int height) {
@@ -97,14 +101,7 @@ QMargins Form::frameMargins() const {
     if (frame_ == Frame::None) {
         return {};
     }
-    const QRect outer = frameGeometry();
-    const QRect client = geometry();
-    const QMargins real(client.left() - outer.left(), client.top() - outer.top(),
-                        outer.right() - client.right(), outer.bottom() - client.bottom());
-    if (testAttribute(Qt::WA_WState_Created) && !real.isNull()) {
-        return real;
-    }
-    return QApplication::platformName() == QLatin1String("offscreen") ? QMargins() : kToolFrameGuess;
+    return services_.frames.frameOf(*this).value_or(kThinToolFrame);
 }
 
 void Form::adoptWindowManagerGeometry() {

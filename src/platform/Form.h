@@ -13,6 +13,8 @@ namespace platform {
 // the window manager draws it), client size, whole-window opacity 0..255, a colour key, stay on top, the
 // frame kind and edge snap. Geometry set by the program is the truth that Left()/Top() read back at once;
 // the window manager's placement and the user's drags of a framed window are taken over as they come.
+// A window sized by its outer size keeps at least the client area that size leaves inside a thin tool-window
+// frame: on a thicker frame it is larger on the screen than Width() and Height(), which stay as set.
 class Form : public QWidget {
     Q_OBJECT
 

@@ -11,6 +11,7 @@ class Random;
 class Screen;
 class SoundCue;
 class TimerScheduler;
+class WindowFrames;
 
 // What the windows need of the system, passed in: the real services in the program, doubles in tests.
 struct Services {
@@ -23,6 +24,7 @@ struct Services {
     Dialogs& dialogs;
     Random& random;
     Application& app;
+    const WindowFrames& frames;
 };
 
 }  // namespace platform

@@ -21,10 +21,12 @@ struct FakeServices {
     platform::TimerScheduler scheduler{clock};
     FakeScreen screen;
     FakeCursor cursor;
+    FakeWindowFrames frames;
     RecordingSound sound{clock};
     FakeDialogs dialogs{clock};
     ScriptedRandom random;
     FakeApplication app;
     platform::Dispatcher dispatcher{dialogs, app};
-    platform::Services services{clock, scheduler, dispatcher, screen, cursor, sound, dialogs, random, app};
+    platform::Services services{clock, scheduler, dispatcher, screen, cursor,
+                                sound, dialogs,   random,     app,    frames};
 };

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/WindowFrames.h"
+
+namespace platform {
+
+// The frames as the toolkit learns them from the window manager.
+class SystemWindowFrames : public WindowFrames {
+public:
+    std::optional<QMargins> frameOf(const QWidget& window) const override;
+};
+
+}  // namespace platform
