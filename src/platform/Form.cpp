@@ -141,6 +141,7 @@ void Form::showEvent(QShowEvent* event) {
     if (frame_ != Frame::None) {
         requestCaptionWithoutButtons(this, frame_ == Frame::ToolWindowWithClose);
     }
+    requestNoTaskbarButton(this);
     applyOpacity();
     if (keyOn_) {
         refreshShape();
