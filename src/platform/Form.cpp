@@ -31,8 +31,9 @@ Form::Form(const Services& services, const QString& name, Frame frame) : service
 
 void Form::setCaption(const QString& caption) {
     caption_ = caption;
-    // An empty title would let the platform show the executable's name in the caption bar instead.
-    setWindowTitle(caption.isEmpty() ? QStringLiteral("\u200B") : caption);
+    // An empty title lets the platform or the window manager show the program's name in its place, and
+    // some window managers draw an invisible character as a box: one blank shows as nothing on all.
+    setWindowTitle(caption.isEmpty() ? QStringLiteral(" ") : caption);
 }
 
 void Form::setLeft(int left) {
