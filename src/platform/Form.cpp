@@ -89,12 +89,14 @@ void Form::moveOuterTo(QRect outer) {
     applyGeometry();
 }
 
+// The client area is placed, not the frame: a window manager puts it exactly there, whatever frame it draws,
+// and every request carries the place the program means rather than the one the toolkit last heard of.
 void Form::applyGeometry() {
     const QSize client = clientSize();
     margins_ = frameMargins();
     applying_ = true;
-    move(outer_.topLeft());
-    resize(std::max(1, client.width()), std::max(1, client.height()));
+    setGeometry(
+        QRect(outer_.topLeft() + QPoint(margins_.left(), margins_.top()), client.expandedTo(QSize(1, 1))));
     applying_ = false;
 }
 
@@ -109,11 +111,8 @@ void Form::adoptWindowManagerGeometry() {
     if (applying_ || !isVisible()) {
         return;
     }
-    // A frameless window never moves but by the program; a framed one may be placed or dragged.
-    if (frame_ != Frame::None) {
-        outer_.moveTopLeft(frameGeometry().topLeft());
-    }
-    // Once the window manager tells what it really draws, the designed size (outer or client) is kept.
+    // Once the window manager tells what it really draws, the window goes where the program put it and
+    // keeps its designed size (outer or client), counting that frame.
     const QMargins m = frameMargins();
     if (m != margins_) {
         if (clientDesigned_) {
@@ -121,6 +120,17 @@ void Form::adoptWindowManagerGeometry() {
         }
         applyGeometry();
         frameMeasured();
+        return;
+    }
+    // A frameless window never moves but by the program; a framed one may be placed or dragged.
+    if (frame_ == Frame::None) {
+        return;
+    }
+    const QPoint origin = services_.frames.clientOrigin(*this);
+    outer_.moveTopLeft(origin - QPoint(m.left(), m.top()));
+    // Where the toolkit was told a wrong place, it hears the true one, or its next resize would move there.
+    if (origin != geometry().topLeft()) {
+        applyGeometry();
     }
 }
 

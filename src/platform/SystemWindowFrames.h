@@ -4,10 +4,11 @@
 
 namespace platform {
 
-// The frames as the toolkit learns them from the window manager.
+// The frames as the toolkit learns them from the window manager; the places as the window system has them.
 class SystemWindowFrames : public WindowFrames {
 public:
     std::optional<QMargins> frameOf(const QWidget& window) const override;
+    QPoint clientOrigin(const QWidget& window) const override;
 };
 
 }  // namespace platform

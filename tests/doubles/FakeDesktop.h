@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QWidget>
 
 #include "platform/Cursor.h"
 #include "platform/Screen.h"
@@ -30,5 +31,6 @@ public:
 class FakeWindowFrames : public platform::WindowFrames {
 public:
     std::optional<QMargins> frameOf(const QWidget&) const override { return frame; }
+    QPoint clientOrigin(const QWidget& window) const override { return window.geometry().topLeft(); }
     QMargins frame;
 };

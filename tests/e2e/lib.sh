@@ -148,11 +148,9 @@ xvfb_answers() {
     return 1
 }
 
-# The window manager: openbox, or icewm with its task bar; a test that wants IceWM sets E2E_WM (and may
-# set E2E_ICEWM_THEME) before start_desktop. Each runs with a fixed configuration of the tests' own, so
-# frames have known sizes.
+# The window manager: openbox, or icewm with its task bar; a test that wants IceWM sets E2E_WM before
+# start_desktop. Each runs with a fixed configuration of the tests' own, so frames have known sizes.
 E2E_WM=${E2E_WM:-openbox}
-E2E_ICEWM_THEME=${E2E_ICEWM_THEME:-default}
 
 # A window manager has been seen, rarely, to fail to open a display that had just answered: it is started
 # again.
@@ -172,7 +170,7 @@ start_window_manager() {
         icewm)
             # Its own empty directory, so no user's preferences or theme choice reach it.
             mkdir -p "$E2E_TMP/icewm"
-            ICEWM_PRIVCFG=$E2E_TMP/icewm icewm --config="$E2E_DIR/icewm-preferences" --theme="$E2E_ICEWM_THEME" \
+            ICEWM_PRIVCFG=$E2E_TMP/icewm icewm --config="$E2E_DIR/icewm-preferences" --theme=default \
                 >"$E2E_TMP/wm.log" 2>&1 3>&- &
             ;;
         *) fail "no window manager $E2E_WM" ;;

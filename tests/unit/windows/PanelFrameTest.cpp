@@ -46,6 +46,8 @@ TEST_P(PanelOnFrame, ClientKeepsWhatTheContentNeedsAndTheDockPlaceStays) {
 
     fake.clock.advance(100);
     EXPECT_EQ(QPoint(Form3->Left(), Form3->Top()), QPoint(765, 580));
+    // The client area lies inside the frame drawn from that corner.
+    EXPECT_EQ(Form3->geometry().topLeft(), QPoint(765 + c.frame.left(), 580 + c.frame.top()));
     // The tips window still stands on the docked panel's top edge.
     EXPECT_EQ(Form6->Top() + Form6->Height(), 580);
 }
