@@ -1,6 +1,7 @@
 #include "CharacterDesk.h"
 
 #include "Unit1.h"
+#include "platform/Cursor.h"
 #include "platform/Random.h"
 #include "platform/Screen.h"
 
@@ -17,6 +18,12 @@ int CharacterDesk::Left() const {
 int CharacterDesk::Top() const {
     return window_.Top();
 }
+int CharacterDesk::Width() const {
+    return window_.Width();
+}
+int CharacterDesk::Height() const {
+    return window_.Height();
+}
 void CharacterDesk::setLeft(int left) {
     window_.setLeft(left);
 }
@@ -29,6 +36,10 @@ int CharacterDesk::screenWidth() const {
 }
 int CharacterDesk::screenHeight() const {
     return services_.screen.height();
+}
+ScreenPoint CharacterDesk::cursor() const {
+    const QPoint at = services_.cursor.pos();
+    return {at.x(), at.y()};
 }
 int CharacterDesk::coin() {
     return services_.random.draw(2);

@@ -25,6 +25,11 @@ class TForm3 : public platform::Form {
     Q_OBJECT
 
 public:
+    static constexpr int kExpandedHeight = 163;
+    static constexpr int kOpaque = 255;
+    // The period of alfa in normal mode.
+    static constexpr int kNormalModeMarker = 100;
+
     TForm3(const platform::Services& services, CreatureState& state);
 
     void FormCreate();
@@ -63,9 +68,13 @@ public:
     void Button10Click();
     void Button1Click();
     void Button19Click();
+    // Stealth mode
+    void Button3Click();
     // Character: life rhythm, jump watcher and cursor chase
     void optionsTimer();
     void odTimerTimer();
+    void Button20Click();
+    void Button23Click();
     void TimCurTimer();
     // Speech
     void Timer6Timer();
@@ -147,6 +156,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // The frame's close button, where a window manager draws one, says goodbye like "Выход".
+    void closeFromFrame() override { Button1Click(); }
 
 private:
     void createControls();
@@ -158,6 +169,11 @@ private:
     void wirePanelHandlers();
     void wireMeterHandlers();
     void wireCareHandlers();
+    void wireChaseHandlers();
+    // To the screen's bottom right corner, as at start and on leaving stealth mode.
+    void dock();
+    void enterStealth();
+    void leaveStealth();
 
     QWidget* control(rules::MenuControl c) const { return menuControls_[static_cast<std::size_t>(c)]; }
     void setShown(rules::MenuControls controls, bool shown) const;

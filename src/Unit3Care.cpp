@@ -68,5 +68,5 @@ void TForm3::Timer3Timer() {
     const std::string_view text = rules::farewellText(fate);
     services().dialogs.showMessage(services().app.title(),
                                    QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-    close();
+    Close();
 }

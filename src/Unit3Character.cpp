@@ -1,6 +1,11 @@
+#include <QPushButton>
+
+#include "CharacterDesk.h"
 #include "Forms.h"
 #include "Unit1.h"
 #include "Unit3.h"
+#include "platform/widgets/Events.h"
+#include "rules/CursorChase.h"
 #include "rules/Jump.h"
 #include "rules/Rhythm.h"
 
@@ -16,4 +21,21 @@ void TForm3::odTimerTimer() {
     rules::watchJump(state_);
 }
 
-void TForm3::TimCurTimer() {}
+void TForm3::wireChaseHandlers() {
+    const platform::Dispatcher& d = services().dispatcher;
+    platform::onClick(Button20, d, [this] { Button20Click(); });
+    platform::onClick(Button23, d, [this] { Button23Click(); });
+}
+
+void TForm3::Button20Click() {
+    rules::chaseCommand(state_, rules::kChaseCome);
+}
+
+void TForm3::Button23Click() {
+    rules::chaseCommand(state_, rules::kChaseRunAway);
+}
+
+void TForm3::TimCurTimer() {
+    CharacterDesk desk(*Form1, services());
+    rules::chaseTick(state_, desk);
+}

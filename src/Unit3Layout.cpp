@@ -7,6 +7,7 @@
 #include "Unit3.h"
 #include "platform/TimerScheduler.h"
 #include "platform/widgets/Background.h"
+#include "platform/widgets/Controls.h"
 #include "platform/widgets/Fonts.h"
 #include "platform/widgets/NeedBar.h"
 #include "platform/widgets/PictureBox.h"
@@ -16,30 +17,19 @@
 namespace {
 
 constexpr int kPanelWidth = 262;
-constexpr int kPanelHeight = 163;
+constexpr int kPanelHeight = TForm3::kExpandedHeight;
 constexpr int kTopBarHeight = 33;
 constexpr int kStartLevel = 100;
 
-template <typename W>
-W* place(W* widget, const char* name, QRect geometry) {
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(geometry);
-    return widget;
-}
-
-void paintText(QWidget* widget, const QColor& color) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, color);
-    palette.setColor(QPalette::ButtonText, color);
-    widget->setPalette(palette);
-}
+using platform::place;
+using platform::pushButton;
 
 QLabel* label(QWidget* parent, const char* name, const QString& caption, QRect geometry, const QFont& font,
               const QColor& color) {
     auto* l = place(new QLabel(caption, parent), name, geometry);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     l->setFont(font);
-    paintText(l, color);
+    platform::setTextColour(l, color);
     return l;
 }
 
@@ -61,12 +51,6 @@ platform::PictureBox* itemPicture(QWidget* parent, const char* name, const char*
 platform::SpeedButton* glyphButton(QWidget* parent, const char* name, const char* glyph, QRect geometry) {
     auto* b = place(new platform::SpeedButton(parent), name, geometry);
     b->setGlyph(QImage(QStringLiteral(":/glyphs/%1.png").arg(QLatin1String(glyph))));
-    b->setCursor(Qt::PointingHandCursor);
-    return b;
-}
-
-QPushButton* pushButton(QWidget* parent, const char* name, const QString& caption, QRect geometry) {
-    auto* b = place(new QPushButton(caption, parent), name, geometry);
     b->setCursor(Qt::PointingHandCursor);
     return b;
 }
@@ -96,13 +80,14 @@ TForm3::TForm3(const platform::Services& services, CreatureState& state)
       TimerZag(services.timers, 155, [this] { TimerZagTimer(); }),
       TimCur(services.timers, 10, [this] { TimCurTimer(); }),
       alfa(
-          services.timers, 100, [] {}, false),
+          services.timers, kNormalModeMarker, [] {}, false),
       state_(state) {
     createControls();
     holdMenuControls();
     wirePanelHandlers();
     wireMeterHandlers();
     wireCareHandlers();
+    wireChaseHandlers();
     setCaption(QStringLiteral("Фрундик"));
     setStayOnTop(true);
     setAlphaBlend(true);
@@ -182,7 +167,7 @@ void TForm3::createTopBar() {
     Button4 = pushButton(Panel1, "Button4", QStringLiteral("Сон"), {16, 0, 25, 25});
     Button1 = pushButton(Panel1, "Button1", QStringLiteral("Выход"), {200, 0, 49, 25});
     Button1->setFont(platform::uiFont(11, true, true));
-    paintText(Button1, colors::clNavy);
+    platform::setTextColour(Button1, colors::clNavy);
     Button3 = pushButton(Panel1, "Button3", QStringLiteral("Стелс"), {40, 0, 41, 25});
     Button3->hide();
     Button11 = pushButton(Panel1, "Button11", QStringLiteral("^"), {0, 0, 17, 25});
@@ -200,7 +185,7 @@ void TForm3::createPushButtons() {
     Button10 = pushButton(this, "Button10", QStringLiteral("_"), {184, 0, 17, 25});
     Button10->setFont(platform::uiFont(13, true));
     Button5 = itemButton(this, "Button5", QStringLiteral("Каша - малаша"), {32, 24, 81, 25});
-    paintText(Button5, colors::clLime);
+    platform::setTextColour(Button5, colors::clLime);
     Button15 = itemButton(this, "Button15", QStringLiteral("Кофе"), {112, 24, 65, 25});
     Button12 = itemButton(this, "Button12", QStringLiteral("Мороженое"), {32, 48, 81, 25});
     Button13 = itemButton(this, "Button13", QStringLiteral("Чизбургер"), {32, 72, 81, 25});

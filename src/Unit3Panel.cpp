@@ -2,7 +2,6 @@
 #include <QLabel>
 #include <QMetaObject>
 #include <QPushButton>
-#include <array>
 #include <initializer_list>
 
 #include "Forms.h"
@@ -16,23 +15,15 @@
 #include "platform/widgets/NeedBar.h"
 #include "platform/widgets/Shape.h"
 #include "platform/widgets/SpeedButton.h"
+#include "rules/Titles.h"
 
 namespace {
 
-constexpr int kExpandedHeight = 163;
 constexpr int kCollapsedHeight = 47;
 constexpr int kDockFromRight = 259;
-constexpr int kDockFromBottom = kExpandedHeight + 25;
+constexpr int kDockFromBottom = TForm3::kExpandedHeight + 25;
 constexpr int kFadeStep = 20;
 constexpr int kFadeLastStepFrom = 224;
-constexpr int kOpaque = 255;
-constexpr int kNormalModeMarker = 100;
-
-const std::array<QString, 7> kTitles{
-    QStringLiteral("Фрундик"), QStringLiteral("фРундик"), QStringLiteral("фрУндик"),
-    QStringLiteral("фруНдик"), QStringLiteral("фрунДик"), QStringLiteral("фрундИк"),
-    QStringLiteral("фрундиК"),
-};
 
 }  // namespace
 
@@ -58,6 +49,7 @@ void TForm3::wirePanelHandlers() {
     platform::onClick(Button10, d, [this] { Button10Click(); });
     platform::onClick(Button1, d, [this] { Button1Click(); });
     platform::onClick(Button19, d, [this] { Button19Click(); });
+    platform::onClick(Button3, d, [this] { Button3Click(); });
 }
 
 void TForm3::Timer11Timer() {
@@ -71,20 +63,22 @@ void TForm3::Timer11Timer() {
 }
 
 void TForm3::Timer5Timer() {
-    setLeft(services().screen.width() - kDockFromRight);
-    setTop(services().screen.height() - kDockFromBottom);
+    dock();
     Timer5.setInterval(0);
 }
 
+void TForm3::dock() {
+    setLeft(services().screen.width() - kDockFromRight);
+    setTop(services().screen.height() - kDockFromBottom);
+}
+
 void TForm3::TimerZagTimer() {
-    const int step = state_.TitleStep;
-    if (step < 1 || step > static_cast<int>(kTitles.size())) {
-        return;
+    if (const auto step = rules::titleStep(state_.TitleStep)) {
+        const QString title = QString::fromUtf8(step->variant);
+        setCaption(title);
+        services().app.setTitle(title);
+        state_.TitleStep = static_cast<std::uint8_t>(step->next);
     }
-    const QString& title = kTitles[step - 1];
-    setCaption(title);
-    services().app.setTitle(title);
-    state_.TitleStep = static_cast<std::uint8_t>(step == static_cast<int>(kTitles.size()) ? 1 : step + 1);
 }
 
 void TForm3::FormMouseMove() {
@@ -114,7 +108,7 @@ void TForm3::Button10Click() {
 void TForm3::Button1Click() {
     // The close takes effect once this handler has returned, so every window stays on screen, standing
     // still, while the goodbye sound plays.
-    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &TForm3::Close, Qt::QueuedConnection);
     if (state_.SoundOn == 1) {
         state_.ProgramDir = services().app.exeDir().toStdString();
         services().sound.play(soundPath(state_.ProgramDir, QStringLiteral("2.wav")));

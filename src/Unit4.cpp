@@ -1,12 +1,53 @@
 #include "Unit4.h"
 
+#include <QPushButton>
+#include <array>
+#include <optional>
+#include <utility>
+
 #include "Colors.h"
+#include "Forms.h"
+#include "Unit3.h"
+#include "Unit6.h"
+#include "platform/Application.h"
+#include "platform/Autostart.h"
 #include "platform/widgets/Background.h"
+#include "platform/widgets/Events.h"
+#include "rules/Titles.h"
+
+namespace {
+
+struct RhythmButton {
+    QPushButton* TForm4::*button;
+    std::int32_t tempo;
+};
+constexpr std::array<RhythmButton, 6> kRhythmButtons{{
+    {&TForm4::BitBtn1, 6},
+    {&TForm4::BitBtn2, 5},
+    {&TForm4::BitBtn3, 4},
+    {&TForm4::BitBtn4, 3},
+    {&TForm4::BitBtn5, 2},
+    {&TForm4::BitBtn6, 1},
+}};
+
+struct PresetButton {
+    QPushButton* TForm4::*button;
+    rules::Transparency preset;
+};
+constexpr std::array<PresetButton, 3> kPresetButtons{{
+    {&TForm4::Button2, rules::Transparency::None},
+    {&TForm4::Button3, rules::Transparency::Semi},
+    {&TForm4::Button4, rules::Transparency::Full},
+}};
+
+}  // namespace
 
 TForm4::TForm4(const platform::Services& services, CreatureState& state)
     : Form(services, QStringLiteral("Form4"), Frame::ToolWindow),
       TimerZag(services.timers, 155, [this] { TimerZagTimer(); }),
       state_(state) {
+    createControls();
+    wireHandlers();
     setStayOnTop(true);
     setAlphaBlend(true);
     setAlphaBlendValue(225);
@@ -17,8 +58,75 @@ TForm4::TForm4(const platform::Services& services, CreatureState& state)
     setTop(271);
 }
 
+void TForm4::wireHandlers() {
+    const platform::Dispatcher& d = services().dispatcher;
+    for (const RhythmButton& row : kRhythmButtons) {
+        platform::onClick(this->*row.button, d, [this, tempo = row.tempo] { rhythmClick(tempo); });
+    }
+    for (const PresetButton& row : kPresetButtons) {
+        platform::onClick(this->*row.button, d, [this, preset = row.preset] { presetClick(preset); });
+    }
+    platform::onClick(Button8, d, [this] { Button8Click(); });
+    platform::onClick(Button9, d, [this] { Button9Click(); });
+    platform::onClick(Button10, d, [this] { Button10Click(); });
+    platform::onClick(Button11, d, [this] { Button11Click(); });
+    platform::onClick(BitBtn7, d, [this] { BitBtn7Click(); });
+}
+
 void TForm4::FormCreate() {
     state_.PreviewStep = 1;
 }
 
-void TForm4::TimerZagTimer() {}
+void TForm4::rhythmClick(std::int32_t tempo) {
+    state_.Tempo = tempo;
+}
+
+// A failure leaves the handler through the default error report; the window stays as it was.
+void TForm4::Button8Click() {
+    services().autostart.enable();
+}
+
+void TForm4::Button9Click() {
+    services().autostart.disable();
+}
+
+void TForm4::Button10Click() {
+    Form3->TimerZag.setEnabled(false);
+    const QString plain = QString::fromUtf8(rules::kPlainTitle);
+    Form3->setCaption(plain);
+    services().app.setTitle(plain);
+}
+
+// Already on, the countdown runs on; otherwise the panel's next tick shows the step where it stopped.
+void TForm4::Button11Click() {
+    Form3->TimerZag.setEnabled(true);
+}
+
+void TForm4::presetClick(rules::Transparency preset) {
+    const rules::TransparencyPreset values = rules::transparencyPreset(preset);
+    const std::array<std::pair<platform::Form*, std::optional<int>>, 3> windows{{
+        {this, values.optionsOpacity},
+        {Form3, values.panelOpacity},
+        {Form6, values.tipsOpacity},
+    }};
+    for (const auto& [window, opacity] : windows) {
+        if (opacity) {
+            window->setAlphaBlendValue(*opacity);
+        }
+    }
+    for (const auto& window : windows) {
+        window.first->setTransparentColor(values.colourKey);
+    }
+}
+
+void TForm4::BitBtn7Click() {
+    hide();
+}
+
+// Its own step and its own timer: the preview runs whatever the panel's title does.
+void TForm4::TimerZagTimer() {
+    if (const auto step = rules::titleStep(state_.PreviewStep)) {
+        Button11->setText(QString::fromUtf8(step->variant));
+        state_.PreviewStep = step->next;
+    }
+}

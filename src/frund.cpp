@@ -5,6 +5,7 @@
 #include "Program.h"
 #include "platform/Dispatcher.h"
 #include "platform/DisplayCheck.h"
+#include "platform/EndSignals.h"
 #include "platform/SystemApplication.h"
 #include "platform/SystemClock.h"
 #include "platform/SystemDialogs.h"
@@ -12,15 +13,28 @@
 #include "platform/SystemScreen.h"
 #include "platform/SystemWindowFrames.h"
 #include "platform/TimerScheduler.h"
+#include "platform/autostart/SystemAutostart.h"
 #include "platform/sound/SystemSoundCue.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+// The icon at the sizes window managers and task bars ask for, each made for its size.
+QIcon programIcon() {
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64}) {
+        icon.addFile(QStringLiteral(":/icons/hicolor/%1x%1/apps/frund.png").arg(size));
+    }
+    return icon;
+}
+
+int runPet(int argc, char** argv) {
     if (const QString problem = platform::prepareDisplay(); !problem.isEmpty()) {
         std::fprintf(stderr, "%s\n", problem.toLocal8Bit().constData());
         return 1;
     }
     QApplication qtApp(argc, argv);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+    QApplication::setWindowIcon(programIcon());
+    platform::endOnSignals();
 
     platform::SystemClock clock;
     platform::TimerScheduler scheduler(clock);
@@ -31,13 +45,22 @@ int main(int argc, char** argv) {
     platform::SystemRandom random;
     platform::SystemApplication app;
     platform::SystemWindowFrames frames;
+    const auto autostart = platform::makeSystemAutostart(app.exePath());
     platform::Dispatcher dispatcher(dialogs, app);
     scheduler.setDispatcher(&dispatcher);
     platform::QtTimerDriver driver(scheduler, clock);
-    const platform::Services services{clock,  scheduler, dispatcher, screen, cursor,
-                                      *sound, dialogs,   random,     app,    frames};
+    const platform::Services services{clock,   scheduler, dispatcher, screen,     cursor, *sound,
+                                      dialogs, random,    app,        *autostart, frames};
 
     Program program(services);
     program.showMainWindow();
     return QApplication::exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int status = runPet(argc, argv);
+    platform::endBySignalIfAsked();  // once every window and device has been let go
+    return status;
 }

@@ -18,6 +18,9 @@ namespace platform {
 QString prepareDisplay() {
     // Wayland lets no program place its own windows, so the pet always speaks X11 (XWayland there).
     qputenv("QT_QPA_PLATFORM", "xcb");
+    // The windows are small, so shared memory gains nothing; without it, an X server that goes away
+    // leaves one line on stderr, the toolkit's own, and not a failed segment besides.
+    qputenv("QT_XCB_NO_MITSHM", "1");
     const QByteArray display = qgetenv("DISPLAY");
     if (display.isEmpty()) {
         return QStringLiteral("frund: no X display to run on (DISPLAY is not set).");

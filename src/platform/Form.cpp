@@ -1,10 +1,7 @@
 #include "platform/Form.h"
 
 #include <QApplication>
-#include <QBitmap>
 #include <QCloseEvent>
-#include <QImage>
-#include <QRegion>
 #include <QScopedValueRollback>
 
 #include "platform/EdgeSnap.h"
@@ -23,7 +20,6 @@ constexpr QMargins kThinToolFrame{1, 20, 1, 1};
 
 Form::Form(const Services& services, const QString& name, Frame frame) : services_(services), frame_(frame) {
     setObjectName(name);
-    setAttribute(Qt::WA_QuitOnClose, false);
     outer_ = QRect(0, 0, width(), height());
     setCaption(QString());
     applyFlags();
@@ -223,50 +219,40 @@ void Form::activate() {
     activateWindow();
 }
 
+void Form::Close() {
+    const QScopedValueRollback closing(closing_, true);
+    close();
+}
+
 void Form::closeEvent(QCloseEvent* event) {
-    if (main_) {
+    event->ignore();
+    if (!closing_) {
+        closeFromFrame();
+    } else if (main_) {
         event->accept();
         // Not quit(): that asks every window to close first, and the others only hide, which cancels it.
         QApplication::exit(0);
-        return;
+    } else {
+        hide();
     }
-    event->ignore();
-    hide();
 }
 
 void Form::setTransparentColor(bool on) {
     keyOn_ = on;
-    refreshShape();
+    applyKey();
 }
 
 void Form::setTransparentColorValue(const QColor& key) {
     key_ = key;
-    refreshShape();
+    applyKey();
+}
+
+void Form::applyKey() {
+    shape_.setKey(keyOn_ ? std::optional(key_) : std::nullopt);
 }
 
 void Form::refreshShape() {
-    if (!keyOn_) {
-        clearMask();
-        return;
-    }
-    // Rendering sends pending resize events, which would ask for the shape again.
-    if (shaping_) {
-        return;
-    }
-    const QScopedValueRollback guard(shaping_, true);
-    // The children are drawn one by one, as they are now: rendering the window itself gives what its
-    // backing store last held.
-    QImage content(size(), QImage::Format_RGB32);
-    content.fill(palette().window().color());
-    for (QObject* child : children()) {
-        auto* widget = qobject_cast<QWidget*>(child);
-        if (widget && widget->isVisible() && !widget->isWindow()) {
-            widget->render(&content, widget->pos(), QRegion(),
-                           QWidget::DrawWindowBackground | QWidget::DrawChildren);
-        }
-    }
-    const QImage keyPixels = content.createMaskFromColor(key_.rgb(), Qt::MaskInColor);
-    setMask(QBitmap::fromImage(keyPixels));
+    shape_.update();
 }
 
 bool Form::event(QEvent* event) {

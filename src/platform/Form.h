@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "platform/Services.h"
+#include "platform/WindowShape.h"
 
 namespace platform {
 
@@ -48,13 +49,15 @@ public:
     void setAlphaBlendValue(int value);
 
     // With the key on, pixels of the key colour are neither drawn nor hit by the mouse: clicks pass
-    // through to whatever lies below. The shape follows the window's content before each repaint.
+    // through to whatever lies below. Before each repaint the shape follows the window's content; what
+    // it costs is WindowShape's business.
     bool TransparentColor() const { return keyOn_; }
     void setTransparentColor(bool on);
     QColor TransparentColorValue() const { return key_; }
     void setTransparentColorValue(const QColor& key);
-    // Rebuilds the shape from the window's current content at once.
+    // Brings the shape up to date with the window's current content at once.
     void refreshShape();
+    const WindowShape& shape() const { return shape_; }
 
     bool StayOnTop() const { return stayOnTop_; }
     void setStayOnTop(bool on);
@@ -70,8 +73,10 @@ public:
     // Gives the window the input focus; it becomes the active window.
     void activate();
 
-    // Closing the main window ends the program; closing any other only hides it.
+    // The program's own close: closing the main window ends the program; closing any other only hides it.
+    // A close asked for by anyone else, such as the window manager's frame, goes to closeFromFrame().
     void setMainForm(bool main) { main_ = main; }
+    void Close();
 
 protected:
     const Services& services() const { return services_; }
@@ -80,6 +85,9 @@ protected:
     // some systems is known only once the window is on the screen: a window placed by its outer size
     // places itself again here.
     virtual void frameMeasured() {}
+
+    // Window managers that draw a close button although none was asked for; hides the window by default.
+    virtual void closeFromFrame() { hide(); }
 
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
@@ -92,6 +100,7 @@ private:
     void applyGeometry();
     void applyFlags();
     void applyOpacity();
+    void applyKey();
     QMargins frameMargins() const;
     QSize clientSize() const;
     void adoptWindowManagerGeometry();
@@ -111,8 +120,9 @@ private:
     bool snapOn_ = false;
     int snapDistance_ = 10;
     bool main_ = false;
+    bool closing_ = false;  // while Close() runs
     bool applying_ = false;
-    bool shaping_ = false;
+    WindowShape shape_{*this};
 };
 
 }  // namespace platform

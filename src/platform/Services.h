@@ -3,6 +3,7 @@
 namespace platform {
 
 class Application;
+class Autostart;
 class Clock;
 class Cursor;
 class Dialogs;
@@ -24,6 +25,7 @@ struct Services {
     Dialogs& dialogs;
     Random& random;
     Application& app;
+    Autostart& autostart;
     const WindowFrames& frames;
 };
 

@@ -2,12 +2,16 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 
 #include "platform/TaskbarEntry.h"
 
 namespace platform {
 
-SystemApplication::SystemApplication() : entry_(std::make_unique<TaskbarEntry>()) {}
+SystemApplication::SystemApplication() : entry_(std::make_unique<TaskbarEntry>()) {
+    // Only the control panel's close ends the program; a message box may be the last window standing.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+}
 
 SystemApplication::~SystemApplication() = default;
 

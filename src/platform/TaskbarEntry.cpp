@@ -8,7 +8,6 @@ namespace platform {
 
 TaskbarEntry::TaskbarEntry() {
     setObjectName(QStringLiteral("TaskbarEntry"));
-    setAttribute(Qt::WA_QuitOnClose, false);
     resize(1, 1);
     showMinimized();
 }

@@ -1,22 +1,14 @@
 #pragma once
 
 #include "rules/CreatureState.h"
+#include "rules/DeskWindow.h"
 
 namespace rules {
 
-// What the character tick sees of the desktop. Every setLeft/setTop is one window move, subject to the
-// window's edge snap; the getters then read back where the window really landed.
-class CharacterWindow {
+// What the character tick sees of the desktop: the window, its display and a coin.
+class CharacterWindow : public DeskWindow {
 public:
-    virtual ~CharacterWindow() = default;
-    virtual int Left() const = 0;
-    virtual int Top() const = 0;
-    virtual void setLeft(int left) = 0;
-    virtual void setTop(int top) = 0;
     virtual void showFrame(int frame) = 0;
-    // The primary screen's full size, read afresh on every call.
-    virtual int screenWidth() const = 0;
-    virtual int screenHeight() const = 0;
     // A fair coin: 0 or 1.
     virtual int coin() = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FakeApplication.h"
+#include "FakeAutostart.h"
 #include "FakeDesktop.h"
 #include "FakeDialogs.h"
 #include "RecordingSound.h"
@@ -26,7 +27,8 @@ struct FakeServices {
     FakeDialogs dialogs{clock};
     ScriptedRandom random;
     FakeApplication app;
+    FakeAutostart autostart;
     platform::Dispatcher dispatcher{dialogs, app};
-    platform::Services services{clock, scheduler, dispatcher, screen, cursor,
-                                sound, dialogs,   random,     app,    frames};
+    platform::Services services{clock,   scheduler, dispatcher, screen,    cursor, sound,
+                                dialogs, random,    app,        autostart, frames};
 };

@@ -34,4 +34,4 @@ while is_running "$PET_PID"; do
     sleep 0.01
 done
 note "the pet exited $(($(now_ms) - clicked_ms)) ms after the click; $mapped_looks of $looks looks saw the panel"
-expect_eq "the pet's exit status" 0 "$(pet_status)"
+expect_pet_exit 0 "the pet's exit status"

@@ -18,7 +18,7 @@ WM_PID=
 CLIENT_PIDS=()
 
 # Qt complains on stderr without a runtime dir; a home of its own keeps the user's settings out of the test.
-export XDG_RUNTIME_DIR=$E2E_TMP/runtime HOME=$E2E_TMP/home
+export XDG_RUNTIME_DIR=$E2E_TMP/runtime HOME=$E2E_TMP/home XDG_CONFIG_HOME=$E2E_TMP/home/.config
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 mkdir "$HOME"
 
@@ -183,7 +183,7 @@ start_desktop() {
     display=$((100 + $$ % 5000))
     for ((attempt = 0; attempt < 20; attempt++, display++)); do
         [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]] && continue
-        Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 3>&- &
+        Xvfb ":$display" -screen 0 "${E2E_SCREEN:-1024x768}x24" -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 3>&- &
         XVFB_PID=$!
         export DISPLAY=:$display
         xvfb_answers && break
@@ -196,14 +196,19 @@ start_desktop() {
     note "desktop on $DISPLAY with $E2E_WM"
 }
 
-pet_status() {
+# expect_pet_exit STATUS WHAT: waits for the pet to end and checks its status. In the test's own shell,
+# not in a $(...): a subshell cannot collect the status of a pet the shell has already reaped.
+expect_pet_exit() {
     local status=0
     wait "$PET_PID" 2>/dev/null || status=$?
-    echo "$status"
+    expect_eq "$2" "$1" "$status"
 }
 
 expect_pet_running() {
-    is_running "$PET_PID" || fail "the pet exited with status $(pet_status)"
+    is_running "$PET_PID" && return 0
+    local status=0
+    wait "$PET_PID" 2>/dev/null || status=$?
+    fail "the pet exited with status $status"
 }
 
 # Watches the pet for SECONDS; it must not exit meanwhile.

@@ -26,6 +26,7 @@ public:
     // Smooth stretching (the default) blends neighbouring pixels; a picture on a window's colour key must
     // not be blended, or its edge would no longer match the key.
     void setSmooth(bool smooth);
+    bool smooth() const { return smooth_; }
     // Pixels of exactly this colour are not drawn; nullopt draws every pixel.
     void setSeeThrough(std::optional<QColor> key);
     std::optional<QColor> seeThroughColor() const { return key_; }

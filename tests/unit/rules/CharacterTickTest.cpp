@@ -13,6 +13,8 @@ class FakeWindow : public rules::CharacterWindow {
 public:
     int Left() const override { return left; }
     int Top() const override { return top; }
+    int Width() const override { return 72; }
+    int Height() const override { return 72; }
     void setLeft(int l) override {
         left = l;
         ++moves;
@@ -24,6 +26,7 @@ public:
     void showFrame(int frame) override { frames.push_back(frame); }
     int screenWidth() const override { return 1024; }
     int screenHeight() const override { return 768; }
+    ScreenPoint cursor() const override { return {}; }
     int coin() override {
         if (coins.empty()) {
             return 0;

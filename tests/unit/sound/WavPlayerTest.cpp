@@ -79,6 +79,12 @@ TEST_P(WavPlayerBell, RingsOnlyWhenTheCueCannotPlay) {
 const auto kNoFile = [](const QString&) {};
 const auto kShortSine = [](const QString& path) { writeSine(path, 1102); };
 const auto kNoFrames = [](const QString& path) { writeSine(path, 0); };
+// The header promises more frames than the file holds: what is there plays.
+const auto kTruncatedData = [](const QString& path) {
+    writeSine(path, 4410);
+    QFile::resize(path, 4000);
+};
+const auto kEmptyFile = [](const QString& path) { writeBytes(path, QByteArray()); };
 const auto kGarbage = [](const QString& path) { writeBytes(path, QByteArray(512, '\x5a')); };
 const auto kTruncatedHeader = [](const QString& path) {
     writeBytes(path, QByteArray("RIFF\x24\0\0\0WAVEfmt ", 16));
@@ -87,7 +93,9 @@ const auto kTruncatedHeader = [](const QString& path) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, WavPlayerBell,
     ::testing::Values(Case{"ShortSine", kShortSine, "null", 0}, Case{"ZeroFrames", kNoFrames, "null", 0},
-                      Case{"MissingFile", kNoFile, "null", 1}, Case{"GarbageBytes", kGarbage, "null", 1},
+                      Case{"TruncatedData", kTruncatedData, "null", 0},
+                      Case{"MissingFile", kNoFile, "null", 1}, Case{"EmptyFile", kEmptyFile, "null", 1},
+                      Case{"GarbageBytes", kGarbage, "null", 1},
                       Case{"TruncatedHeader", kTruncatedHeader, "null", 1},
                       Case{"DeviceThatCannotOpen", kShortSine, "frund_no_such_device", 1}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });

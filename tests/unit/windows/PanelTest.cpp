@@ -256,6 +256,14 @@ TEST_F(Panel, ExitPlaysTheGoodbyeWithEveryWindowStillUpThenCloses) {
     EXPECT_FALSE(Form3->isVisible());
 }
 
+TEST_F(Panel, CloseFromTheFrameSaysGoodbyeLikeExit) {
+    Form3->close();
+    EXPECT_EQ(fake.sound.played, QStringList{"/opt/frund/2.wav"});
+    EXPECT_TRUE(Form3->isVisible());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Form3->isVisible());
+}
+
 TEST_F(Panel, ExitWithSoundOffIsSilent) {
     state().SoundOn = 0;
     Form3->Button1Click();
@@ -338,10 +346,9 @@ TEST_F(Panel, MeterTickDrainsTheBarsAtItsPeriod) {
 }
 
 TEST_F(Panel, ItemClicksSetTheActionAndRearrangeTheMenus) {
-    for (QWidget* shown :
-         std::initializer_list<QWidget*>{Form3->Button15, Form3->Button6, Form3->Button21, Form3->Image8}) {
-        shown->show();
-    }
+    moveOnto(Form3->Button16);
+    moveOnto(Form3->Button6);
+    // The click hides the button under the still pointer: what comes up beneath it is no movement.
     click(Form3->Button6);
     EXPECT_EQ(state().Action, acDrinkCola);
     EXPECT_EQ(state().CareMode, cmManual);

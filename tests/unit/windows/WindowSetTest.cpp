@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <QBitmap>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <vector>
 
 #include "Forms.h"
 #include "ProgramFixture.h"
@@ -12,6 +15,7 @@
 #include "Unit3.h"
 #include "Unit4.h"
 #include "Unit6.h"
+#include "VirtualClock.h"
 #include "platform/widgets/PictureBox.h"
 
 namespace {
@@ -87,25 +91,68 @@ TEST_F(WindowSet, CaptionsAndTitle) {
     EXPECT_EQ(Form6->Label2->text(), "А Знаете ли вы что:");
 }
 
-TEST_F(WindowSet, CreatureStartsFromItsStartValues) {
+// The untouched program, with the character well inside the screen.
+class FirstSeconds : public ProgramFixture {
+protected:
+    QPoint position() const { return {Form1->Left(), Form1->Top()}; }
+    bool levelsAre(const std::function<bool(int)>& is) const {
+        const rules::Levels l = Form3->levels();
+        return is(l.Sleep) && is(l.Hunger) && is(l.Thirst) && is(l.Boredom);
+    }
+};
+
+struct Moment {
+    platform::Millis at;
+    const char* shows;
+    std::function<void()> check;
+};
+
+TEST_F(FirstSeconds, GoAsTheStartValuesSay) {
+    const std::vector<Moment> moments{
+        {49, "Animating 0: the creature stands still until the greeting",
+         [this] {
+             EXPECT_EQ(position(), QPoint(400, 300));
+             EXPECT_EQ(Form1->Image1->picture(), Form1->Image(2));
+         }},
+        {50, "SoundOn 1: the greeting is heard",
+         [this] { EXPECT_EQ(fake.sound.played, QStringList{"/opt/frund/1.wav"}); }},
+        {150,
+         "Action acWalkLeft, FrameStep 0, StepX and StepY 12: 12 px to the left, drifting 12 px up, in the "
+         "walk's first frame",
+         [this] {
+             EXPECT_EQ(position(), QPoint(388, 288));
+             EXPECT_EQ(Form1->Image1->picture(), Form1->Image(3));
+         }},
+        {155, "TitleStep 1: the title animation starts from its first spelling",
+         [] { EXPECT_EQ(Form3->Caption(), "Фрундик"); }},
+        {310, "TitleStep 1: and goes on from there", [] { EXPECT_EQ(Form3->Caption(), "фРундик"); }},
+        {4999, "nothing drains before the meter tick",
+         [this] { EXPECT_TRUE(levelsAre([](int level) { return level == 100; })); }},
+        {4999, "Speech empty: the bubble stays hidden", [] { EXPECT_FALSE(Form5->isVisible()); }},
+        {5000,
+         "Tempo 3, LockSleep to LockBoredom 0: the rhythm polls leave the meter tick to come at its period, "
+         "and it drains every bar",
+         [this] { EXPECT_TRUE(levelsAre([](int level) { return level < 100; })); }},
+    };
+    for (const Moment& moment : moments) {
+        SCOPED_TRACE(moment.shows);
+        fake.clock.advance(moment.at - fake.clock.now());
+        moment.check();
+    }
+    // CareMode cmWatch, JumpState 0 and CareLatch 0: self-care sees to a need running low, unasked.
+    Form3->setLevels({100, 39, 100, 100});
+    fake.random.queued = {2};
+    fake.clock.advance(100);
+    EXPECT_EQ(state().Action, acEatIceCream);
+}
+
+// No handler shows these in the first seconds.
+TEST_F(FirstSeconds, StartValuesOfTheQuietFields) {
     const CreatureState& s = state();
-    EXPECT_EQ(s.SoundOn, 1);
     EXPECT_EQ(s.Stealth, 0);
-    EXPECT_TRUE(s.Speech.empty());
-    EXPECT_EQ(s.CareMode, cmWatch);
-    EXPECT_EQ(s.TitleStep, 1);
-    EXPECT_EQ(s.Tempo, 3);
-    EXPECT_EQ(s.StepX, 12);
-    EXPECT_EQ(s.StepY, 12);
-    EXPECT_EQ(s.PreviewStep, 1);
-    EXPECT_EQ(s.Action, acWalkLeft);
-    EXPECT_EQ(s.FrameStep, 0);
-    EXPECT_EQ(s.Animating, 0);
-    EXPECT_EQ(s.JumpState, 0);
     EXPECT_EQ(s.Chase, 0);
-    EXPECT_EQ(s.CareLatch, 0);
     EXPECT_EQ(s.MenuPick, 0);
-    EXPECT_EQ(s.LockSleep + s.LockHunger + s.LockThirst + s.LockBoredom, 0);
+    EXPECT_EQ(s.PreviewStep, 1);
 }
 
 TEST_F(WindowSet, CharacterStartsAtARandomPointWhollyOnTheScreen) {
@@ -120,52 +167,84 @@ TEST_F(WindowSet, CharacterShowsTheStandingFrame) {
     EXPECT_EQ(Form1->Image1->picture(), Form1->Image(2));
 }
 
-TEST_F(WindowSet, MagentaIsNeitherDrawnNorHit) {
-    Form1->refreshShape();
-    const QRegion shape = Form1->mask();
-    EXPECT_FALSE(shape.contains(QPoint(0, 0)));
-    EXPECT_FALSE(shape.contains(QPoint(71, 0)));
-    EXPECT_TRUE(shape.contains(QPoint(36, 40)));
-}
+using platform::Millis;
 
-// The region of a frame's pixels that are not magenta.
-QRegion bodyOf(const QImage& frame) {
-    return QRegion(QBitmap::fromImage(frame.scaled(72, 72, Qt::IgnoreAspectRatio, Qt::FastTransformation)
-                                          .createMaskFromColor(qRgb(255, 0, 255), Qt::MaskInColor)));
-}
+// A timer watched for its ticks up to a moment. A tick shows as its countdown starting afresh, or the timer
+// stopping itself, at the very moment it fell due.
+struct WatchedTimer {
+    const platform::Timer* timer;
+    Millis until;
+    std::vector<Millis> ticks;
 
-TEST_F(WindowSet, ShapeFollowsEveryNewFrameAtOnce) {
-    for (int frame : {13, 58, 28, 36}) {
-        Form1->showFrame(frame);
-        EXPECT_EQ(Form1->mask(), bodyOf(Form1->Image(frame))) << "Image" << frame;
+    bool dueBy(Millis end) const { return timer->running() && timer->dueAt() <= std::min(end, until); }
+};
+
+// Lets the program run on, from one due moment of a watched timer to the next, till none is left.
+void watchTicks(VirtualClock& clock, std::vector<WatchedTimer>& watched) {
+    for (;;) {
+        std::optional<Millis> next;
+        for (const WatchedTimer& w : watched) {
+            if (w.dueBy(w.until)) {
+                next = std::min(next.value_or(w.timer->dueAt()), w.timer->dueAt());
+            }
+        }
+        if (!next) {
+            return;
+        }
+        std::vector<WatchedTimer*> due;
+        for (WatchedTimer& w : watched) {
+            if (w.dueBy(*next)) {
+                due.push_back(&w);
+            }
+        }
+        clock.advance(*next - clock.now());
+        for (WatchedTimer* w : due) {
+            if (!w->timer->running() || w->timer->dueAt() > *next) {
+                w->ticks.push_back(*next);
+            }
+        }
     }
 }
 
 struct TimerRow {
     const char* name;
     const platform::Timer* timer;
-    int interval;
+    int period;
+    std::vector<Millis> ticks;  // its ticks within two periods, or within 1 s for a stopped one
 };
 
-TEST_F(WindowSet, EveryTimerOfTheInventoryRunsWithItsPeriod) {
+// The program runs untouched meanwhile: a handler that restarted another timer's countdown (the rhythm poll
+// sets both tick periods 20 times a second) would show as a late tick.
+TEST_F(WindowSet, EveryTimerOfTheInventoryTicksAtItsPeriod) {
     const std::vector<TimerRow> inventory{
-        {"TForm1.Timer1", &Form1->Timer1, 150},     {"TForm1.Timer3", &Form1->Timer3, 50},
-        {"TForm3.Timer1", &Form3->Timer1, 5000},    {"TForm3.Timer2", &Form3->Timer2, 50},
-        {"TForm3.Timer3", &Form3->Timer3, 50},      {"TForm3.Timer5", &Form3->Timer5, 100},
-        {"TForm3.Timer6", &Form3->Timer6, 50},      {"TForm3.Timer7", &Form3->Timer7, 50},
-        {"TForm3.Timer8", &Form3->Timer8, 0},       {"TForm3.Timer9", &Form3->Timer9, 10000},
-        {"TForm3.Timer10", &Form3->Timer10, 25000}, {"TForm3.Timer11", &Form3->Timer11, 50},
-        {"TForm3.options", &Form3->options, 50},    {"TForm3.TimerZag", &Form3->TimerZag, 155},
-        {"TForm3.odTimer", &Form3->odTimer, 50},    {"TForm3.TimCur", &Form3->TimCur, 10},
-        {"TForm4.TimerZag", &Form4->TimerZag, 155}, {"TForm6.Timer1", &Form6->Timer1, 10000},
+        {"TForm1.Timer1", &Form1->Timer1, 150, {150, 300}},
+        {"TForm1.Timer3", &Form1->Timer3, 50, {50, 100}},
+        {"TForm3.Timer1", &Form3->Timer1, 5000, {5000, 10000}},
+        {"TForm3.Timer2", &Form3->Timer2, 50, {50, 100}},
+        {"TForm3.Timer3", &Form3->Timer3, 50, {50, 100}},
+        {"TForm3.Timer5", &Form3->Timer5, 100, {100}},  // docks once
+        {"TForm3.Timer6", &Form3->Timer6, 50, {50, 100}},
+        {"TForm3.Timer7", &Form3->Timer7, 50, {50, 100}},
+        {"TForm3.Timer8", &Form3->Timer8, 0, {}},
+        {"TForm3.Timer9", &Form3->Timer9, 10000, {10000, 20000}},
+        {"TForm3.Timer10", &Form3->Timer10, 25000, {25000, 50000}},
+        {"TForm3.Timer11", &Form3->Timer11, 50, {50, 100}},
+        {"TForm3.options", &Form3->options, 50, {50, 100}},
+        {"TForm3.TimerZag", &Form3->TimerZag, 155, {155, 310}},
+        {"TForm3.odTimer", &Form3->odTimer, 50, {50, 100}},
+        {"TForm3.TimCur", &Form3->TimCur, 10, {10, 20}},
+        {"TForm4.TimerZag", &Form4->TimerZag, 155, {155, 310}},
+        {"TForm6.Timer1", &Form6->Timer1, 10000, {10000, 20000}},
+        {"TForm3.alfa", &Form3->alfa, 100, {}},  // the normal-mode marker, disabled: it never ticks
     };
+    std::vector<WatchedTimer> watched;
     for (const TimerRow& row : inventory) {
-        SCOPED_TRACE(row.name);
-        EXPECT_TRUE(row.timer->Enabled());
-        EXPECT_EQ(row.timer->Interval(), row.interval);
+        watched.push_back({row.timer, row.period ? 2 * row.period : 1000, {}});
     }
-    EXPECT_FALSE(Form3->alfa.Enabled());
-    EXPECT_EQ(Form3->alfa.Interval(), 100);
+    watchTicks(fake.clock, watched);
+    for (size_t i = 0; i < inventory.size(); ++i) {
+        EXPECT_EQ(watched[i].ticks, inventory[i].ticks) << inventory[i].name;
+    }
 }
 
 TEST_F(WindowSet, ClosingASecondaryWindowOnlyHidesIt) {

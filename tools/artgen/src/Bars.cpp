@@ -1,6 +1,7 @@
 // The need bars' textures: 25 x 25, stretched to bars 17 high and up to about 110 wide, so their shine
-// runs along the bar and only the boredom bar changes colour from end to end.
+// and grain run along the bar and only the boredom bar changes colour from end to end.
 #include <QLinearGradient>
+#include <algorithm>
 
 #include "Canvas.h"
 #include "Checks.h"
@@ -25,7 +26,30 @@ const Bar kBars[] = {
     {"boredom", {255, 120, 186}, {255, 164, 48}},
 };
 
-QImage texture(const Bar& bar) {
+// A repeatable value in -1..1 for each cell, the same on every run and every machine.
+double noise(int x, int y, quint32 seed) {
+    quint32 h =
+        static_cast<quint32>(x) * 374761393u + static_cast<quint32>(y) * 668265263u + seed * 2246822519u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    h ^= h >> 16;
+    return (h & 0xffff) / 32767.5 - 1.0;
+}
+
+// Fine grain over coarser blotches, lightening and darkening each pixel a little.
+void addGrain(QImage& image, quint32 seed) {
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const double shade = 1 + 0.10 * noise(x, y, seed) + 0.06 * noise(x / 3, y / 2, seed + 1);
+            const QRgb c = image.pixel(x, y);
+            const auto grained = [shade](int v) {
+                return std::clamp(static_cast<int>(v * shade + 0.5), 0, 255);
+            };
+            image.setPixel(x, y, qRgba(grained(qRed(c)), grained(qGreen(c)), grained(qBlue(c)), qAlpha(c)));
+        }
+    }
+}
+
+QImage texture(const Bar& bar, quint32 seed) {
     Canvas canvas(kSize, kSize);
     QPainter& p = canvas.painter();
     const QRectF all(0, 0, kSize, kSize);
@@ -40,15 +64,18 @@ QImage texture(const Bar& bar) {
     shine.setColorAt(0.85, QColor(0, 0, 0, 28));
     shine.setColorAt(1.0, QColor(0, 0, 0, 60));
     p.fillRect(all, shine);
-    return canvas.reduce().convertToFormat(QImage::Format_RGB888);
+    QImage image = canvas.reduce();
+    addGrain(image, seed);
+    return image.convertToFormat(QImage::Format_RGB888);
 }
 
 }  // namespace
 
 Pictures barPictures(Problems& problems) {
     Pictures pictures;
+    quint32 seed = 0;
     for (const Bar& bar : kBars) {
-        pictures.push_back({QStringLiteral("bars/%1.png").arg(bar.name), texture(bar)});
+        pictures.push_back({QStringLiteral("bars/%1.png").arg(bar.name), texture(bar, seed += 2)});
         checkPlain(pictures.back(), {kSize, kSize}, problems);
     }
     return pictures;

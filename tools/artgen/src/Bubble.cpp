@@ -20,11 +20,12 @@ const QColor kPaperShade(255, 243, 186);
 const QColor kEdge(190, 150, 60);
 
 QPainterPath bubbleShape() {
-    QPainterPath body = roundedRectPath(QRectF(2, 2, kWidth - 4, 124), 24);
+    QPainterPath body = roundedRectPath(QRectF(2, 2, kWidth - 4, 122), 30);
+    // The tail starts well inside the body, so its joins are smooth, and bends down to the lower left.
     QPainterPath tail;
-    tail.moveTo(30, 118);
-    tail.cubicTo(30, 132, 24, 143, 12, 151);
-    tail.cubicTo(30, 147, 46, 138, 58, 118);
+    tail.moveTo(28, 112);
+    tail.cubicTo(30, 130, 22, 142, 7, 152);
+    tail.cubicTo(34, 148, 56, 138, 72, 112);
     tail.closeSubpath();
     return body.united(tail);
 }

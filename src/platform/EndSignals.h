@@ -1,0 +1,17 @@
+#pragma once
+
+namespace platform {
+
+// SIGTERM and SIGINT end the program at once and cleanly: the event loop ends, however deep in modal
+// boxes, so the windows go and the sound device is closed; a sound that is playing stops early.
+// Call once, when the application object exists.
+void endOnSignals();
+
+// True once such a signal has come; work that holds the thread (a sound playing) checks it.
+bool endRequested();
+
+// After the event loop: if a signal ended it, the process ends by that same signal, so that whoever
+// started it sees why it stopped. Returns otherwise.
+void endBySignalIfAsked();
+
+}  // namespace platform

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QByteArray>
+#include <QCache>
+#include <QColor>
+#include <QRegion>
+#include <optional>
+
+class QWidget;
+
+namespace platform {
+
+// The shape of a window with a colour key: its pixels that are not of the key colour, the only ones drawn
+// and hit by the mouse. Rendering the window to find them costs more than a repaint, so a window that
+// shows nothing but pictures has its shape built only when what decides it changes: its size and
+// background, the key, and which pictures are shown where, and how. Each such shape is kept, so a picture
+// shown again reuses its shape. Other controls (labels, buttons, bars) change their look without telling,
+// so a window showing one is shaped anew whenever it is repainted.
+class WindowShape {
+public:
+    explicit WindowShape(QWidget& window);
+
+    // The colour whose pixels are cut out; nullopt gives the window back its whole rectangle.
+    void setKey(std::optional<QColor> key);
+    // Brings the window's shape up to date with its content, at once. A hidden window is shaped when it
+    // is shown.
+    void update();
+
+    // How many shapes were rendered, for tests.
+    int builds() const { return builds_; }
+
+private:
+    struct Outline;
+    Outline outline() const;
+    QRegion build();
+
+    QWidget& window_;
+    std::optional<QColor> key_;
+    QByteArray applied_;  // the outline of the shape in place; empty while it describes nothing
+    QCache<QByteArray, QRegion> kept_;
+    int builds_ = 0;
+    bool building_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,91 @@
+#include "platform/autostart/DesktopEntryAutostart.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace platform {
+namespace {
+
+// The program's path as one argument of an Exec key: in double quotes, with the four characters that
+// stay special inside them escaped; a percent sign doubled, since a single one starts a field code;
+// then the escapes of any string value, which double every backslash again.
+QString execValue(const QString& program) {
+    QString quoted = QStringLiteral("\"");
+    for (const QChar c : program) {
+        if (c == u'"' || c == u'`' || c == u'$' || c == u'\\') {
+            quoted += u'\\';
+        }
+        quoted += c;
+    }
+    quoted += u'"';
+    quoted.replace(u'%', QStringLiteral("%%"));
+
+    QString value;
+    for (const QChar c : quoted) {
+        switch (c.unicode()) {
+            case u'\\':
+                value += QStringLiteral("\\\\");
+                break;
+            case u'\n':
+                value += QStringLiteral("\\n");
+                break;
+            case u'\t':
+                value += QStringLiteral("\\t");
+                break;
+            case u'\r':
+                value += QStringLiteral("\\r");
+                break;
+            default:
+                value += c;
+        }
+    }
+    return value;
+}
+
+QString configHome() {
+    const QString fromEnvironment = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (!fromEnvironment.isEmpty() && QDir::isAbsolutePath(fromEnvironment)) {
+        return fromEnvironment;
+    }
+    return QDir::homePath() + QStringLiteral("/.config");
+}
+
+}  // namespace
+
+QString DesktopEntryAutostart::entryPath() {
+    return configHome() + QStringLiteral("/autostart/frund.desktop");
+}
+
+void DesktopEntryAutostart::enable() {
+    write(entry(false));
+}
+
+void DesktopEntryAutostart::disable() {
+    write(entry(true));
+}
+
+QByteArray DesktopEntryAutostart::entry(bool hidden) const {
+    QString text = QStringLiteral("[Desktop Entry]\nType=Application\nName=Фрундик\nExec=") +
+                   execValue(exePath_) + u'\n';
+    if (hidden) {
+        text += QStringLiteral("Hidden=true\n");
+    }
+    return text.toUtf8();
+}
+
+void DesktopEntryAutostart::write(const QByteArray& entry) const {
+    const QString path = entryPath();
+    if (!QDir().mkpath(QFileInfo(path).path())) {
+        throw AutostartError(kCannotCreatePlace);
+    }
+    QSaveFile file(path);
+    // Unbuffered, so that a full disk shows in the count written: a buffered write that the disk cuts
+    // short is committed as if whole, over the old entry.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(entry) != entry.size() ||
+        !file.commit()) {
+        throw AutostartError(kCannotWriteSetting);
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <string>
+
+#include "platform/Autostart.h"
+
+namespace platform {
+
+// The string value "frund.exe" under HKEY_LOCAL_MACHINE\Software\Microsoft\Windows\CurrentVersion\Run:
+// on, the executable's full path in double quotes, so that a path with spaces cannot start another
+// program; off, "unactive", which names none. The value is never deleted. Each level of the key is opened,
+// or created, one by one with full access; one that cannot be is passed over and the next is looked for
+// below the last that did open. Failures: the key Run cannot be opened or created → kCannotCreatePlace;
+// the value cannot be set → kCannotWriteSetting.
+class RegistryAutostart : public Autostart {
+public:
+    explicit RegistryAutostart(const QString& exePath);
+
+    void enable() override;
+    void disable() override;
+
+private:
+    static void write(const std::wstring& data);
+
+    std::wstring quotedPath_;
+};
+
+}  // namespace platform

@@ -1,0 +1,150 @@
+#!/usr/bin/env bash
+# The options window as a user meets it: "Опции" shows it at 333, 271, on top, with its four groups of
+# buttons; "ГИПЕР" makes the creature step many times more often and "Улитка" less often; the autostart
+# buttons write the session's autostart entry, switch it off, and report a failure in a box while the pet
+# runs on; "Полная прозрачность" lets the desktop through the cream of the panel, the options and the tips.
+# The pet runs from a folder whose name has a space, which its autostart entry must keep.
+# shellcheck source=SCRIPTDIR/lib.sh disable=SC2153  # window_geometry and window_state assign the capitals
+source "$(dirname "$0")/lib.sh"
+
+ROOT_COLOUR='#3366CC'
+CREAM='#FFFBF0'
+PETS="$E2E_TMP/Мои питомцы"
+mkdir -p "$PETS"
+cp "$FRUND" "$(dirname "$FRUND")"/{1,2}.wav "$PETS/"
+FRUND="$PETS/frund"
+ENTRY="$XDG_CONFIG_HOME/autostart/frund.desktop"
+
+start_desktop
+xsetroot -solid "$ROOT_COLOUR"
+start_pet
+panel=$(pet_window panel)
+character=$(pet_window character)
+
+panel_opaque() {
+    eval "$(window_state "$panel")"
+    echo "the panel's opacity is $OPACITY"
+    ((OPACITY == 255))
+}
+wait_until -t 3 panel_opaque
+eval "$(window_geometry "$panel")"
+PANEL_X=$CLIENT_X PANEL_Y=$CLIENT_Y
+
+# "Опции", at 64, 104 on the panel, 57 x 17.
+click_at $((PANEL_X + 92)) $((PANEL_Y + 112))
+wait_until -t 3 pet_window_mapped options
+options=$(pet_window options)
+options_placed() {
+    eval "$(window_geometry "$options")"
+    echo "the options window's outer corner at $OUTER_X,$OUTER_Y"
+    ((OUTER_X == 333 && OUTER_Y == 271))
+}
+wait_until -t 3 options_placed
+eval "$(window_state "$options")"
+expect_eq "options window on top" 1 "$ABOVE"
+expect_eq "options window's opacity" 225 "$OPACITY"
+buttons=$(tr ' ' '\n' <<<"$FUNCTIONS" | grep -xE 'minimize|maximize|close|all' | paste -sd ' ' || true)
+expect_eq "options window's title-bar buttons" - "${buttons:--}"
+OPT_X=$CLIENT_X OPT_Y=$CLIENT_Y
+screenshot options-shown
+
+options_shot() {
+    import -window root -crop "461x180+$OPT_X+$OPT_Y" +repage "$E2E_TMP/$1.png"
+}
+
+# ink SHOT X Y W H: how many pixels of the rectangle are dark, as written text is.
+ink() {
+    convert "$E2E_TMP/$1.png" -crop "$4x$5+$2+$3" +repage -colorspace gray -threshold 45% -negate \
+        -format '%[fx:round(mean * w * h)]' info:
+}
+
+# Every button of the window, left, top, width, height in its client area, bears a caption.
+options_shot controls
+for button in "376 16 73 25" "296 16 73 25" "240 16 57 25" "176 16 65 25" "88 16 89 25" "16 16 73 25" \
+    "208 72 217 25" "16 72 193 25" "16 152 105 17" "16 128 105 17" \
+    "144 128 73 25" "216 128 129 25" "144 152 201 17" "408 152 49 25"; do
+    read -r x y w h <<<"$button"
+    expect_between "ink on the button at $x,$y" 30 2000 "$(ink controls $((x + 2)) $((y + 2)) $((w - 4)) $((h - 4)))"
+done
+
+# The ms between the creature's steps, the median over SECONDS.
+median_step_ms() {
+    track_window "$character" $(($1 * 1000)) | awk 'NR > 1 { print $1 - last } { last = $1 }' | sort -n |
+        awk '{ d[NR] = $1 } END { print (NR ? d[int((NR + 1) / 2)] : 99999) }'
+}
+normal=$(median_step_ms 2)
+expect_between "median ms between steps at the normal rhythm" 100 220 "$normal"
+
+click_at $((OPT_X + 404)) $((OPT_Y + 28))  # "ГИПЕР"
+sleep 0.2
+hyper=$(median_step_ms 1)
+((hyper * 4 <= normal)) || fail "after ГИПЕР a step every $hyper ms, before every $normal ms"
+
+click_at $((OPT_X + 52)) $((OPT_Y + 28))  # "Улитка"
+sleep 0.5
+snail=$(median_step_ms 3)
+((snail > normal && snail >= 200)) || fail "after Улитка a step every $snail ms, before every $normal ms"
+note "a step every $normal ms, $hyper ms after ГИПЕР, $snail ms after Улитка"
+
+not_mapped() {
+    ! is_mapped "$1"
+}
+
+entry_says() {
+    echo "the entry: $(tr '\n' ' ' <"$ENTRY" 2>/dev/null)"
+    grep -qxF "Exec=\"$FRUND\"" "$ENTRY" && grep -qxF 'Type=Application' "$ENTRY" &&
+        if [[ $1 == on ]]; then ! grep -q '^Hidden=' "$ENTRY"; else grep -qxF 'Hidden=true' "$ENTRY"; fi
+}
+click_at $((OPT_X + 112)) $((OPT_Y + 84))  # "Загружать при старте Системы"
+wait_until -t 3 entry_says on
+click_at $((OPT_X + 316)) $((OPT_Y + 84))  # "Не загружать при старте Системы"
+wait_until -t 3 entry_says off
+
+# The autostart folder made impossible: the box comes, the titles and the creature go on beneath it.
+rm -r "$XDG_CONFIG_HOME/autostart"
+touch "$XDG_CONFIG_HOME/autostart"
+click_at $((OPT_X + 112)) $((OPT_Y + 84))
+error_box() {
+    local id
+    for id in $(pet_window_ids); do
+        [[ $id == "$panel" || $id == "$options" ]] && continue
+        window_is panel "$id" && is_mapped "$id" && echo "$id" && return 0
+    done
+    echo "no box with the pet's title"
+    return 1
+}
+wait_until -t 3 error_box
+box=$(cat "$E2E_TMP/poll.out")
+screenshot options-autostart-failure
+titles=$(for ((i = 0; i < 8; i++)); do window_name "$panel"; sleep 0.1; done | sort -u | wc -l)
+expect_between "titles of the panel seen in 0.8 s under the box" 3 7 "$titles"
+places=$(track_window "$character" 1000 | wc -l)
+expect_between "places of the creature in 1 s under the box" 2 10 "$places"
+xdotool windowactivate --sync "$box" key Return
+wait_until -t 3 not_mapped "$box"
+expect_pet_running_for 1
+options_placed >/dev/null || fail "the options window moved after the box"
+
+# Full transparency: the desktop's own colour where the three windows were cream; "Нету" brings it back.
+pixels() {
+    echo "$(pixel_at $((PANEL_X + 125)) $((PANEL_Y + 135))) $(pixel_at $((OPT_X + 2)) $((OPT_Y + 170)))"
+}
+panel_and_options_show() {
+    echo "panel and options: $(pixels)"
+    [[ $(pixels) == "$1 $1" ]]
+}
+panel_and_options_show "$CREAM" >/dev/null || fail "the panel and the options window are not cream: $(pixels)"
+click_at $((OPT_X + 244)) $((OPT_Y + 160))  # "Полная прозрачность"
+wait_until -t 3 panel_and_options_show "$ROOT_COLOUR"
+screenshot options-full-transparency
+eval "$(window_geometry "$(pet_window tips)")"
+expect_eq "the tips window's cream" "$ROOT_COLOUR" "$(pixel_at $((CLIENT_X + 200)) $((CLIENT_Y + 4)))"
+click_at $((OPT_X + 180)) $((OPT_Y + 140))  # "Нету"
+wait_until -t 3 panel_and_options_show "$CREAM"
+
+# OK hides the window; "Опции" brings it back where it was.
+click_at $((OPT_X + 432)) $((OPT_Y + 164))
+wait_until -t 3 not_mapped "$options"
+click_at $((PANEL_X + 92)) $((PANEL_Y + 112))
+wait_until -t 3 options_placed
+expect_pet_running

@@ -1,0 +1,281 @@
+#include <glib.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "FakeApplication.h"
+#include "FakeDialogs.h"
+#include "VirtualClock.h"
+#include "platform/Dispatcher.h"
+#include "platform/autostart/DesktopEntryAutostart.h"
+
+namespace {
+
+// What a session's autostart reads from an entry, as GLib's key-file and shell parsers see it.
+struct ReadEntry {
+    std::string type, name;
+    std::vector<std::string> argv;  // the Exec key once its field codes are expanded
+    bool hidden = false;
+};
+
+// Field codes as the Desktop Entry rules give them: "%%" is a percent sign, and every other code expands to
+// nothing here, since the session passes the program no files or URLs.
+std::string expandFieldCodes(const std::string& exec) {
+    std::string out;
+    for (std::size_t i = 0; i < exec.size(); ++i) {
+        if (exec[i] != '%') {
+            out += exec[i];
+        } else if (++i < exec.size() && exec[i] == '%') {
+            out += '%';
+        }
+    }
+    return out;
+}
+
+std::string keyString(GKeyFile* file, const char* key) {
+    GError* error = nullptr;
+    gchar* value = g_key_file_get_string(file, G_KEY_FILE_DESKTOP_GROUP, key, &error);
+    if (value == nullptr) {
+        ADD_FAILURE() << "no " << key << ": " << error->message;
+        g_error_free(error);
+        return {};
+    }
+    std::string text(value);
+    g_free(value);
+    return text;
+}
+
+std::optional<ReadEntry> readEntry(const QString& path) {
+    GKeyFile* file = g_key_file_new();
+    GError* error = nullptr;
+    if (!g_key_file_load_from_file(file, QFile::encodeName(path).constData(), G_KEY_FILE_NONE, &error)) {
+        ADD_FAILURE() << "GLib cannot read " << path.toStdString() << ": " << error->message;
+        g_error_free(error);
+        g_key_file_free(file);
+        return std::nullopt;
+    }
+    ReadEntry entry;
+    entry.type = keyString(file, G_KEY_FILE_DESKTOP_KEY_TYPE);
+    entry.name = keyString(file, G_KEY_FILE_DESKTOP_KEY_NAME);
+    entry.hidden =
+        g_key_file_get_boolean(file, G_KEY_FILE_DESKTOP_GROUP, G_KEY_FILE_DESKTOP_KEY_HIDDEN, nullptr);
+    const std::string exec = expandFieldCodes(keyString(file, G_KEY_FILE_DESKTOP_KEY_EXEC));
+    gchar** argv = nullptr;
+    if (g_shell_parse_argv(exec.c_str(), nullptr, &argv, &error)) {
+        for (gchar** arg = argv; *arg != nullptr; ++arg) {
+            entry.argv.emplace_back(*arg);
+        }
+        g_strfreev(argv);
+    } else {
+        ADD_FAILURE() << "Exec=" << exec << " does not parse: " << error->message;
+        g_error_free(error);
+    }
+    g_key_file_free(file);
+    return entry;
+}
+
+// A fresh configuration home, whose own path has a space in it, as XDG_CONFIG_HOME.
+class DesktopEntryAutostart : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(root.isValid());
+        savedConfigHome = qgetenv("XDG_CONFIG_HOME");
+        savedHome = qgetenv("HOME");
+        configHome = root.filePath(QStringLiteral("config home"));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome));
+    }
+    void TearDown() override {
+        qputenv("XDG_CONFIG_HOME", savedConfigHome);
+        qputenv("HOME", savedHome);
+    }
+    QString autostartDir() const { return configHome + QStringLiteral("/autostart"); }
+    QString entryPath() const { return autostartDir() + QStringLiteral("/frund.desktop"); }
+    QStringList autostartFiles() const {
+        return QDir(autostartDir()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+
+    QTemporaryDir root;
+    QString configHome;
+    QByteArray savedConfigHome, savedHome;
+};
+
+struct PathCase {
+    const char* what;
+    const char* path;
+    friend void PrintTo(const PathCase& c, std::ostream* os) { *os << c.what; }
+};
+
+class AutostartPath : public DesktopEntryAutostart, public ::testing::WithParamInterface<PathCase> {};
+
+TEST_P(AutostartPath, StartsExactlyThatProgram) {
+    platform::DesktopEntryAutostart(QString::fromUtf8(GetParam().path)).enable();
+    const auto entry = readEntry(entryPath());
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->argv, std::vector<std::string>{GetParam().path});
+    EXPECT_FALSE(entry->hidden);
+    EXPECT_EQ(entry->type, "Application");
+    EXPECT_EQ(entry->name, "Фрундик");
+}
+
+// Each case names itself in test listings.
+template <typename Case>
+std::string caseName(const ::testing::TestParamInfo<Case>& info) {
+    return info.param.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, AutostartPath,
+                         ::testing::Values(PathCase{"Plain", "/usr/bin/frund"},
+                                           PathCase{"Space", "/opt/my pets/frund"},
+                                           PathCase{"Quotes", "/opt/\"Фрундик\" and 'co'/frund"},
+                                           PathCase{"Dollar", "/opt/$HOME/${PATH}/frund"},
+                                           PathCase{"Percent", "/opt/100%/%f%u%%/frund"},
+                                           PathCase{"Backslash", "/opt/back\\slash\\\\/frund\\"},
+                                           PathCase{"BacktickAndShellSigns", "/opt/`id`;&|<>*?#()~/frund"},
+                                           PathCase{"TabAndNewline", "/opt/tab\there/new\nline/frund"}),
+                         caseName<PathCase>);
+
+TEST_F(DesktopEntryAutostart, OnTwiceLeavesOneEntry) {
+    platform::DesktopEntryAutostart autostart(QStringLiteral("/opt/frund/frund"));
+    autostart.enable();
+    autostart.enable();
+    EXPECT_EQ(autostartFiles(), QStringList{QStringLiteral("frund.desktop")});
+    const auto entry = readEntry(entryPath());
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->argv, std::vector<std::string>{"/opt/frund/frund"});
+    EXPECT_FALSE(entry->hidden);
+}
+
+TEST_F(DesktopEntryAutostart, OffWithoutOnWritesAnEntryThatStartsNothing) {
+    platform::DesktopEntryAutostart(QStringLiteral("/opt/frund/frund")).disable();
+    EXPECT_EQ(autostartFiles(), QStringList{QStringLiteral("frund.desktop")});
+    const auto entry = readEntry(entryPath());
+    ASSERT_TRUE(entry);
+    EXPECT_TRUE(entry->hidden);
+}
+
+TEST_F(DesktopEntryAutostart, OffAfterOnKeepsTheEntryHiddenAndOnAgainShowsIt) {
+    platform::DesktopEntryAutostart autostart(QStringLiteral("/opt/frund/frund"));
+    autostart.enable();
+    autostart.disable();
+    auto entry = readEntry(entryPath());
+    ASSERT_TRUE(entry);
+    EXPECT_TRUE(entry->hidden);
+    autostart.enable();
+    entry = readEntry(entryPath());
+    ASSERT_TRUE(entry);
+    EXPECT_FALSE(entry->hidden);
+    EXPECT_EQ(autostartFiles(), QStringList{QStringLiteral("frund.desktop")});
+}
+
+TEST_F(DesktopEntryAutostart, ConfigurationHomeFallsBackToDotConfigInHome) {
+    const QString home = root.filePath(QStringLiteral("home"));
+    ASSERT_TRUE(QDir().mkpath(home));
+    qputenv("HOME", QFile::encodeName(home));
+    for (const QByteArray& unusable : {QByteArray(), QByteArray("relative/config")}) {
+        SCOPED_TRACE(unusable.toStdString());
+        qputenv("XDG_CONFIG_HOME", unusable);
+        EXPECT_EQ(platform::DesktopEntryAutostart::entryPath(),
+                  home + QStringLiteral("/.config/autostart/frund.desktop"));
+    }
+    qunsetenv("XDG_CONFIG_HOME");
+    platform::DesktopEntryAutostart(QStringLiteral("/opt/frund/frund")).enable();
+    EXPECT_TRUE(QFile::exists(home + QStringLiteral("/.config/autostart/frund.desktop")));
+}
+
+struct FailureCase {
+    const char* what;
+    const char* blocker;  // made a file (or, ending in '/', a folder) inside the configuration home
+    QString shown;
+    friend void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.what; }
+};
+
+class AutostartFailure : public DesktopEntryAutostart, public ::testing::WithParamInterface<FailureCase> {};
+
+// Whoever runs the tests, root included, can make neither a folder where a file is nor a file where a
+// folder is.
+TEST_P(AutostartFailure, GoesThroughTheDefaultErrorReport) {
+    const QString blocker = configHome + u'/' + QString::fromLatin1(GetParam().blocker);
+    if (blocker.endsWith(u'/')) {
+        ASSERT_TRUE(QDir().mkpath(blocker));
+    } else {
+        ASSERT_TRUE(QDir().mkpath(configHome));
+        QFile file(blocker);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    VirtualClock clock;
+    FakeDialogs dialogs{clock};
+    FakeApplication app;
+    app.setTitle(QStringLiteral("фрунДик"));
+    const platform::Dispatcher dispatcher(dialogs, app);
+    platform::DesktopEntryAutostart autostart(QStringLiteral("/opt/frund/frund"));
+    const std::vector<std::function<void()>> writes{[&] { autostart.enable(); },
+                                                    [&] { autostart.disable(); }};
+    for (const auto& write : writes) {
+        dialogs.shown.clear();
+        dispatcher.run(write);
+        EXPECT_EQ(dialogs.shown,
+                  (std::vector<ShownBox>{{QStringLiteral("фрунДик"), GetParam().shown, true}}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, AutostartFailure,
+    ::testing::Values(FailureCase{"FolderIsAFile", "autostart", QStringLiteral("Failed to create key Run.")},
+                      FailureCase{"EntryIsAFolder", "autostart/frund.desktop/",
+                                  QStringLiteral("Failed to set data for 'frund.exe'.")}),
+    caseName<FailureCase>);
+
+// A file-size limit makes every write past its first bytes fail, as a full disk does.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    rlimit saved_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+TEST_F(DesktopEntryAutostart, AFullDiskReportsTheFailureAndLeavesTheOldEntryWhole) {
+    VirtualClock clock;
+    FakeDialogs dialogs{clock};
+    FakeApplication app;
+    app.setTitle(QStringLiteral("Фрундик"));
+    const platform::Dispatcher dispatcher(dialogs, app);
+    platform::DesktopEntryAutostart autostart(QStringLiteral("/opt/frund/frund"));
+    autostart.enable();
+    {
+        const FullDisk full(16);
+        dispatcher.run([&] { autostart.disable(); });
+    }
+    EXPECT_EQ(dialogs.shown,
+              (std::vector<ShownBox>{
+                  {QStringLiteral("Фрундик"), QStringLiteral("Failed to set data for 'frund.exe'."), true}}));
+    const auto entry = readEntry(entryPath());
+    ASSERT_TRUE(entry);
+    EXPECT_FALSE(entry->hidden);
+    EXPECT_EQ(entry->argv, std::vector<std::string>{"/opt/frund/frund"});
+    EXPECT_EQ(autostartFiles(), QStringList{QStringLiteral("frund.desktop")});
+}
+
+}  // namespace
