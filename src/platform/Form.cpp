@@ -122,12 +122,9 @@ void Form::adoptWindowManagerGeometry() {
     if (frame_ == Frame::None) {
         return;
     }
-    const QPoint origin = services_.frames.clientOrigin(*this);
-    outer_.moveTopLeft(origin - QPoint(m.left(), m.top()));
-    // Where the toolkit was told a wrong place, it hears the true one, or its next resize would move there.
-    if (origin != geometry().topLeft()) {
-        applyGeometry();
-    }
+    // Where the window really is: the toolkit may have been told a wrong place, which its next resize
+    // would move the window to, were the true place not asked for.
+    outer_.moveTopLeft(services_.frames.clientOrigin(*this) - QPoint(m.left(), m.top()));
 }
 
 void Form::moveEvent(QMoveEvent* event) {
