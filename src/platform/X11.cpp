@@ -1,6 +1,7 @@
 #include "platform/X11.h"
 
 #include <QGuiApplication>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
