@@ -12,6 +12,8 @@ TForm5::TForm5(const platform::Services& services)
     : Form(services, QStringLiteral("Form5"), Frame::None),
       Image1(new platform::PictureBox(this)),
       Label1(new QLabel(this)) {
+    // A remark must not take the keyboard from whatever the user is typing into.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setTransparentColorValue(colors::clFuchsia);
     setTransparentColor(true);
     platform::setBackground(this, colors::clBtnFace);
@@ -22,6 +24,7 @@ TForm5::TForm5(const platform::Services& services)
 
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setPicture(QImage(QStringLiteral(":/bubble.png")));
+    Image1->setSmooth(false);
     platform::fillClient(this, Image1);
 
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -29,4 +32,6 @@ TForm5::TForm5(const platform::Services& services)
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1->raise();
+    // The words never take the key colour, so the shape is the picture's, built once.
+    leaveOutOfShape(Label1);
 }

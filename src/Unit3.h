@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "platform/Form.h"
 #include "platform/Timer.h"
@@ -9,6 +10,7 @@
 #include "rules/Levels.h"
 #include "rules/PanelMenus.h"
 
+class QColor;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -82,6 +84,8 @@ public:
     void Timer8Timer();
     void Timer9Timer();
     void Timer10Timer();
+    void Button9Click();
+    void SpeedButton5Click();
 
     // Controls, in creation order: the ones drawn on the panel's surface first, then the top bar and the
     // push buttons above them.
@@ -174,6 +178,10 @@ private:
     void dock();
     void enterStealth();
     void leaveStealth();
+    void wireSpeechHandlers();
+    // say: the text colour, the bubble shown, the hide delay armed, then Speech := text.
+    void say(std::string_view text, const QColor& colour, int delayMs);
+    void speakIn(const QColor& colour, int delayMs);
 
     QWidget* control(rules::MenuControl c) const { return menuControls_[static_cast<std::size_t>(c)]; }
     void setShown(rules::MenuControls controls, bool shown) const;

@@ -88,6 +88,7 @@ TForm3::TForm3(const platform::Services& services, CreatureState& state)
     wireMeterHandlers();
     wireCareHandlers();
     wireChaseHandlers();
+    wireSpeechHandlers();
     setCaption(QStringLiteral("Фрундик"));
     setStayOnTop(true);
     setAlphaBlend(true);

@@ -5,6 +5,7 @@
 
 #include "Colors.h"
 #include "Forms.h"
+#include "RandomDraw.h"
 #include "Unit3.h"
 #include "platform/Screen.h"
 #include "platform/widgets/Background.h"
@@ -12,6 +13,7 @@
 #include "platform/widgets/FillClient.h"
 #include "platform/widgets/Fonts.h"
 #include "platform/widgets/PictureBox.h"
+#include "rules/Tips.h"
 
 namespace {
 
@@ -62,6 +64,7 @@ TForm6::TForm6(const platform::Services& services, CreatureState& state)
 
 void TForm6::FormCreate() {
     placeAboveDockedPanel();
+    Timer1Timer();
 }
 
 void TForm6::placeAboveDockedPanel() {
@@ -78,4 +81,6 @@ void TForm6::frameMeasured() {
     }
 }
 
-void TForm6::Timer1Timer() {}
+void TForm6::Timer1Timer() {
+    Label1->setText(QString::fromUtf8(rules::tipChange(state_, drawFrom(services().random))));
+}

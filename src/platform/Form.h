@@ -58,6 +58,7 @@ public:
     // Brings the shape up to date with the window's current content at once.
     void refreshShape();
     const WindowShape& shape() const { return shape_; }
+    void leaveOutOfShape(const QWidget* control) { shape_.leaveOut(control); }
 
     bool StayOnTop() const { return stayOnTop_; }
     void setStayOnTop(bool on);

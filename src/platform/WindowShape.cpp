@@ -47,7 +47,7 @@ WindowShape::Outline WindowShape::outline() const {
     QDataStream out(&outline.facts, QIODevice::WriteOnly);
     out << window_.size() << key_->rgb() << window_.palette().window().color().rgb();
     for (const QWidget* control : window_.findChildren<QWidget*>()) {
-        if (control->window() != &window_ || !control->isVisibleTo(&window_)) {
+        if (control->window() != &window_ || !control->isVisibleTo(&window_) || leftOut_.contains(control)) {
             continue;
         }
         const auto* picture = qobject_cast<const PictureBox*>(control);

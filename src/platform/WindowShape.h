@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QCache>
 #include <QColor>
+#include <QList>
 #include <QRegion>
 #include <optional>
 
@@ -22,6 +23,9 @@ public:
 
     // The colour whose pixels are cut out; nullopt gives the window back its whole rectangle.
     void setKey(std::optional<QColor> key);
+    // A control that never shows the key colour, such as coloured text on a picture, leaves the shape to
+    // the controls under it.
+    void leaveOut(const QWidget* control) { leftOut_.append(control); }
     // Brings the window's shape up to date with its content, at once. A hidden window is shaped when it
     // is shown.
     void update();
@@ -38,6 +42,7 @@ private:
     std::optional<QColor> key_;
     QByteArray applied_;  // the outline of the shape in place; empty while it describes nothing
     QCache<QByteArray, QRegion> kept_;
+    QList<const QWidget*> leftOut_;
     int builds_ = 0;
     bool building_ = false;
 };

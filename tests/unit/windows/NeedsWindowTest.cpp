@@ -79,7 +79,7 @@ TEST_F(NeedsWindow, ExhaustionForcesSleepInsteadOfDeath) {
 TEST_F(NeedsWindow, TimersTickOnInsideTheFarewellBoxAndOneDeathGivesOneMessage) {
     setLevels(50, -6, 10, 50);  // thirst at its emergency level: self-care still acts during the box
     fake.dialogs.openMs = 1000;
-    fake.random.queued = {2};  // mineral water
+    fake.random.queued = {0, 2};  // hunger's complaint in the box, then mineral water
     fake.clock.advance(50);
     ASSERT_EQ(fake.dialogs.shown.size(), 1u);
     EXPECT_EQ(state().Action, acDrinkWater);

@@ -1,0 +1,66 @@
+#include "rules/Speech.h"
+
+#include <array>
+
+namespace rules {
+namespace {
+
+constexpr int kComplaintPhrases = 3;
+
+struct Complaint {
+    std::int32_t Levels::*level;
+    std::array<std::string_view, kComplaintPhrases> phrases;
+};
+
+// In the order of priority: the first need low enough is the one complained about.
+const std::array<Complaint, 4> kComplaints{{
+    {&Levels::Thirst,
+     {"Воды! Воды! Пожалуйста, ВОДЫ!!!", "Мне сегодня кто-нибудь даст попить!?!", "Помираю от жажды..."}},
+    {&Levels::Hunger, {"Жрать охота...", "...ням-ням-буль-буль...", "Хочу кашу!!!"}},
+    {&Levels::Boredom, {"Скучно...", "...Играть охота...", "хотю мячик"}},
+    {&Levels::Sleep, {"Ща засну...", "зеваю", "Отключаюся"}},
+}};
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+}  // namespace
+
+std::optional<std::string_view> complaint(CreatureState& s, const Levels& l, const Draw& draw) {
+    for (const Complaint& c : kComplaints) {
+        if (l.*c.level <= kComplaintLevel) {
+            s.PhraseIndex = static_cast<std::uint8_t>(draw(kComplaintPhrases));
+            return c.phrases.at(s.PhraseIndex);
+        }
+    }
+    return std::nullopt;
+}
+
+std::string_view authorAddress() {
+    return FRUND_AUTHOR_ADDRESS;
+}
+
+std::string_view creditText() {
+    return FRUND_CREDIT_TEXT;
+}
+
+std::string aboutText(std::string_view credit) {
+    std::string text(credit);
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == ' ' && isDigit(text[i + 1])) {
+            text.insert(i, 1, ' ');
+            break;
+        }
+    }
+    return text;
+}
+
+void aboutCommand(CreatureState& s) {
+    static const std::string text = aboutText(creditText());
+    s.Action = acDrinkCola;
+    s.Speech = text;
+    s.CareMode = cmManual;
+}
+
+}  // namespace rules

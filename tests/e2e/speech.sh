@@ -1,0 +1,137 @@
+#!/usr/bin/env bash
+# The creature speaks: "О программе" shows the bubble at once above the creature, in purple, with the desktop
+# around the bubble picture, for 20 s while the creature drinks; it chats by itself 25 s after start. The tips
+# window shows a tip at start and another within half a minute, and the book button hides and shows it.
+# shellcheck source=SCRIPTDIR/lib.sh disable=SC2153  # window_geometry assigns the capitals
+source "$(dirname "$0")/lib.sh"
+
+# The bubble's place against the character's client, and the label's box inside the bubble.
+BUBBLE_DX=52
+BUBBLE_DY=-157
+LABEL_BOX='16 16 161 121'
+
+start_desktop
+desktop=$(pixel_at 0 0)
+started_ms=$(now_ms)
+start_pet
+character=$(pet_window character)
+tips=$(pet_window tips)
+
+# The panel docks at the lower right, and the tips window stands on it once its frame is known.
+windows_settled() {
+    is_mapped "$tips" || return 1
+    eval "$(window_geometry "$(pet_window panel)")"
+    panel_x=$CLIENT_X panel_y=$CLIENT_Y panel_rect="$OUTER_X $OUTER_Y $OUTER_W $OUTER_H"
+    eval "$(window_geometry "$tips")"
+    tips_rect="$OUTER_X $OUTER_Y $OUTER_W $OUTER_H"
+    tips_label="145x89+$((CLIENT_X + 8))+$((CLIENT_Y + 24))"
+    echo "panel at $panel_rect, tips at $tips_rect"
+    [[ ${panel_rect% * *} == "765 580" ]] && ((OUTER_X + OUTER_W == 1024 && OUTER_Y + OUTER_H == 580))
+}
+wait_until -t 3 windows_settled
+windows_settled >/dev/null
+
+# rects_meet X Y W H X Y W H: whether the two rectangles, the first grown by 30 px, overlap.
+rects_meet() {
+    (($1 - 30 < $5 + $7 && $5 < $1 + $3 + 30 && $2 - 30 < $6 + $8 && $6 < $2 + $4 + 30))
+}
+
+# A spot away from the sides, where the creature would turn from drinking to walking, and where the whole
+# bubble would be on the screen and neither it nor the creature under a window that stays on top.
+clear_spot() {
+    eval "$(window_geometry "$character")"
+    local x=$((CLIENT_X + BUBBLE_DX)) y=$((CLIENT_Y + BUBBLE_DY)) meets
+    echo "the creature at $CLIENT_X,$CLIENT_Y"
+    ((CLIENT_X >= 30 && CLIENT_X <= 1024 - 200 - 30)) || return 1
+    ((y >= 0 && x + 193 <= 1024)) || return 1
+    for meets in "$panel_rect" "$tips_rect"; do
+        # shellcheck disable=SC2086  # the rectangles are lists of numbers
+        ! rects_meet "$x" "$y" 193 177 $meets || return 1
+        # shellcheck disable=SC2086
+        ! rects_meet "$CLIENT_X" "$CLIENT_Y" 72 72 $meets || return 1
+    done
+}
+
+tip_picture() {
+    import -window root -crop "$tips_label" -depth 8 rgb:- | md5sum | cut -c1-32
+}
+
+# The about command is given before 5 s, so that its 20 s end before the first chatter.
+poll 4 clear_spot && clear=1 || clear=0
+((clear)) || note "no clear spot for the bubble in time: its colours are not looked at"
+tip_shown() {
+    local px
+    px=$(import -window root -crop "$tips_label" -depth 8 txt:- | grep -c '#000000' || true)
+    echo "$px black pixels on the tip"
+    ((px > 20))
+}
+wait_until -t 1 tip_shown
+first_tip=$(tip_picture)
+click_at $((panel_x + 212)) $((panel_y + 116))
+clicked_ms=$(now_ms)
+((clicked_ms - started_ms < 5000)) || fail "the about command came $((clicked_ms - started_ms)) ms after start"
+
+bubble_above_creature() {
+    local bubble
+    bubble=$(pet_window bubble) && is_mapped "$bubble" || return 1
+    eval "$(window_geometry "$character")"
+    local want="$((CLIENT_X + BUBBLE_DX)),$((CLIENT_Y + BUBBLE_DY))"
+    eval "$(window_geometry "$bubble")"
+    echo "the bubble at $CLIENT_X,$CLIENT_Y, the creature wants it at $want"
+    [[ $CLIENT_X,$CLIENT_Y == "$want" ]]
+}
+wait_until -t 1 bubble_above_creature
+bubble=$(pet_window bubble)
+screenshot speech-about
+
+if ((clear)); then
+    eval "$(window_geometry "$bubble")"
+    read -r lx ly lw lh <<<"$LABEL_BOX"
+    purple=$(import -window root -crop "${lw}x$lh+$((CLIENT_X + lx))+$((CLIENT_Y + ly))" -depth 8 txt:- |
+        grep -c '#800080' || true)
+    ((purple > 20)) || fail "the about text in the bubble is not purple ($purple purple pixels)"
+    magenta=$(import -window root -crop "193x177+$CLIENT_X+$CLIENT_Y" -depth 8 txt:- | grep -ci '#FF00FF' || true)
+    expect_eq "magenta pixels on the bubble" 0 "$magenta"
+    expect_eq "desktop at the bubble's top left corner" "$desktop" "$(pixel_at "$CLIENT_X" "$CLIENT_Y")"
+    expect_eq "desktop at the bubble's top right corner" "$desktop" "$(pixel_at $((CLIENT_X + 192)) "$CLIENT_Y")"
+fi
+
+# The creature drinks, and the bubble stays with it, at most one follow tick behind.
+for ((i = 0; i < 10; i++)); do
+    wait_until -t 1 bubble_above_creature
+    sleep 0.2
+done
+
+# The book button hides the tips window and shows it again in the same place.
+book_x=$((panel_x + 148)) book_y=$((panel_y + 116))
+tips_shown() {
+    eval "$(window_state "$tips")"
+    echo "tips mapped: $MAPPED"
+    ((MAPPED == $1))
+}
+click_at "$book_x" "$book_y"
+wait_until -t 3 tips_shown 0
+click_at "$book_x" "$book_y"
+wait_until -t 3 tips_shown 1
+eval "$(window_geometry "$tips")"
+expect_eq "tips window's place after the book button" "$tips_rect" "$OUTER_X $OUTER_Y $OUTER_W $OUTER_H"
+
+bubble_mapped() {
+    eval "$(window_state "$bubble")"
+    echo "bubble mapped: $MAPPED"
+    ((MAPPED == $1))
+}
+wait_until -t 23 bubble_mapped 0
+expect_between "ms from the about command to the bubble's end" 19500 21500 $(($(now_ms) - clicked_ms))
+wait_until -t 8 bubble_mapped 1
+expect_between "ms from start to the first chatter" 24500 27500 $(($(now_ms) - started_ms))
+screenshot speech-chatter
+
+tip_changed() {
+    local now
+    now=$(tip_picture)
+    echo "tip picture $now, at start $first_tip"
+    [[ $now != "$first_tip" ]]
+}
+wait_until -t $((32 - ($(now_ms) - started_ms) / 1000)) tip_changed
+expect_pet_running

@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <string>
+
+#include "Forms.h"
+#include "ProgramFixture.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit6.h"
+#include "platform/widgets/PictureBox.h"
+#include "platform/widgets/SpeedButton.h"
+#include "rules/Chatter.h"
+#include "rules/Speech.h"
+
+namespace {
+
+const QColor kRed(255, 0, 0), kLime(0, 255, 0), kPurple(128, 0, 128), kBlack(0, 0, 0);
+const std::string kThirsty = "Воды! Воды! Пожалуйста, ВОДЫ!!!";
+
+// The window set with the creature held still: its character tick would take the scripted draws for its
+// coins. Every draw a test does not script gives 0.
+class Speech : public ProgramFixture {
+protected:
+    void SetUp() override {
+        ProgramFixture::SetUp();
+        Form1->Timer1.setInterval(0);
+    }
+    platform::Millis now() const { return fake.clock.now(); }
+    // Lets time run to the instant `at`, counted from start.
+    void advanceTo(platform::Millis at) { fake.clock.advance(at - now()); }
+    QColor ink() const { return Form5->Label1->palette().color(QPalette::WindowText); }
+    void chatter(int row) {
+        fake.random.queued = {row};
+        Form3->Timer10Timer();
+    }
+    // Thirst and hunger held at these levels by their locks.
+    void hold(int thirst, int hunger) {
+        state().LockThirst = 1;
+        state().LockHunger = 1;
+        rules::Levels l = Form3->levels();
+        l.Thirst = thirst;
+        l.Hunger = hunger;
+        Form3->setLevels(l);
+    }
+    // The bubble is up until the instant `at`, counted from start, and hidden from then on.
+    void expectHiddenFrom(platform::Millis at) {
+        advanceTo(at - 1);
+        EXPECT_TRUE(Form5->isVisible()) << "at " << at - 1;
+        advanceTo(at);
+        EXPECT_FALSE(Form5->isVisible()) << "at " << at;
+    }
+};
+
+TEST_F(Speech, BubbleFollowsTheCreatureHiddenOrShownWithNoBounds) {
+    fake.clock.advance(50);
+    EXPECT_FALSE(Form5->isVisible());
+    EXPECT_EQ(QPoint(Form5->Left(), Form5->Top()), QPoint(452, 143));
+    Form1->setLeft(900);
+    Form1->setTop(40);
+    fake.clock.advance(50);
+    EXPECT_EQ(QPoint(Form5->Left(), Form5->Top()), QPoint(952, -117));
+}
+
+TEST_F(Speech, BubbleIsShapedOnceByItsPictureWhateverItSays) {
+    Form3->Button9->click();
+    fake.clock.advance(50);
+    const int builds = Form5->shape().builds();
+    EXPECT_FALSE(Form5->mask().contains(QPoint(0, 0)));
+    EXPECT_FALSE(Form5->mask().contains(QPoint(192, 0)));
+    EXPECT_TRUE(Form5->mask().contains(QPoint(96, 60)));
+    for (int row : {25, 4, 19}) {
+        chatter(row);
+        fake.clock.advance(50);
+        Form5->refreshShape();
+    }
+    EXPECT_EQ(Form5->shape().builds(), builds);
+}
+
+TEST_F(Speech, AboutShowsAtOnceAndTheTextFollowsAtTheNextFollowTick) {
+    fake.clock.advance(70);
+    state().CareMode = cmSeekDrink;
+    state().Action = acDrinkWater;
+    Form3->Button9->click();
+    EXPECT_TRUE(Form5->isVisible());
+    EXPECT_EQ(ink(), kPurple);
+    EXPECT_EQ(state().Action, acDrinkCola);
+    EXPECT_EQ(state().CareMode, cmManual);
+    EXPECT_EQ(Form3->Timer7.Interval(), 0);
+    EXPECT_EQ(Form5->Label1->text(), "");
+    advanceTo(99);
+    EXPECT_EQ(Form5->Label1->text(), "");
+    advanceTo(100);
+    EXPECT_EQ(Form5->Label1->text().toStdString(), rules::aboutText(rules::creditText()));
+    expectHiddenFrom(70 + 20000);
+    EXPECT_EQ(Form3->Timer8.Interval(), 0);
+    EXPECT_EQ(state().Action, acDrinkCola) << "self-care left the user's choice alone";
+}
+
+TEST_F(Speech, ComplaintDuringALongPhraseTurnsRedAndRestartsTheCountdownAt4s) {
+    chatter(15);
+    EXPECT_EQ(ink(), kLime);
+    EXPECT_EQ(state().Action, acDrinkCola);
+    EXPECT_EQ(Form3->Timer8.dueAt(), 20000);
+    hold(3, 100);
+    advanceTo(10049);
+    EXPECT_EQ(state().Speech, std::string(rules::creditText())) << "complaints wait for the re-arm";
+    advanceTo(10050);
+    EXPECT_EQ(state().Speech, kThirsty);
+    EXPECT_EQ(ink(), kRed);
+    EXPECT_EQ(Form3->Timer7.Interval(), 0);
+    expectHiddenFrom(14050);
+}
+
+TEST_F(Speech, LongSpeakerDuringALongPhraseStartsItsCountdownAfresh) {
+    chatter(2);
+    advanceTo(4000);
+    Form3->Button9->click();
+    EXPECT_EQ(ink(), kPurple);
+    expectHiddenFrom(24000);
+}
+
+TEST_F(Speech, SecondSayWithTheSameDelayGetsOnlyWhatIsLeft) {
+    chatter(0);
+    advanceTo(3000);
+    chatter(3);
+    advanceTo(3050);
+    EXPECT_EQ(Form5->Label1->text(), "Где-то я тебя уже видел...");
+    expectHiddenFrom(5000);
+}
+
+TEST_F(Speech, ThirstBeforeHungerOncePerReArmAtFiveNotAtSix) {
+    hold(6, 6);
+    advanceTo(10100);
+    EXPECT_FALSE(Form5->isVisible());
+    EXPECT_EQ(Form3->Timer7.Interval(), 50) << "no need low: the complaint tick polls on";
+    hold(5, 5);
+    fake.clock.advance(50);
+    EXPECT_EQ(state().Speech, kThirsty);
+    EXPECT_EQ(ink(), kRed);
+    state().Speech.clear();
+    advanceTo(19999);
+    EXPECT_EQ(state().Speech, "") << "one complaint until the next re-arm";
+    advanceTo(20050);
+    EXPECT_EQ(state().Speech, kThirsty);
+    hold(6, 5);
+    advanceTo(30050);
+    EXPECT_EQ(state().Speech, "Жрать охота...");
+}
+
+TEST_F(Speech, ChatterAt25sPausesComplaintsUntilTheNextReArm) {
+    hold(3, 100);
+    advanceTo(24999);
+    EXPECT_EQ(state().Speech, kThirsty);
+    fake.clock.advance(1);
+    EXPECT_EQ(fake.random.ranges.back(), 31);
+    EXPECT_EQ(state().Speech, "Мне надо в туалет...");
+    EXPECT_EQ(ink(), kBlack);
+    EXPECT_TRUE(Form5->isVisible());
+    advanceTo(30049);
+    EXPECT_EQ(state().Speech, "Мне надо в туалет...");
+    advanceTo(30050);
+    EXPECT_EQ(state().Speech, kThirsty);
+    EXPECT_EQ(ink(), kRed);
+    EXPECT_TRUE(Form5->isVisible());
+}
+
+TEST_F(Speech, TiredOfWalkingStopsAMealOnTheStandingFrame) {
+    state().CareMode = cmManual;
+    state().Action = acEatPorridge;
+    Form1->showFrame(20);
+    chatter(2);
+    EXPECT_EQ(state().Action, acStopped);
+    EXPECT_EQ(Form1->Image1->picture(), Form1->Image(2));
+    EXPECT_EQ(ink(), kLime);
+    EXPECT_EQ(Form3->Timer8.dueAt(), now() + 20000);
+}
+
+// The box a text takes when wrapped at word boundaries within the width, in the label's font.
+QSize wrapped(const QLabel* label, const QString& text) {
+    return QFontMetrics(label->font())
+        .boundingRect(QRect(0, 0, label->width(), 10000), Qt::TextWordWrap, text)
+        .size();
+}
+
+TEST_F(Speech, EveryPhraseFitsTheBubblesTextBoxInsideThePicture) {
+    const QLabel* box = Form5->Label1;
+    const QImage bubble = Form5->Image1->grab().toImage();
+    std::vector<std::string> texts;
+    for (int row = 0; row < rules::kChatterRows; ++row) {
+        chatter(row);
+        texts.push_back(state().Speech);
+    }
+    const QSize desktopSurvey = wrapped(box, QString::fromStdString(texts[25]));
+    EXPECT_GE(desktopSurvey.height(), 3 * box->fontMetrics().height()) << "the long phrase wraps";
+    texts.push_back(rules::aboutText(rules::creditText()));
+    for (const std::string& text : texts) {
+        const QSize size = wrapped(box, QString::fromStdString(text));
+        EXPECT_LE(size.width(), box->width()) << text;
+        EXPECT_LE(size.height(), box->height()) << text;
+    }
+    for (int y = box->y(); y < box->y() + box->height(); ++y) {
+        for (int x = box->x(); x < box->x() + box->width(); ++x) {
+            ASSERT_NE(bubble.pixelColor(x, y), QColor(255, 0, 255)) << x << "," << y;
+        }
+    }
+}
+
+TEST_F(Speech, EveryTipFitsItsLabel) {
+    const QLabel* box = Form6->Label1;
+    EXPECT_FALSE(box->text().isEmpty()) << "a first tip at creation";
+    for (int slot = 0; slot < 10; ++slot) {
+        fake.random.queued = {slot};
+        Form6->Timer1Timer();
+        const QSize size = wrapped(box, box->text());
+        EXPECT_LE(size.width(), box->width()) << slot;
+        EXPECT_LE(size.height(), box->height()) << slot;
+    }
+}
+
+TEST_F(Speech, BookButtonShowsTheClosedTipsInPlaceWithTheTipDrawnMeanwhile) {
+    const QPoint place(Form6->Left(), Form6->Top());
+    Form6->close();
+    EXPECT_FALSE(Form6->isVisible());
+    advanceTo(9999);
+    fake.random.queued = {7};
+    fake.clock.advance(1);
+    EXPECT_EQ(state().TipIndex, 7);
+    emit Form3->SpeedButton5->clicked();
+    EXPECT_TRUE(Form6->isVisible());
+    EXPECT_EQ(QPoint(Form6->Left(), Form6->Top()), place);
+    EXPECT_EQ(Form6->Label1->text(), "Фрундик был создан на Delphi7 и анимирован в 3D max5");
+    emit Form3->SpeedButton5->clicked();
+    EXPECT_FALSE(Form6->isVisible());
+}
+
+}  // namespace
