@@ -13,6 +13,7 @@
 #include "platform/SystemDialogs.h"
 #include "platform/SystemRandom.h"
 #include "platform/SystemScreen.h"
+#include "platform/SystemWindowFrames.h"
 #include "platform/TimerScheduler.h"
 #include "platform/autostart/SystemAutostart.h"
 #include "platform/sound/SystemSoundCue.h"
@@ -59,12 +60,13 @@ int runPet(int argc, char** argv) {
     platform::SystemDialogs dialogs;
     platform::SystemRandom random;
     platform::SystemApplication app;
+    platform::SystemWindowFrames frames;
     const auto autostart = platform::makeSystemAutostart(app.exePath());
     platform::Dispatcher dispatcher(dialogs, app);
     scheduler.setDispatcher(&dispatcher);
     platform::QtTimerDriver driver(scheduler, clock);
-    const platform::Services services{clock,  scheduler, dispatcher, screen, cursor,
-                                      *sound, dialogs,   random,     app,    *autostart};
+    const platform::Services services{clock,   scheduler, dispatcher, screen,     cursor, *sound,
+                                      dialogs, random,    app,        *autostart, frames};
 
     Program program(services);
     QObject::connect(&session, &platform::SessionLock::forwardRequested,

@@ -7,13 +7,15 @@
 #include "platform/EdgeSnap.h"
 #include "platform/Screen.h"
 #include "platform/WindowDecorations.h"
+#include "platform/WindowFrames.h"
 #include "platform/Workspaces.h"
 
 namespace platform {
 namespace {
 
-// What the window manager is expected to draw around a tool window, until it says what it really draws.
-constexpr QMargins kToolFrameGuess{1, 20, 1, 1};
+// The frame of a thin tool window: what a framed window expects until the window manager tells what it
+// really draws, and the least a window sized by its outer size keeps room for.
+constexpr QMargins kThinToolFrame{1, 20, 1, 1};
 
 }  // namespace
 
@@ -26,8 +28,9 @@ Form::Form(const Services& services, const QString& name, Frame frame) : service
 
 void Form::setCaption(const QString& caption) {
     caption_ = caption;
-    // An empty title would let the platform show the executable's name in the caption bar instead.
-    setWindowTitle(caption.isEmpty() ? QStringLiteral("\u200B") : caption);
+    // An empty title lets the platform or the window manager show the program's name in its place, and
+    // some window managers draw an invisible character as a box: one blank shows as nothing on all.
+    setWindowTitle(caption.isEmpty() ? QStringLiteral(" ") : caption);
 }
 
 void Form::setLeft(int left) {
@@ -61,8 +64,10 @@ QSize Form::clientSize() const {
     if (clientDesigned_) {
         return client_;
     }
-    const QMargins m = frameMargins();
-    return {outer_.width() - m.left() - m.right(), outer_.height() - m.top() - m.bottom()};
+    // On a thicker frame the content keeps what the outer size leaves inside a thin one, and the window
+    // grows.
+    const QSize outer = outer_.size();
+    return outer.shrunkBy(frameMargins()).expandedTo(outer.shrunkBy(kThinToolFrame));
 }
 
 void Form::setClientSize(int width, int height) {
@@ -81,61 +86,30 @@ void Form::moveOuterTo(QRect outer) {
     applyGeometry();
 }
 
+// The client area is placed, not the frame: a window manager puts it exactly there, whatever frame it draws,
+// and every request carries the place the program means rather than the one the toolkit last heard of.
 void Form::applyGeometry() {
-    // Qt places a framed window by its frame once it knows the frame, and before the window first exists;
-    // in between, and without a frame, it is placed by its client area.
-    const bool byFrame = frame_ != Frame::None && (!testAttribute(Qt::WA_WState_Created) || frameKnown());
-    if (!byFrame) {
-        placeByClient();
-        return;
-    }
     const QSize client = clientSize();
     margins_ = frameMargins();
     applying_ = true;
-    move(outer_.topLeft());
-    resize(std::max(1, client.width()), std::max(1, client.height()));
+    setGeometry(
+        QRect(outer_.topLeft() + QPoint(margins_.left(), margins_.top()), client.expandedTo(QSize(1, 1))));
     applying_ = false;
-}
-
-void Form::placeByClient() {
-    const QSize client = clientSize();
-    margins_ = frameMargins();
-    applying_ = true;
-    setGeometry(QRect(outer_.topLeft() + QPoint(margins_.left(), margins_.top()),
-                      QSize(std::max(1, client.width()), std::max(1, client.height()))));
-    applying_ = false;
-}
-
-QMargins Form::measuredFrame() const {
-    const QRect outer = frameGeometry();
-    const QRect client = geometry();
-    return {client.left() - outer.left(), client.top() - outer.top(), outer.right() - client.right(),
-            outer.bottom() - client.bottom()};
-}
-
-bool Form::frameKnown() const {
-    return testAttribute(Qt::WA_WState_Created) && !measuredFrame().isNull();
 }
 
 QMargins Form::frameMargins() const {
     if (frame_ == Frame::None) {
         return {};
     }
-    if (frameKnown()) {
-        return measuredFrame();
-    }
-    return QApplication::platformName() == QLatin1String("offscreen") ? QMargins() : kToolFrameGuess;
+    return services_.frames.frameOf(*this).value_or(kThinToolFrame);
 }
 
 void Form::adoptWindowManagerGeometry() {
     if (applying_ || !isVisible()) {
         return;
     }
-    // A frameless window never moves but by the program; a framed one may be placed or dragged.
-    if (frame_ != Frame::None) {
-        outer_.moveTopLeft(frameGeometry().topLeft());
-    }
-    // Once the window manager tells what it really draws, the designed size (outer or client) is kept.
+    // Once the window manager tells what it really draws, the window goes where the program put it and
+    // keeps its designed size (outer or client), counting that frame.
     const QMargins m = frameMargins();
     if (m != margins_) {
         if (clientDesigned_) {
@@ -143,7 +117,15 @@ void Form::adoptWindowManagerGeometry() {
         }
         applyGeometry();
         frameMeasured();
+        return;
     }
+    // A frameless window never moves but by the program; a framed one may be placed or dragged.
+    if (frame_ == Frame::None) {
+        return;
+    }
+    // Where the window really is: the toolkit may have been told a wrong place, which its next resize
+    // would move the window to, were the true place not asked for.
+    outer_.moveTopLeft(services_.frames.clientOrigin(*this) - QPoint(m.left(), m.top()));
 }
 
 void Form::moveEvent(QMoveEvent* event) {
@@ -164,6 +146,7 @@ void Form::showEvent(QShowEvent* event) {
     if (frame_ != Frame::None) {
         requestCaptionWithoutButtons(this, frame_ == Frame::ToolWindowWithClose);
     }
+    requestNoTaskbarButton(this);
     applyOpacity();
     if (keyOn_) {
         refreshShape();
@@ -223,8 +206,7 @@ void Form::applyFlags() {
     const bool wasVisible = isVisible();
     setWindowFlags(flags);
     if (wasVisible) {
-        // Qt would place the window made anew by the old frame.
-        placeByClient();
+        applyGeometry();
         show();
     }
 }

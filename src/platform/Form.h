@@ -14,6 +14,8 @@ namespace platform {
 // the window manager draws it), client size, whole-window opacity 0..255, a colour key, stay on top, the
 // frame kind and edge snap. Geometry set by the program is the truth that Left()/Top() read back at once;
 // the window manager's placement and the user's drags of a framed window are taken over as they come.
+// A window sized by its outer size keeps at least the client area that size leaves inside a thin tool-window
+// frame: on a thicker frame it is larger on the screen than Width() and Height(), which stay as set.
 class Form : public QWidget {
     Q_OBJECT
 
@@ -100,13 +102,10 @@ protected:
 private:
     void moveOuterTo(QRect outer);
     void applyGeometry();
-    void placeByClient();
     void applyFlags();
     void applyOpacity();
     void applyKey();
     QMargins frameMargins() const;
-    QMargins measuredFrame() const;
-    bool frameKnown() const;
     QSize clientSize() const;
     void adoptWindowManagerGeometry();
 

@@ -12,6 +12,7 @@ class Random;
 class Screen;
 class SoundCue;
 class TimerScheduler;
+class WindowFrames;
 
 // What the windows need of the system, passed in: the real services in the program, doubles in tests.
 struct Services {
@@ -25,6 +26,7 @@ struct Services {
     Random& random;
     Application& app;
     Autostart& autostart;
+    const WindowFrames& frames;
 };
 
 }  // namespace platform

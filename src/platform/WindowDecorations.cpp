@@ -7,6 +7,9 @@ namespace platform {
 
 void requestCaptionWithoutButtons(QWidget*, bool) {}
 
+// A tool window has no task-bar button there.
+void requestNoTaskbarButton(QWidget*) {}
+
 }  // namespace platform
 #else
 #include "platform/x11/Xcb.h"
@@ -39,6 +42,20 @@ void requestCaptionWithoutButtons(QWidget* window, bool withClose) {
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, x11::windowOf(window), hints, hints, 32,
                         static_cast<std::uint32_t>(value.size()), value.data());
     xcb_flush(c);
+}
+
+// The state of a window about to be mapped is its own property, which Qt adds its states to when it maps it.
+void requestNoTaskbarButton(QWidget* window) {
+    xcb_connection_t* c = x11::connection();
+    const xcb_atom_t state = x11::atom(c, "_NET_WM_STATE");
+    if (state == XCB_ATOM_NONE) {
+        return;
+    }
+    for (const char* name : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
+        if (const xcb_atom_t skip = x11::atom(c, name); skip != XCB_ATOM_NONE) {
+            x11::addToAtomList(c, x11::windowOf(window), state, skip);
+        }
+    }
 }
 
 }  // namespace platform

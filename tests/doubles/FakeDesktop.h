@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QWidget>
 
 #include "platform/Cursor.h"
 #include "platform/Screen.h"
+#include "platform/WindowFrames.h"
 
 class FakeScreen : public platform::Screen {
 public:
@@ -21,4 +24,13 @@ class FakeCursor : public platform::Cursor {
 public:
     QPoint pos() const override { return at; }
     QPoint at;
+};
+
+// Every framed window gets the same frame, known from the start; none, as on the offscreen platform, unless
+// a test draws one.
+class FakeWindowFrames : public platform::WindowFrames {
+public:
+    std::optional<QMargins> frameOf(const QWidget&) const override { return frame; }
+    QPoint clientOrigin(const QWidget& window) const override { return window.geometry().topLeft(); }
+    QMargins frame;
 };

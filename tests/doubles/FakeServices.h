@@ -22,12 +22,13 @@ struct FakeServices {
     platform::TimerScheduler scheduler{clock};
     FakeScreen screen;
     FakeCursor cursor;
+    FakeWindowFrames frames;
     RecordingSound sound{clock};
     FakeDialogs dialogs{clock};
     ScriptedRandom random;
     FakeApplication app;
     FakeAutostart autostart;
     platform::Dispatcher dispatcher{dialogs, app};
-    platform::Services services{clock, scheduler, dispatcher, screen, cursor,
-                                sound, dialogs,   random,     app,    autostart};
+    platform::Services services{clock,   scheduler, dispatcher, screen,    cursor, sound,
+                                dialogs, random,    app,        autostart, frames};
 };

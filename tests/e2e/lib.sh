@@ -148,10 +148,12 @@ xvfb_answers() {
     return 1
 }
 
-# The window manager: openbox, or the one E2E_WM names (openbox, icewm).
+# The window manager: openbox, or icewm with its task bar; a test that wants IceWM sets E2E_WM before
+# start_desktop. Each runs with a fixed configuration of the tests' own, so frames have known sizes.
 E2E_WM=${E2E_WM:-openbox}
 
-# Openbox has been seen, rarely, to fail to open a display that had just answered: it is started again.
+# A window manager has been seen, rarely, to fail to open a display that had just answered: it is started
+# again.
 window_manager_running() {
     if ! is_running "$WM_PID"; then
         ((WM_STARTS < 3)) || fail "$E2E_WM exited: $(cat "$E2E_TMP/wm.log")"
@@ -165,7 +167,12 @@ start_window_manager() {
     WM_STARTS=$((${WM_STARTS:-0} + 1))
     case $E2E_WM in
         openbox) openbox --sm-disable --config-file "$E2E_DIR/openbox-rc.xml" >"$E2E_TMP/wm.log" 2>&1 3>&- & ;;
-        icewm) icewm >"$E2E_TMP/wm.log" 2>&1 3>&- & ;;
+        icewm)
+            # Its own empty directory, so no user's preferences or theme choice reach it.
+            mkdir -p "$E2E_TMP/icewm"
+            ICEWM_PRIVCFG=$E2E_TMP/icewm icewm --config="$E2E_DIR/icewm-preferences" --theme=default \
+                >"$E2E_TMP/wm.log" 2>&1 3>&- &
+            ;;
         *) fail "no window manager $E2E_WM" ;;
     esac
     WM_PID=$!

@@ -48,6 +48,14 @@ wait_until -t 3 panel_faded_in
 eval "$(window_geometry "$(pet_window panel)")"
 expect_eq "panel's outer size" 262x163 "${OUTER_W}x$OUTER_H"
 
+# A window without a caption is named by one blank, in both the names a window manager may read.
+names() {
+    xprop -id "$1" -notype _NET_WM_NAME WM_NAME | paste -sd ' '
+}
+for role in character tips; do
+    expect_eq "$role's names" '_NET_WM_NAME = " " WM_NAME = " "' "$(names "$(pet_window "$role")")"
+done
+
 eval "$(window_geometry "$(pet_window character)")"
 expect_eq "character's size" 72x72 "${OUTER_W}x$OUTER_H"
 

@@ -32,6 +32,9 @@ xcb_window_t rootWindow(xcb_connection_t* c) {
 }
 
 xcb_atom_t atom(xcb_connection_t* c, const char* name) {
+    if (!c) {
+        return XCB_ATOM_NONE;
+    }
     const std::string_view text(name);
     const auto cookie = xcb_intern_atom(c, 0, static_cast<std::uint16_t>(text.size()), name);
     const auto answer = reply(xcb_intern_atom_reply(c, cookie, nullptr));

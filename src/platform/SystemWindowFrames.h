@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/WindowFrames.h"
+
+namespace platform {
+
+// The frames as the toolkit learns them from the window manager; the places as the window system has them.
+class SystemWindowFrames : public WindowFrames {
+public:
+    std::optional<QMargins> frameOf(const QWidget& window) const override;
+    QPoint clientOrigin(const QWidget& window) const override;
+};
+
+}  // namespace platform

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QMargins>
+#include <QPoint>
+#include <optional>
+
+class QWidget;
+
+namespace platform {
+
+// What the window manager draws around the program's framed windows, and where it really put them.
+class WindowFrames {
+public:
+    virtual ~WindowFrames() = default;
+    // The frame around a top-level window, as the window manager has told it; nullopt until it has,
+    // which on some systems is only once the window is on the screen.
+    virtual std::optional<QMargins> frameOf(const QWidget& window) const = 0;
+    // Where the window's client area lies on the screen. The toolkit's own idea of it can be wrong: a
+    // window manager may report a place off by its frame when it maps a window.
+    virtual QPoint clientOrigin(const QWidget& window) const = 0;
+};
+
+}  // namespace platform
