@@ -10,6 +10,7 @@
 #include "ProgramFixture.h"
 #include "Unit1.h"
 #include "Unit3.h"
+#include "Unit4.h"
 #include "Unit6.h"
 
 namespace {
@@ -118,6 +119,24 @@ TEST_F(Stealth, TheMouseOverTheButtonClosesTheMenusButKeepsItFaint) {
     Form3->setAlphaBlendValue(100);
     hover(Form3->Button7);
     EXPECT_EQ(Form3->AlphaBlendValue(), 255);
+}
+
+// The presets that give the panel an opacity give it in stealth mode too, and the mouse over the button
+// leaves it so until the mode ends; full transparency leaves the faint button faint.
+TEST_F(Stealth, PresetsMakeTheButtonOpaqueUntilTheModeEnds) {
+    Form3->Button19->click();
+    Form3->Button3->click();
+    Form4->presetClick(rules::Transparency::Full);
+    EXPECT_EQ(Form3->AlphaBlendValue(), 150);
+    for (const rules::Transparency preset : {rules::Transparency::Semi, rules::Transparency::None}) {
+        Form3->setAlphaBlendValue(150);
+        Form4->presetClick(preset);
+        hover(Form3->Button3);
+        EXPECT_EQ(Form3->AlphaBlendValue(), 255) << static_cast<int>(preset);
+    }
+    Form3->Button3->click();
+    Form3->Button3->click();
+    EXPECT_EQ(Form3->AlphaBlendValue(), 150);
 }
 
 TEST_F(Stealth, TheTimersRunOnAndTheCreatureKeepsWalking) {
