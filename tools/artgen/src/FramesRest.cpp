@@ -58,6 +58,7 @@ void eatPorridge(QPainter& p, int step) {
     const QPointF grip = spoon.tip - along * 12;
 
     Look look = standing({38, 35}, 18);
+    look.cap = false;
     look.gaze = {lerp(-1, -0.2, progress(step)), lerp(0.9, 0.2, progress(step))};
     look.eyes = step == 4 ? Eyes::Happy : Eyes::Open;
     look.mouth = step < 2 ? Mouth::Smile : (step < 4 ? Mouth::Open : Mouth::Chew);
@@ -74,6 +75,7 @@ void eatPorridge(QPainter& p, int step) {
         q.translate(19, 46.5);
         props::porridgeBowl(q);
         q.restore();
+        drawLooseCap(q, {56, 54.5}, 8, 0, 1);
         q.save();
         q.translate(grip);
         q.rotate(spoon.angle);
