@@ -6,8 +6,6 @@
 
 namespace {
 
-const QColor kBackground(0x12, 0x34, 0x56);
-
 bool onBorder(const QImage& image, int x, int y) {
     return x == 0 || y == 0 || x == image.width() - 1 || y == image.height() - 1;
 }

@@ -7,8 +7,6 @@ using platform::PictureBox;
 
 namespace {
 
-const QColor kBackground(0x12, 0x34, 0x56);
-
 QImage filled(QSize size, const QColor& color) {
     QImage image(size, QImage::Format_RGB32);
     image.fill(color);

@@ -5,9 +5,12 @@
 #include <QPalette>
 #include <QWidget>
 
+// A colour no control paints, so that pixels left undrawn stand out.
+inline const QColor kBackground(0x12, 0x34, 0x56);
+
 // What the widget's own paint puts over a background of the given colour (no window background, no
 // children), so pixels it leaves undrawn keep that colour.
-inline QImage rendered(QWidget& w, const QColor& background = QColor(0x12, 0x34, 0x56)) {
+inline QImage rendered(QWidget& w, const QColor& background = kBackground) {
     QImage image(w.size(), QImage::Format_ARGB32);
     image.fill(background);
     w.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
