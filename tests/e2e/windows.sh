@@ -8,10 +8,11 @@ start_pet
 eval "$(window_state "$(pet_window panel)")"
 panel_opacity_at_start=$OPACITY
 
-# The creature starts walking about a second after start, so its starting point is read first.
+# The creature starts walking about a second after start, so its starting point is read first; on a slow
+# machine the look may come after its first step, 12 px up and to the left.
 eval "$(window_geometry "$(pet_window character)")"
-expect_between "character's left at start" 0 923 "$OUTER_X"
-expect_between "character's top at start" 0 667 "$OUTER_Y"
+expect_between "character's left at start" -12 923 "$OUTER_X"
+expect_between "character's top at start" -12 667 "$OUTER_Y"
 
 # role       on top  framed  opacity  type                          buttons it asks for
 shown_windows='
