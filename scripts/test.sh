@@ -9,7 +9,7 @@ sanitized="${FRUND_SANITIZE_BUILD_DIR:-$here/build-sanitize}"
 bash "$here/scripts/build.sh"
 ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 300
 
-cmake -S "$here" -B "$sanitized" -DCMAKE_BUILD_TYPE=Debug -DFRUND_SANITIZE=ON >/dev/null
+cmake -S "$here" -B "$sanitized" -DCMAKE_BUILD_TYPE=Debug -DFRUND_SANITIZE=ON -DCMAKE_UNITY_BUILD=ON >/dev/null
 cmake --build "$sanitized" --parallel "$(nproc)"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir "$sanitized" --output-on-failure --parallel "$(nproc)" --timeout 300 --label-exclude e2e
