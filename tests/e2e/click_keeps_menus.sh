@@ -9,12 +9,7 @@ start_desktop
 start_pet
 panel=$(pet_window panel)
 
-panel_opaque() {
-    eval "$(window_state "$panel")"
-    echo "panel opacity $OPACITY"
-    ((OPACITY == 255))
-}
-wait_until -t 3 panel_opaque
+wait_until -t 3 opaque "$panel"
 # The dock moves the panel 100 ms after start; it stays put from then on.
 sleep 0.3
 eval "$(window_geometry "$panel")"

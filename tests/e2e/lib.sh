@@ -344,6 +344,13 @@ window_state() {
     printf 'NAME=%q\n' "$(window_name "$1")"
 }
 
+# opaque ID: the window has faded in to full opacity.
+opaque() {
+    eval "$(window_state "$1")"
+    echo "opacity $OPACITY"
+    ((OPACITY == 255))
+}
+
 start_pet() {
     [[ -x $FRUND ]] || fail "no pet binary at $FRUND (CTest sets FRUND)"
     "$FRUND" >"$PET_LOG" 2>&1 3>&- &

@@ -21,12 +21,7 @@ start_pet
 panel=$(pet_window panel)
 character=$(pet_window character)
 
-panel_opaque() {
-    eval "$(window_state "$panel")"
-    echo "the panel's opacity is $OPACITY"
-    ((OPACITY == 255))
-}
-wait_until -t 3 panel_opaque
+wait_until -t 3 opaque "$panel"
 eval "$(window_geometry "$panel")"
 PANEL_X=$CLIENT_X PANEL_Y=$CLIENT_Y
 
