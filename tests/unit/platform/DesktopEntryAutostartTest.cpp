@@ -102,6 +102,15 @@ protected:
     QStringList autostartFiles() const {
         return QDir(autostartDir()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
     }
+    // The boxes the default error report shows when the write runs as a handler, under the title "Фрундик".
+    static std::vector<ShownBox> boxesShownBy(const std::function<void()>& write) {
+        VirtualClock clock;
+        FakeDialogs dialogs{clock};
+        FakeApplication app;
+        app.setTitle(QStringLiteral("Фрундик"));
+        platform::Dispatcher(dialogs, app).run(write);
+        return dialogs.shown;
+    }
 
     QTemporaryDir root;
     QString configHome;
@@ -211,19 +220,12 @@ TEST_P(AutostartFailure, GoesThroughTheDefaultErrorReport) {
         QFile file(blocker);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
-    VirtualClock clock;
-    FakeDialogs dialogs{clock};
-    FakeApplication app;
-    app.setTitle(QStringLiteral("фрунДик"));
-    const platform::Dispatcher dispatcher(dialogs, app);
     platform::DesktopEntryAutostart autostart(QStringLiteral("/opt/frund/frund"));
     const std::vector<std::function<void()>> writes{[&] { autostart.enable(); },
                                                     [&] { autostart.disable(); }};
     for (const auto& write : writes) {
-        dialogs.shown.clear();
-        dispatcher.run(write);
-        EXPECT_EQ(dialogs.shown,
-                  (std::vector<ShownBox>{{QStringLiteral("фрунДик"), GetParam().shown, true}}));
+        EXPECT_EQ(boxesShownBy(write),
+                  (std::vector<ShownBox>{{QStringLiteral("Фрундик"), GetParam().shown, true}}));
     }
 }
 
@@ -257,20 +259,15 @@ private:
 };
 
 TEST_F(DesktopEntryAutostart, AFullDiskReportsTheFailureAndLeavesTheOldEntryWhole) {
-    VirtualClock clock;
-    FakeDialogs dialogs{clock};
-    FakeApplication app;
-    app.setTitle(QStringLiteral("Фрундик"));
-    const platform::Dispatcher dispatcher(dialogs, app);
     platform::DesktopEntryAutostart autostart(QStringLiteral("/opt/frund/frund"));
     autostart.enable();
+    std::vector<ShownBox> shown;
     {
         const FullDisk full(16);
-        dispatcher.run([&] { autostart.disable(); });
+        shown = boxesShownBy([&] { autostart.disable(); });
     }
-    EXPECT_EQ(dialogs.shown,
-              (std::vector<ShownBox>{
-                  {QStringLiteral("Фрундик"), QStringLiteral("Failed to set data for 'frund.exe'."), true}}));
+    EXPECT_EQ(shown, (std::vector<ShownBox>{{QStringLiteral("Фрундик"),
+                                             QStringLiteral("Failed to set data for 'frund.exe'."), true}}));
     const auto entry = readEntry(entryPath());
     ASSERT_TRUE(entry);
     EXPECT_FALSE(entry->hidden);
