@@ -31,9 +31,15 @@ void Timer::setEnabled(bool on) {
 }
 
 void Timer::restartCountdown() {
-    int period = interval_ < kGranularityMs ? kGranularityMs : interval_;
-    due_ = scheduler_.clock().now() + period;
+    due_ = scheduler_.clock().now() + period();
     scheduler_.changed();
+}
+
+void Timer::advanceCountdown(Millis now) {
+    due_ += period();
+    if (TimerScheduler::stepOf(due_) <= now) {
+        due_ = now + period();
+    }
 }
 
 }  // namespace platform

@@ -19,6 +19,10 @@ class TimerScheduler;
 //  5. A period shorter than the granularity (kGranularityMs) ticks at the granularity.
 //  6. Ticks go on while a modal box runs its own loop: handlers then run nested inside the one that
 //     showed the box, the same timer's handler included.
+//  7. Time runs in steps of kGranularityMs: a tick is delivered at the start of the step its due time falls
+//     in, and one wake-up delivers every tick of that step, in creation order.
+//  8. No drift: each due time is the previous one plus the period, however late that tick ran. Only a late
+//     tick that has missed the next due time too starts the countdown afresh, from its own delivery.
 class Timer {
 public:
     static constexpr int kGranularityMs = 10;
@@ -35,12 +39,16 @@ public:
 
     // True while the timer will tick: enabled with a non-zero period.
     bool running() const { return enabled_ && interval_ != 0; }
-    // When the next tick falls due; meaningful only while running().
+    // When the next tick falls due (it is delivered at the start of that step); meaningful only while
+    // running().
     Millis dueAt() const { return due_; }
 
 private:
     friend class TimerScheduler;
+    int period() const { return interval_ < kGranularityMs ? kGranularityMs : interval_; }
     void restartCountdown();
+    // After a tick delivered at now: the next due time, from the last one (rule 8).
+    void advanceCountdown(Millis now);
 
     TimerScheduler& scheduler_;
     int interval_;
