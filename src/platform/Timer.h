@@ -19,8 +19,9 @@ class TimerScheduler;
 //  5. A period shorter than the granularity (kGranularityMs) ticks at the granularity.
 //  6. Ticks go on while a modal box runs its own loop: handlers then run nested inside the one that
 //     showed the box, the same timer's handler included.
-//  7. Time runs in steps of kGranularityMs: a tick is delivered at the start of the step its due time falls
-//     in, and one wake-up delivers every tick of that step, in creation order.
+//  7. A countdown counts from the start of the kGranularityMs step in which it starts, so the ticks of all
+//     timers whose periods are whole steps fall on steps: one wake-up delivers every tick due at that moment,
+//     in creation order.
 //  8. No drift: each due time is the previous one plus the period, however late that tick ran. Only a late
 //     tick that has missed the next due time too starts the countdown afresh, from its own delivery.
 class Timer {
@@ -39,8 +40,7 @@ public:
 
     // True while the timer will tick: enabled with a non-zero period.
     bool running() const { return enabled_ && interval_ != 0; }
-    // When the next tick falls due (it is delivered at the start of that step); meaningful only while
-    // running().
+    // When the next tick falls due; meaningful only while running().
     Millis dueAt() const { return due_; }
 
 private:

@@ -9,11 +9,6 @@ namespace platform {
 
 TimerScheduler::TimerScheduler(const Clock& clock) : clock_(clock) {}
 
-Millis TimerScheduler::stepOf(Millis t) {
-    const Millis rest = t % Timer::kGranularityMs;
-    return t - (rest < 0 ? rest + Timer::kGranularityMs : rest);
-}
-
 void TimerScheduler::add(Timer* timer) {
     timers_.push_back(timer);
 }
@@ -47,14 +42,13 @@ std::optional<Millis> TimerScheduler::nextDue() const {
             earliest = t->due_;
         }
     }
-    return earliest ? std::optional<Millis>(stepOf(*earliest)) : std::nullopt;
+    return earliest;
 }
 
 Timer* TimerScheduler::nextToDeliver(Millis now, unsigned pass) const {
     Timer* next = nullptr;
     for (Timer* t : timers_) {
-        const Millis step = stepOf(t->due_);
-        if (t->running() && step <= now && t->lastPass_ != pass && (!next || step < stepOf(next->due_))) {
+        if (t->running() && t->due_ <= now && t->lastPass_ != pass && (!next || t->due_ < next->due_)) {
             next = t;
         }
     }

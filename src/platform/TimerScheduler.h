@@ -43,7 +43,7 @@ public:
     // so that a modal box opened inside a handler still gets its ticks.
     void announce();
 
-    // Delivers every tick whose step has come, once per timer: step by step, in creation order within a step.
+    // Delivers every tick due by now, once per timer, in order of due time (creation order on ties).
     // Re-entrant: a handler that runs a nested loop (a modal box) may call it again.
     void deliverDue();
 

@@ -205,15 +205,21 @@ const LateTick kLateTicks[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, LateTicks, ::testing::ValuesIn(kLateTicks),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(TimerFacility, OneWakeUpServesTheWholeStepInCreationOrder) {
+TEST_F(TimerFacility, TimersStartedWithinOneStepTickTogetherInCreationOrder) {
     std::vector<std::pair<char, Millis>> ticks;
     auto record = [&](char name) { return [&ticks, this, name] { ticks.emplace_back(name, clock.now()); }; };
-    Timer a(scheduler, 58, record('a'));
+    clock.busy(3);
+    Timer a(scheduler, 50, record('a'));
+    Timer late(scheduler, 150, record('L'));
+    clock.busy(6);
     Timer b(scheduler, 50, record('b'));
-    Timer c(scheduler, 60, record('c'));
+    clock.busy(3);
+    Timer c(scheduler, 50, record('c'));
     EXPECT_EQ(scheduler.nextDue(), 50);
-    clock.advance(60);
-    EXPECT_EQ(ticks, (std::vector<std::pair<char, Millis>>{{'a', 50}, {'b', 50}, {'c', 60}}));
+    late.setInterval(40);  // counts from 10
+    clock.advance(95);
+    using Ticks = std::vector<std::pair<char, Millis>>;
+    EXPECT_EQ(ticks, (Ticks{{'a', 50}, {'L', 50}, {'b', 50}, {'c', 60}, {'L', 90}, {'a', 100}, {'b', 100}}));
 }
 
 TEST_F(TimerFacility, DriverIsToldOnlyWhenTheNextWakeUpMoves) {
