@@ -13,12 +13,15 @@ rounds=${2:-3}
 
 bash "$here/bench/setup.sh"
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DFRUND_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" --parallel "$(nproc)" >/dev/null
+cmake --build "$build" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" >/dev/null
 # shellcheck disable=SC2046
 g++ -std=c++20 -O2 -Wall -Wextra -Werror "$here/bench/watch.cpp" -o "$build/watch" $(pkg-config --cflags --libs xcb)
 
-# The end-to-end tests' desktop: a private Xvfb with openbox, stopped on exit.
+# The end-to-end tests' desktop: a private Xvfb with openbox, stopped on exit; its files in the bench's own
+# build directory, where nothing that clears /tmp reaches them during the long run.
 FRUND=$build/bin/frund
+export TMPDIR=$build/tmp
+mkdir -p "$TMPDIR"
 source "$here/tests/e2e/lib.sh"
 start_desktop
 results=$E2E_TMP/results
@@ -36,12 +39,12 @@ run() {
 
 subjects=("pet, Tempo 3" "pet, Tempo 6")
 for ((round = 1; round <= rounds; round++)); do
-    run "pet, Tempo 3" 150 72x72 env FRUND_TEMPO=3 "$FRUND"
+    FRUND_TEMPO=3 run "pet, Tempo 3" 150 72x72 "$FRUND"
     if command -v oneko >/dev/null; then
         run oneko 0 32x32 oneko
         ((round > 1)) || subjects=(oneko "${subjects[@]}")
     fi
-    run "pet, Tempo 6" 10 72x72 env FRUND_TEMPO=6 "$FRUND"
+    FRUND_TEMPO=6 run "pet, Tempo 6" 10 72x72 "$FRUND"
 done
 
 # The median of each key over the runs of one subject, as one table row.
@@ -65,7 +68,8 @@ medians() {
 }
 
 echo
-echo "Medians of $rounds runs of $seconds s on $(uname -m), $(nproc) cores, $(date +%F):"
+cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1)
+echo "Medians of $rounds runs of $seconds s, $(date +%F), on ${cpu:-$(uname -m)} ($(nproc) cores):"
 echo
 echo "| | CPU s | wake-ups/s | peak RSS MB | exec → mapped ms | moves/tick | tick mean ms | tick p99 dev ms |"
 echo "|---|---|---|---|---|---|---|---|"
