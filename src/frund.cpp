@@ -37,10 +37,6 @@ void applyTempoFromEnvironment(CreatureState& state) {
     state.Tempo = tempo;
 }
 
-}  // namespace
-
-namespace {
-
 // The icon at the sizes window managers and task bars ask for, each made for its size.
 QIcon programIcon() {
     QIcon icon;
