@@ -17,8 +17,25 @@
 #include "platform/TimerScheduler.h"
 #include "platform/autostart/SystemAutostart.h"
 #include "platform/sound/SystemSoundCue.h"
+#include "rules/Rhythm.h"
 
 namespace {
+
+// FRUND_TEMPO=1..6 starts the pet at that pace instead of 3, so that a benchmark can measure every pace
+// without clicking through the options window. Nothing else reads it.
+void applyTempoFromEnvironment(CreatureState& state) {
+    const QByteArray value = qgetenv("FRUND_TEMPO");
+    if (value.isEmpty()) {
+        return;
+    }
+    bool ok = false;
+    const int tempo = value.toInt(&ok);
+    if (!ok || !rules::rhythmPeriods(tempo)) {
+        std::fprintf(stderr, "FRUND_TEMPO must be 1 to 6, not \"%s\"; starting at 3\n", value.constData());
+        return;
+    }
+    state.Tempo = tempo;
+}
 
 // The icon at the sizes window managers and task bars ask for, each made for its size.
 QIcon programIcon() {
@@ -69,6 +86,7 @@ int runPet(int argc, char** argv) {
                                       dialogs, random,    app,        *autostart, frames};
 
     Program program(services);
+    applyTempoFromEnvironment(program.State);
     QObject::connect(&session, &platform::SessionLock::forwardRequested,
                      [&] { dispatcher.run([&] { program.bringForward(); }); });
     program.showMainWindow();

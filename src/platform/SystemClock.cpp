@@ -1,22 +1,25 @@
 #include "platform/SystemClock.h"
 
+#include <QAbstractEventDispatcher>
 #include <algorithm>
 
 #include "platform/TimerScheduler.h"
 
 namespace platform {
 
-QtTimerDriver::QtTimerDriver(TimerScheduler& scheduler, const Clock& clock)
-    : scheduler_(scheduler), clock_(clock) {
+QtTimerDriver::QtTimerDriver(TimerScheduler& scheduler, const Clock& clock) : clock_(clock) {
     engine_.setSingleShot(true);
     engine_.setTimerType(Qt::PreciseTimer);
-    connect(&engine_, &QTimer::timeout, this, [this] { scheduler_.deliverDue(); });
-    scheduler_.setOnScheduleChanged([this] { rearm(); });
-    rearm();
+    connect(&engine_, &QTimer::timeout, this, [&scheduler] { scheduler.deliverDue(); });
+    // A modal box opened by a handler runs its own loop before the delivery that called the handler ends.
+    if (auto* loop = QAbstractEventDispatcher::instance()) {
+        connect(loop, &QAbstractEventDispatcher::aboutToBlock, this, [&scheduler] { scheduler.announce(); });
+    }
+    scheduler.setOnScheduleChanged([this](std::optional<Millis> due) { arm(due); });
+    arm(scheduler.nextDue());
 }
 
-void QtTimerDriver::rearm() {
-    const auto due = scheduler_.nextDue();
+void QtTimerDriver::arm(std::optional<Millis> due) {
     if (!due) {
         engine_.stop();
         return;

@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
+#include <optional>
 
 #include "platform/Clock.h"
 
@@ -19,17 +20,16 @@ private:
     QElapsedTimer elapsed_;
 };
 
-// Drives the scheduler from the message loop: one single-shot QTimer armed for the earliest due time, so
-// nothing polls. Ticks that fell due while the thread was held come out together once it is free, and a
-// modal box's own loop keeps them coming.
+// Drives the scheduler from the message loop: one single-shot QTimer, armed only when the scheduler's next
+// wake-up time changes, so nothing polls. Ticks that fell due while the thread was held come out together
+// once it is free, and a modal box's own loop keeps them coming.
 class QtTimerDriver : public QObject {
 public:
     QtTimerDriver(TimerScheduler& scheduler, const Clock& clock);
 
 private:
-    void rearm();
+    void arm(std::optional<Millis> due);
 
-    TimerScheduler& scheduler_;
     const Clock& clock_;
     QTimer engine_;
 };

@@ -4,6 +4,16 @@
 
 namespace platform {
 
+namespace {
+
+// The start of the step of the facility's granularity that holds time t.
+Millis stepOf(Millis t) {
+    const Millis rest = t % Timer::kGranularityMs;
+    return t - (rest < 0 ? rest + Timer::kGranularityMs : rest);
+}
+
+}  // namespace
+
 Timer::Timer(TimerScheduler& scheduler, int intervalMs, std::function<void()> onTimer, bool enabled)
     : scheduler_(scheduler), interval_(intervalMs), enabled_(enabled), onTimer_(std::move(onTimer)) {
     scheduler_.add(this);
@@ -31,9 +41,15 @@ void Timer::setEnabled(bool on) {
 }
 
 void Timer::restartCountdown() {
-    int period = interval_ < kGranularityMs ? kGranularityMs : interval_;
-    due_ = scheduler_.clock().now() + period;
+    due_ = stepOf(scheduler_.clock().now()) + period();
     scheduler_.changed();
+}
+
+void Timer::advanceCountdown(Millis now) {
+    due_ += period();
+    if (due_ <= now) {
+        due_ = stepOf(now) + period();
+    }
 }
 
 }  // namespace platform

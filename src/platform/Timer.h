@@ -19,6 +19,11 @@ class TimerScheduler;
 //  5. A period shorter than the granularity (kGranularityMs) ticks at the granularity.
 //  6. Ticks go on while a modal box runs its own loop: handlers then run nested inside the one that
 //     showed the box, the same timer's handler included.
+//  7. A countdown counts from the start of the kGranularityMs step in which it starts, so the ticks of all
+//     timers whose periods are whole steps fall on steps: one wake-up delivers every tick due at that moment,
+//     in creation order.
+//  8. No drift: each due time is the previous one plus the period, however late that tick ran. Only a late
+//     tick that has missed the next due time too starts the countdown afresh, from its own delivery.
 class Timer {
 public:
     static constexpr int kGranularityMs = 10;
@@ -40,7 +45,10 @@ public:
 
 private:
     friend class TimerScheduler;
+    int period() const { return interval_ < kGranularityMs ? kGranularityMs : interval_; }
     void restartCountdown();
+    // After a tick delivered at now: the next due time, from the last one (rule 8).
+    void advanceCountdown(Millis now);
 
     TimerScheduler& scheduler_;
     int interval_;

@@ -12,8 +12,8 @@ class Timer;
 class Dispatcher;
 
 // Owns the list of live timers and delivers their ticks. It holds no thread and no Qt timer of its own:
-// a driver (QtTimerDriver in the program, the virtual clock in tests) asks it for the earliest due time
-// and calls deliverDue() when that time has come.
+// a driver (QtTimerDriver in the program, the virtual clock in tests) is told when to wake up next and
+// calls deliverDue() when that time has come.
 class TimerScheduler {
 public:
     explicit TimerScheduler(const Clock& clock);
@@ -25,11 +25,23 @@ public:
     // Every handler runs through the dispatcher when one is set, so an exception reaches the error report.
     void setDispatcher(Dispatcher* dispatcher) { dispatcher_ = dispatcher; }
 
-    // Called whenever the earliest due time may have changed (a timer set, started, stopped or delivered).
-    void setOnScheduleChanged(std::function<void()> callback) { onChanged_ = std::move(callback); }
+    // The start of the step of the facility's granularity that holds time t.
+    static Millis stepOf(Millis t);
 
-    // The earliest due time among running timers, if any runs.
+    // When the driver should wake up next: the step in which the earliest running timer falls due, if any
+    // runs.
     std::optional<Millis> nextDue() const;
+
+    // Told the next wake-up time (none: nothing runs) each time it differs from the one last told, and after
+    // each delivery, which uses up a one-shot alarm.
+    void setOnScheduleChanged(std::function<void(std::optional<Millis>)> callback) {
+        onChanged_ = std::move(callback);
+    }
+
+    // Tells the driver the next wake-up time if it has changed. Timer changes outside a delivery call it at
+    // once and a delivery calls it when it is done; a driver calls it too when the thread is about to wait,
+    // so that a modal box opened inside a handler still gets its ticks.
+    void announce();
 
     // Delivers every tick due by now, once per timer, in order of due time (creation order on ties).
     // Re-entrant: a handler that runs a nested loop (a modal box) may call it again.
@@ -40,12 +52,16 @@ private:
     void add(Timer* timer);
     void remove(Timer* timer);
     void changed();
+    Timer* nextToDeliver(Millis now, unsigned pass) const;
+    void run(Timer& timer);
 
     const Clock& clock_;
     Dispatcher* dispatcher_ = nullptr;
-    std::function<void()> onChanged_;
+    std::function<void(std::optional<Millis>)> onChanged_;
+    std::optional<Millis> announced_;
     std::vector<Timer*> timers_;
     unsigned passes_ = 0;
+    int delivering_ = 0;
 };
 
 }  // namespace platform

@@ -1,13 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <QEventLoop>
+#include <QTimer>
 #include <memory>
+#include <optional>
+#include <ostream>
 #include <stdexcept>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "FakeApplication.h"
 #include "FakeDialogs.h"
 #include "VirtualClock.h"
 #include "platform/Dispatcher.h"
+#include "platform/SystemClock.h"
 #include "platform/Timer.h"
 #include "platform/TimerScheduler.h"
 
@@ -166,6 +173,86 @@ TEST_F(TimerFacility, HandlerMayDestroyItsOwnOrAnotherTimer) {
     EXPECT_EQ(a, nullptr);
 }
 
+struct LateTick {
+    const char* name;
+    Millis heldMs;  // the thread is held from 90 for this long
+    std::vector<Millis> ticks;
+};
+
+void PrintTo(const LateTick& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LateTicks : public TimerFacility, public ::testing::WithParamInterface<LateTick> {};
+
+TEST_P(LateTicks, KeepTheirBeatUnlessTheyMissedTheNextOneToo) {
+    std::unique_ptr<Timer> holder;
+    holder = std::make_unique<Timer>(scheduler, 90, [&] {
+        holder->setInterval(0);
+        clock.busy(GetParam().heldMs);
+    });
+    std::vector<Millis> ticks;
+    auto t = recording(100, ticks);
+    clock.advance(350);
+    EXPECT_EQ(ticks, GetParam().ticks);
+}
+
+const LateTick kLateTicks[] = {
+    {"OnTime", 0, {100, 200, 300}},
+    {"LateByLessThanAPeriod", 30, {120, 200, 300}},
+    {"LateBeyondTheNextDueTime", 130, {220, 320}},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, LateTicks, ::testing::ValuesIn(kLateTicks),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TimerFacility, TimersStartedWithinOneStepTickTogetherInCreationOrder) {
+    std::vector<std::pair<char, Millis>> ticks;
+    auto record = [&](char name) { return [&ticks, this, name] { ticks.emplace_back(name, clock.now()); }; };
+    clock.busy(3);
+    Timer a(scheduler, 50, record('a'));
+    Timer late(scheduler, 150, record('L'));
+    clock.busy(6);
+    Timer b(scheduler, 50, record('b'));
+    clock.busy(3);
+    Timer c(scheduler, 50, record('c'));
+    EXPECT_EQ(scheduler.nextDue(), 50);
+    late.setInterval(40);  // counts from 10
+    clock.advance(95);
+    using Ticks = std::vector<std::pair<char, Millis>>;
+    EXPECT_EQ(ticks, (Ticks{{'a', 50}, {'L', 50}, {'b', 50}, {'c', 60}, {'L', 90}, {'a', 100}, {'b', 100}}));
+}
+
+TEST_F(TimerFacility, DriverIsToldOnlyWhenTheNextWakeUpMoves) {
+    // A one-shot alarm, as the program's driver has: set when told, spent when it wakes the scheduler.
+    std::optional<Millis> alarm;
+    int told = 0;
+    scheduler.setOnScheduleChanged([&](std::optional<Millis> due) {
+        alarm = due;
+        ++told;
+    });
+    Timer slow(scheduler, 150, [] {});
+    Timer a(scheduler, 50, [] {});
+    Timer b(scheduler, 50, [&] { slow.setInterval(150); });
+    EXPECT_EQ(told, 2);  // 150, then 50
+    int wakeUps = 0;
+    while (alarm && *alarm <= 1000) {
+        clock.busy(*alarm - clock.now());
+        alarm.reset();
+        scheduler.deliverDue();
+        ++wakeUps;
+    }
+    EXPECT_EQ(wakeUps, 20);
+    EXPECT_EQ(told, 2 + 20);  // one alarm after each wake-up
+    EXPECT_EQ(alarm, 1050);
+    slow.setInterval(400);  // not the earliest: the alarm stands
+    a.setInterval(50);
+    EXPECT_EQ(told, 22);
+    a.setEnabled(false);
+    b.setEnabled(false);
+    EXPECT_EQ(alarm, 1400);
+    EXPECT_EQ(told, 23);
+}
+
 TEST_F(TimerFacility, NextDueIsTheEarliestRunningTimer) {
     EXPECT_FALSE(scheduler.nextDue());
     Timer a(scheduler, 300, [] {});
@@ -191,6 +278,35 @@ TEST_F(TimerFacility, ExceptionInAHandlerReachesTheErrorReportAndTicksGoOn) {
     EXPECT_EQ(ticks, 2);
     const ShownBox report{QStringLiteral("фрУндик"), QStringLiteral("Failed to create key Run."), true};
     EXPECT_EQ(dialogs.shown, (std::vector<ShownBox>{report, report}));
+}
+
+// The program's driver on the virtual clock: each tick it delivers is due at once, so the test waits for no
+// real time.
+TEST(QtDriver, ModalLoopOpenedByAHandlerKeepsTheTicksComing) {
+    VirtualClock clock;
+    TimerScheduler scheduler(clock);
+    QEventLoop outer, box;
+    std::vector<Millis> meterInBox;
+    Timer meterTick(scheduler, 50, [&] {
+        if (box.isRunning()) {
+            meterInBox.push_back(clock.now());
+            box.quit();
+        }
+    });
+    std::unique_ptr<Timer> check;
+    check = std::make_unique<Timer>(scheduler, 30, [&] {
+        check->setInterval(0);
+        clock.busy(100);
+        QTimer::singleShot(5000, &box, &QEventLoop::quit);  // only if the tick never comes
+        box.exec();
+        outer.quit();
+    });
+    clock.busy(30);
+    platform::QtTimerDriver driver(scheduler, clock);
+    QTimer::singleShot(5000, &outer, &QEventLoop::quit);  // only if the check never comes
+    outer.exec();
+    EXPECT_EQ(check->Interval(), 0);
+    EXPECT_EQ(meterInBox, (std::vector<Millis>{130}));
 }
 
 }  // namespace
