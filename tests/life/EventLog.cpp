@@ -3,6 +3,9 @@
 #include <cstdio>
 
 void EventLog::add(std::string what) {
+    if (trace_) {
+        *trace_ << formatTime(time()) << "  " << what << '\n';
+    }
     entries_.push_back({time(), std::move(what)});
     if (entries_.size() > kKept) {
         entries_.pop_front();

@@ -20,6 +20,8 @@ public:
     platform::Millis time() const { return before_ + (clock_ ? clock_->now() : 0); }
 
     void add(std::string what);
+    // Every event is also written to out as it comes, to follow a replay.
+    void trace(std::ostream* out) { trace_ = out; }
     void print(std::ostream& out) const;
 
 private:
@@ -28,6 +30,7 @@ private:
         std::string what;
     };
     std::deque<Entry> entries_;
+    std::ostream* trace_ = nullptr;
     const platform::Clock* clock_ = nullptr;
     platform::Millis before_ = 0;
 };

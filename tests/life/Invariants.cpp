@@ -149,11 +149,15 @@ void Invariants::afterStep() {
     Frame f = std::move(frames_.back());
     frames_.pop_back();
     const bool meterRan = ran(f, Form3->Timer1) || f.meterInside;
-    if (!frames_.empty() && meterRan) {
-        frames_.back().meterInside = true;
+    if (!frames_.empty()) {
+        frames_.back().nested = true;
+        frames_.back().meterInside = frames_.back().meterInside || meterRan;
     }
     checkMeters(f, meterRan);
-    checkAfterTicks(f);
+    // What ran in the instants inside is theirs; only the count of meter ticks adds up.
+    if (!f.nested) {
+        checkAfterTicks(f);
+    }
     checkAlways();
 }
 

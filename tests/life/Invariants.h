@@ -52,6 +52,7 @@ private:
         std::array<platform::Millis, kTimers> dueAt;
         rules::Levels levels;
         QPoint creature;
+        bool nested = false;       // instants ran inside this one, each checked on its own
         bool meterInside = false;  // a meter tick ran in an instant nested in this one
     };
 

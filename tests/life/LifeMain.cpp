@@ -1,8 +1,9 @@
 // A simulated stretch of the pet's life in virtual time, driven by random input from a seed; see
 // the README's section on tests. Options: --seed N and --days D (a decimal), or FRUND_LIFE_SEED and
-// FRUND_LIFE_DAYS; a run without a seed draws one and prints it.
+// FRUND_LIFE_DAYS; a run without a seed draws one and prints it. --trace prints every event as it comes.
 #include <QApplication>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -54,5 +55,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
 
     Simulation simulation(seed, static_cast<platform::Millis>(days * 24 * 60 * 60 * 1000), configHome.path());
-    return simulation.run(std::cout) ? 0 : 1;
+    const bool trace = std::find(argv + 1, argv + argc, std::string("--trace")) != argv + argc;
+    return simulation.run(std::cout, trace) ? 0 : 1;
 }

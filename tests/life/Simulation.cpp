@@ -34,7 +34,8 @@ std::string ending(const Life& life, Life::End end) {
 Simulation::Simulation(std::uint32_t seed, platform::Millis length, const QString& configHome)
     : seed_(seed), length_(length), dice_(seed), autostart_(configHome) {}
 
-bool Simulation::run(std::ostream& out) {
+bool Simulation::run(std::ostream& out, bool trace) {
+    log_.trace(trace ? &out : nullptr);
     QElapsedTimer wall;
     wall.start();
     while (done_ < length_) {

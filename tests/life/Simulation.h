@@ -17,8 +17,8 @@ class Simulation {
 public:
     Simulation(std::uint32_t seed, platform::Millis length, const QString& configHome);
 
-    // True when every rule held; the report goes to out either way.
-    bool run(std::ostream& out);
+    // True when every rule held; the report goes to out either way, and with trace every event as it comes.
+    bool run(std::ostream& out, bool trace);
 
 private:
     void report(std::ostream& out, double seconds) const;
