@@ -34,10 +34,16 @@ bool among(const List& list, T value) {
 
 // The creature is 72 pixels square. A click restarts a jump, whose first step carries it 30 pixels aside and
 // 15 up before the turn at the screen's side can stop it, so clicks in a row take it at most that far past
-// wherever it can still be clicked; walking it keeps above the band's lower edge plus one drift step.
+// wherever it can still be clicked. Walking keeps it above the drift band's lower edge plus one drift step,
+// or, where the edge snap pulls it onto the work area's bottom on a jump's way up, one jump step below that.
 constexpr int kSide = 72;
 constexpr int kJumpReach = 30;
-constexpr int kLowestTop = 100 - 12 + 1;
+constexpr int kBandBottom = 100 - 12 + 1;
+constexpr int kJumpStepDown = 15;
+
+int lowestTop(const FakeScreen& screen) {
+    return std::max(screen.height() - kBandBottom, screen.workArea().bottom() + 1 - kSide + kJumpStepDown);
+}
 
 // What one meter tick can do to a level, from the table of net changes.
 struct Change {
@@ -329,7 +335,7 @@ void Invariants::checkCharacter() {
     RULE(c.Width() == kSide && c.Height() == kSide,
          "the creature's window is " + std::to_string(c.Width()) + " x " + std::to_string(c.Height()));
     RULE(c.Left() >= -kSide - kJumpReach && c.Left() <= screen.width() + kJumpReach &&
-             c.Top() >= -kSide - kJumpReach && c.Top() <= screen.height() - kLowestTop,
+             c.Top() >= -kSide - kJumpReach && c.Top() <= lowestTop(screen),
          "the creature is at " + text(at(c)) + " on a screen of " + std::to_string(screen.width()) + " x " +
              std::to_string(screen.height()));
     const bool dead = Form3->Timer3.Interval() == 0;

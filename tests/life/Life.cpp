@@ -19,6 +19,7 @@
 #include "Warnings.h"
 #include "platform/Autostart.h"
 #include "platform/TaskbarEntry.h"
+#include "platform/widgets/SpeedButton.h"
 #include "rules/Death.h"
 
 namespace {
@@ -39,6 +40,7 @@ constexpr int kRareOdds = 40;
 // window is shown or hidden, and at least every kSettleEvery.
 constexpr platform::Millis kChunk = 100;
 constexpr int kOffscreenFrame = 2;
+constexpr int kFreezingUsers = 8;
 constexpr platform::Millis kSettleEvery = 10 * 1000;
 
 platform::TaskbarEntry* taskbarEntry() {
@@ -108,6 +110,11 @@ Life::~Life() {
 Life::End Life::run(const QEventLoop& loop, platform::Millis length) {
     loop_ = &loop;
     int presentFor = 0;
+    // Now and then a user freezes every need first, and the pet lives on for days but for clicks that
+    // unlock them again: one program's long run.
+    if (roll(kFreezingUsers) == 0) {
+        freezeEveryNeed();
+    }
     for (;;) {
         if (!failure().empty()) {
             return End::Failed;
@@ -264,6 +271,15 @@ platform::Form* Life::framedWindow() {
         }
     }
     return framed.empty() ? nullptr : framed[roll(static_cast<int>(framed.size()))];
+}
+
+void Life::freezeEveryNeed() {
+    for (const platform::SpeedButton* lock : {Form3->SB1, Form3->SB2, Form3->SB3, Form3->SB4}) {
+        invariants_->beforeInput();
+        click(lock->mapToGlobal(lock->rect().center()));
+        settle();
+        invariants_->afterInput();
+    }
 }
 
 void Life::click(QPoint p) {

@@ -53,6 +53,7 @@ private:
     // True, but only once in a while for an input that would end the life.
     bool rarely(bool endsTheLife);
 
+    void freezeEveryNeed();
     void click(QPoint p);
     void hover(QPoint p);
     void stroll(QPoint to);
