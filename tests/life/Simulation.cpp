@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 
 #include "Life.h"
@@ -56,6 +57,7 @@ bool Simulation::run(std::ostream& out, bool trace) {
         });
         QApplication::exec();
         done_ += life->lived();
+        longest_ = std::max(longest_, life->lived());
         inputs_ += life->inputs();
         if (end == Life::End::Failed) {
             out << "FAILED in life " << lives_ << " at " << life->failure() << "\n" << life->describe();
@@ -79,7 +81,7 @@ void Simulation::report(std::ostream& out, double seconds) const {
     if (days > 0) {
         out << " (a simulated day in " << seconds / days << " s)";
     }
-    out << "; " << lives_ << " lives, " << inputs_ << " inputs;";
+    out << "; " << lives_ << " lives, the longest " << formatTime(longest_) << "; " << inputs_ << " inputs;";
     for (const auto& [how, count] : endings_) {
         out << " " << how << ": " << count << ";";
     }

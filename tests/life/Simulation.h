@@ -29,6 +29,7 @@ private:
     AutostartPlace autostart_;
     EventLog log_;
     platform::Millis done_ = 0;
+    platform::Millis longest_ = 0;
     int lives_ = 0;
     long inputs_ = 0;
     std::map<std::string, int> endings_;
