@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <random>
 
 #include "platform/Random.h"
@@ -10,6 +11,8 @@ namespace platform {
 class SystemRandom : public Random {
 public:
     SystemRandom() : engine_(std::random_device{}()) {}
+    // The same draws on every run with the same seed, to replay a run.
+    explicit SystemRandom(std::uint32_t seed) : engine_(seed) {}
     int draw(int n) override { return n <= 1 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(engine_); }
 
 private:

@@ -5,15 +5,25 @@
 void VirtualClock::advance(platform::Millis ms) {
     const platform::Millis target = now_ + ms;
     if (scheduler_) {
-        scheduler_->deliverDue();
+        step();
         for (auto due = scheduler_->nextDue(); due && *due <= target; due = scheduler_->nextDue()) {
             if (*due > now_) {
                 now_ = *due;
             }
-            scheduler_->deliverDue();
+            step();
         }
     }
     if (now_ < target) {
         now_ = target;
+    }
+}
+
+void VirtualClock::step() {
+    if (watcher_) {
+        watcher_->beforeStep();
+    }
+    scheduler_->deliverDue();
+    if (watcher_) {
+        watcher_->afterStep();
     }
 }

@@ -6,6 +6,15 @@ namespace platform {
 class TimerScheduler;
 }
 
+// Told of each instant at which advance() delivers ticks, just before and just after the delivery.
+// Instants nest when a handler advances time itself (a modal box open a while).
+class StepWatcher {
+public:
+    virtual ~StepWatcher() = default;
+    virtual void beforeStep() = 0;
+    virtual void afterStep() = 0;
+};
+
 // Time that moves only when a test says so.
 class VirtualClock : public platform::Clock {
 public:
@@ -13,6 +22,8 @@ public:
 
     // The scheduler whose ticks advance() delivers.
     void attach(platform::TimerScheduler& scheduler) { scheduler_ = &scheduler; }
+    // One watcher at a time; null stops watching.
+    void watch(StepWatcher* watcher) { watcher_ = watcher; }
 
     // Lets ms pass, delivering every tick that falls due on the way, in time order, each at its due time.
     // May be called from inside a handler (a modal box that stays open a while): ticks then run nested.
@@ -24,5 +35,8 @@ public:
 
 private:
     platform::Millis now_ = 0;
+    void step();
+
     platform::TimerScheduler* scheduler_ = nullptr;
+    StepWatcher* watcher_ = nullptr;
 };
