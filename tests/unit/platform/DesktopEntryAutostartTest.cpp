@@ -236,6 +236,36 @@ INSTANTIATE_TEST_SUITE_P(
                                   QStringLiteral("Failed to set data for 'frund.exe'.")}),
     caseName<FailureCase>);
 
+// Under /proc nothing can be made, by root either: a configuration home there stands for one the user
+// cannot write to.
+TEST_F(DesktopEntryAutostart, AConfigurationHomeWhereNothingCanBeMadeReportsTheFailure) {
+    qputenv("XDG_CONFIG_HOME", "/proc/self/frund-config");
+    platform::DesktopEntryAutostart autostart(QStringLiteral("/opt/frund/frund"));
+    EXPECT_EQ(boxesShownBy([&] { autostart.enable(); }),
+              (std::vector<ShownBox>{
+                  {QStringLiteral("Фрундик"), QStringLiteral("Failed to create key Run."), true}}));
+}
+
+TEST_F(DesktopEntryAutostart, AReadOnlyFolderReportsTheFailureAndLeavesTheOldEntryWhole) {
+    platform::DesktopEntryAutostart autostart(QStringLiteral("/opt/frund/frund"));
+    autostart.enable();
+    const auto writable = QFile::permissions(autostartDir());
+    QFile::setPermissions(autostartDir(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    QFile probe(autostartDir() + QStringLiteral("/probe"));
+    if (probe.open(QIODevice::WriteOnly)) {
+        probe.remove();
+        QFile::setPermissions(autostartDir(), writable);
+        GTEST_SKIP() << "this user (root) writes into read-only folders";
+    }
+    const std::vector<ShownBox> shown = boxesShownBy([&] { autostart.disable(); });
+    QFile::setPermissions(autostartDir(), writable);
+    EXPECT_EQ(shown, (std::vector<ShownBox>{{QStringLiteral("Фрундик"),
+                                             QStringLiteral("Failed to set data for 'frund.exe'."), true}}));
+    const auto entry = readEntry(entryPath());
+    ASSERT_TRUE(entry);
+    EXPECT_FALSE(entry->hidden);
+}
+
 // A file-size limit makes every write past its first bytes fail, as a full disk does.
 class FullDisk {
 public:
