@@ -1,8 +1,12 @@
 #include "platform/autostart/DesktopEntryAutostart.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+
+#include <pwd.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -43,12 +47,22 @@ QString execValue(const QString& program) {
     return value;
 }
 
-QString configHome() {
-    const QString fromEnvironment = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (!fromEnvironment.isEmpty() && QDir::isAbsolutePath(fromEnvironment)) {
+// Without HOME, Qt's home is the root folder; the session's autostart looks in the account's home.
+QString home() {
+    const QString fromEnvironment = qEnvironmentVariable("HOME");
+    if (QDir::isAbsolutePath(fromEnvironment)) {
         return fromEnvironment;
     }
-    return QDir::homePath() + QStringLiteral("/.config");
+    const passwd* account = getpwuid(getuid());
+    return account && account->pw_dir ? QFile::decodeName(account->pw_dir) : QDir::homePath();
+}
+
+QString configHome() {
+    const QString fromEnvironment = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (QDir::isAbsolutePath(fromEnvironment)) {
+        return fromEnvironment;
+    }
+    return home() + QStringLiteral("/.config");
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <glib.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -198,6 +200,14 @@ TEST_F(DesktopEntryAutostart, ConfigurationHomeFallsBackToDotConfigInHome) {
     qunsetenv("XDG_CONFIG_HOME");
     platform::DesktopEntryAutostart(QStringLiteral("/opt/frund/frund")).enable();
     EXPECT_TRUE(QFile::exists(home + QStringLiteral("/.config/autostart/frund.desktop")));
+}
+
+TEST_F(DesktopEntryAutostart, WithoutHomeTheEntryGoesToTheAccountsHome) {
+    qunsetenv("HOME");
+    qunsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(
+        platform::DesktopEntryAutostart::entryPath(),
+        QFile::decodeName(getpwuid(getuid())->pw_dir) + QStringLiteral("/.config/autostart/frund.desktop"));
 }
 
 struct FailureCase {
