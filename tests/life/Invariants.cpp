@@ -35,14 +35,15 @@ bool among(const List& list, T value) {
 // The creature is 72 pixels square. A click restarts a jump, whose first step carries it 30 pixels aside and
 // 15 up before the turn at the screen's side can stop it, so clicks in a row take it at most that far past
 // wherever it can still be clicked. Walking keeps it above the drift band's lower edge plus one drift step,
-// or, where the edge snap pulls it onto the work area's bottom on a jump's way up, one jump step below that.
+// or, where the edge snap pulls it down onto the work area's bottom at a jump's height, the jump's whole
+// rise below that.
 constexpr int kSide = 72;
 constexpr int kJumpReach = 30;
 constexpr int kBandBottom = 100 - 12 + 1;
-constexpr int kJumpStepDown = 15;
+constexpr int kJumpRise = 30;
 
 int lowestTop(const FakeScreen& screen) {
-    return std::max(screen.height() - kBandBottom, screen.workArea().bottom() + 1 - kSide + kJumpStepDown);
+    return std::max(screen.height() - kBandBottom, screen.workArea().bottom() + 1 - kSide + kJumpRise);
 }
 
 // What one meter tick can do to a level, from the table of net changes.
