@@ -205,6 +205,65 @@ const LateTick kLateTicks[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, LateTicks, ::testing::ValuesIn(kLateTicks),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The same beats when the timer is idle until 250, when another timer's tick gives it work: an idle spell,
+// with or without the thread held in it, leaves the beat as it would have been.
+TEST_P(LateTicks, KeepTheSameBeatAfterAnIdleSpell) {
+    std::unique_ptr<Timer> holder;
+    holder = std::make_unique<Timer>(scheduler, 90, [&] {
+        holder->setInterval(0);
+        clock.busy(GetParam().heldMs);
+    });
+    std::vector<Millis> ticks;
+    auto t = recording(100, ticks);
+    bool work = false;
+    t->setIdleWhile([&] { return !work; });
+    std::unique_ptr<Timer> waker;
+    waker = std::make_unique<Timer>(scheduler, 250, [&] {
+        work = true;
+        waker->setInterval(0);
+    });
+    clock.advance(350);
+    std::vector<Millis> expected;
+    for (Millis at : GetParam().ticks) {
+        if (at > 250) {
+            expected.push_back(at);
+        }
+    }
+    EXPECT_EQ(ticks, expected);
+}
+
+// A tick due again before its delivery ends (the thread was held past two beats) takes its late delivery
+// as it would without skipping, and the countdown starts afresh from there.
+TEST(IdleTimer, TickOverdueWhenItsDeliveryEndsStartsItsCountdownAfresh) {
+    const auto ticksAfterWaking = [](bool skipping) {
+        VirtualClock clock;
+        TimerScheduler scheduler(clock);
+        clock.attach(scheduler);
+        scheduler.setIdleSkipping(skipping);
+        bool work = false;
+        std::vector<Millis> ticks;
+        Timer poll(scheduler, 100, [&] {
+            if (work) {
+                ticks.push_back(clock.now());
+            }
+        });
+        poll.setIdleWhile([&] { return !work; });
+        std::unique_ptr<Timer> holder, waker;
+        holder = std::make_unique<Timer>(scheduler, 100, [&] {
+            holder->setInterval(0);
+            clock.busy(230);
+        });
+        waker = std::make_unique<Timer>(scheduler, 450, [&] {
+            work = true;
+            waker->setInterval(0);
+        });
+        clock.advance(700);
+        return ticks;
+    };
+    EXPECT_EQ(ticksAfterWaking(false), (std::vector<Millis>{530, 630}));
+    EXPECT_EQ(ticksAfterWaking(true), ticksAfterWaking(false));
+}
+
 TEST_F(TimerFacility, TimersStartedWithinOneStepTickTogetherInCreationOrder) {
     std::vector<std::pair<char, Millis>> ticks;
     auto record = [&](char name) { return [&ticks, this, name] { ticks.emplace_back(name, clock.now()); }; };
@@ -280,6 +339,125 @@ TEST_F(TimerFacility, ExceptionInAHandlerReachesTheErrorReportAndTicksGoOn) {
     EXPECT_EQ(dialogs.shown, (std::vector<ShownBox>{report, report}));
 }
 
+// Counts the instants at which the virtual clock delivers: the wake-ups the program would have.
+struct Instants : StepWatcher {
+    int count = 0;
+    void beforeStep() override { ++count; }
+    void afterStep() override {}
+};
+
+struct Skipping {
+    const char* name;
+    bool on;
+    int instants;  // in 2000 ms, the one at the start included
+    int idleRuns;  // handler runs of the idle timer
+    Millis next;   // the wake-up asked for at 2000
+};
+
+void PrintTo(const Skipping& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class IdleSkipping : public TimerFacility, public ::testing::WithParamInterface<Skipping> {};
+
+TEST_P(IdleSkipping, WakesOnlyForTimersThatMayChangeSomething) {
+    scheduler.setIdleSkipping(GetParam().on);
+    Instants instants;
+    clock.watch(&instants);
+    int idleRuns = 0;
+    Timer chase(scheduler, 10, [&] { ++idleRuns; });
+    chase.setIdleWhile([] { return true; });
+    Timer meter(scheduler, 500, [] {});
+    clock.advance(2000);
+    EXPECT_EQ(instants.count, GetParam().instants);
+    EXPECT_EQ(idleRuns, GetParam().idleRuns);
+    EXPECT_EQ(scheduler.nextDue(), GetParam().next);
+    chase.setIdleWhile({});
+    scheduler.waiting();
+    EXPECT_EQ(scheduler.nextDue(), 2010);
+}
+
+const Skipping kSkipping[] = {
+    {"On", true, 1 + 4, 0, 2500},
+    {"Off", false, 1 + 200, 200, 2010},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, IdleSkipping, ::testing::ValuesIn(kSkipping),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TimerFacility, IdleTimerKeepsItsPhaseUntilInputGivesItWork) {
+    std::optional<Millis> alarm;
+    scheduler.setOnScheduleChanged([&](std::optional<Millis> due) { alarm = due; });
+    std::vector<Millis> ticks;
+    auto title = recording(155, ticks);
+    bool work = false;
+    title->setIdleWhile([&] { return !work; });
+    clock.advance(1000);
+    EXPECT_TRUE(ticks.empty());
+    EXPECT_FALSE(alarm);  // nothing to wake up for
+    work = true;          // a click between two wake-ups
+    clock.advance(400);
+    EXPECT_EQ(ticks, (std::vector<Millis>{1085, 1240, 1395}));
+}
+
+struct HandlerWakes {
+    const char* name;
+    bool wakerFirst;  // the waking timer was made before the idle one
+    std::vector<Millis> ticks;
+};
+
+void PrintTo(const HandlerWakes& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class IdleWokenByAHandler : public TimerFacility, public ::testing::WithParamInterface<HandlerWakes> {};
+
+// Both fall due at 100: an earlier tick of the same instant gives the idle timer its work at once; a later
+// one, from its next beat.
+TEST_P(IdleWokenByAHandler, TicksFromTheFirstBeatAfterTheChange) {
+    bool work = false;
+    std::vector<Millis> ticks;
+    std::unique_ptr<Timer> waker, poll;
+    const auto makeWaker = [&] {
+        waker = std::make_unique<Timer>(scheduler, 100, [&] {
+            work = true;
+            waker->setInterval(0);
+        });
+    };
+    if (GetParam().wakerFirst) {
+        makeWaker();
+    }
+    poll = recording(50, ticks);
+    poll->setIdleWhile([&] { return !work; });
+    if (!GetParam().wakerFirst) {
+        makeWaker();
+    }
+    clock.advance(200);
+    EXPECT_EQ(ticks, GetParam().ticks);
+}
+
+const HandlerWakes kHandlerWakes[] = {
+    {"EarlierInTheInstant", true, {100, 150, 200}},
+    {"LaterInTheInstant", false, {150, 200}},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, IdleWokenByAHandler, ::testing::ValuesIn(kHandlerWakes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TimerFacility, IdleTimerGivenWorkBeforeAModalBoxTicksInsideIt) {
+    bool work = false;
+    std::vector<Millis> ticks;
+    auto poll = recording(50, ticks);
+    poll->setIdleWhile([&] { return !work; });
+    std::unique_ptr<Timer> death;
+    death = std::make_unique<Timer>(scheduler, 120, [&] {
+        death->setInterval(0);
+        work = true;
+        clock.advance(200);  // the farewell box
+        work = false;
+    });
+    clock.advance(500);
+    EXPECT_EQ(ticks, (std::vector<Millis>{150, 200, 250, 300}));
+}
+
 // The program's driver on the virtual clock: each tick it delivers is due at once, so the test waits for no
 // real time.
 TEST(QtDriver, ModalLoopOpenedByAHandlerKeepsTheTicksComing) {
@@ -307,6 +485,38 @@ TEST(QtDriver, ModalLoopOpenedByAHandlerKeepsTheTicksComing) {
     outer.exec();
     EXPECT_EQ(check->Interval(), 0);
     EXPECT_EQ(meterInBox, (std::vector<Millis>{130}));
+}
+
+// The box's loop looks at the idle timers before it waits: the one the handler gave work ticks inside it.
+TEST(QtDriver, ModalLoopWakesForAnIdleTimerGivenWorkBeforeIt) {
+    VirtualClock clock;
+    TimerScheduler scheduler(clock);
+    QEventLoop outer, box;
+    bool work = false;
+    std::vector<Millis> ticksInBox;
+    Timer poll(scheduler, 50, [&] {
+        if (box.isRunning()) {
+            ticksInBox.push_back(clock.now());
+            box.quit();
+        }
+    });
+    poll.setIdleWhile([&] { return !work; });
+    std::unique_ptr<Timer> check;
+    check = std::make_unique<Timer>(scheduler, 30, [&] {
+        check->setInterval(0);
+        work = true;
+        clock.busy(100);
+        QTimer::singleShot(5000, &box, &QEventLoop::quit);  // only if the tick never comes
+        box.exec();
+        outer.quit();
+    });
+    clock.busy(30);
+    platform::QtTimerDriver driver(scheduler, clock);
+    QTimer::singleShot(5000, &outer, &QEventLoop::quit);  // only if the check never comes
+    outer.exec();
+    // Its tick of 100 was due in the box: late, on its beat.
+    EXPECT_EQ(ticksInBox, (std::vector<Millis>{130}));
+    EXPECT_EQ(poll.dueAt(), 150);
 }
 
 }  // namespace
