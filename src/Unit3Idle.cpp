@@ -12,4 +12,14 @@
 // window system has moved it, which the program cannot see.
 void TForm3::setIdleConditions() {
     TimCur.setIdleWhile([this] { return state_.Chase != 1; });
+    odTimer.setIdleWhile([this] { return rules::jumpWatchIdle(state_); });
+    Timer2.setIdleWhile([this] { return rules::selfCareIdle(state_, levels()); });
+    Timer3.setIdleWhile([this] { return rules::deathCheckIdle(state_, levels()); });
+    Timer7.setIdleWhile([this] { return rules::complaintIdle(levels()); });
+    // Setting the periods the ticks already have changes nothing.
+    options.setIdleWhile([this] {
+        const auto periods = rules::rhythmPeriods(state_.Tempo);
+        return !periods ||
+               (Timer1.Interval() == periods->meterMs && Form1->Timer1.Interval() == periods->characterMs);
+    });
 }
