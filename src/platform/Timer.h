@@ -29,9 +29,9 @@ class TimerScheduler;
 //     tick after the condition stops holding comes exactly when it would have. The condition must change
 //     only in handlers (ticks, input, boxes): it is looked at when the thread is about to wait, in a box's
 //     loop too, after each delivery, and for a tick that falls due in a delivery, just before it would run.
-//     A tick still due when its delivery ends (the thread was held) is not passed over: it gets its one late
-//     delivery (rule 4). A tick that falls due while an input handler holds the thread counts as passed
-//     over in its time. The scheduler's setIdleSkipping(false) wakes up for every tick again.
+//     A tick that falls due while a timer's handler holds the thread is not passed over: it gets its one late
+//     delivery (rule 4), as without skipping. One that falls due while an input handler holds the thread
+//     counts as passed over in its time. The scheduler's setIdleSkipping(false) wakes up for every tick.
 class Timer {
 public:
     static constexpr int kGranularityMs = 10;

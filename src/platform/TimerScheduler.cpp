@@ -36,29 +36,34 @@ void TimerScheduler::announce() {
 }
 
 void TimerScheduler::setIdleSkipping(bool on) {
-    passSkippedTicks(clock_.now(), false);
+    passSkippedTicks(clock_.now());
     skipping_ = on;
     lookAtConditions(clock_.now());
     announce();
 }
 
 void TimerScheduler::waiting() {
-    passSkippedTicks(clock_.now(), true);
+    passSkippedTicks(clock_.now() + 1);
     lookAtConditions(clock_.now());
     announce();
 }
 
-void TimerScheduler::passSkippedTicks(Millis now, bool dueNowToo) {
+void TimerScheduler::passSkippedTicks(Millis before) {
+    // Ticks that fell due while a handler held the thread get their late delivery, as without skipping.
+    if (heldSince_ && *heldSince_ < before) {
+        before = *heldSince_;
+    }
+    const Millis now = clock_.now();
     for (Timer* t : timers_) {
         if (!t->skipped_ || !t->running()) {
             continue;
         }
         if (t->idle()) {
-            t->passTicksBefore(dueNowToo ? now + 1 : now);
+            t->passTicksBefore(before);
         } else {
-            // Woken by a handler the scheduler did not see end (an input in the same turn of the loop as this
-            // wake-up): its last tick due by now comes late, on its beat.
-            t->passTicksBefore(now - t->period() + 1);
+            // Given work by a handler the scheduler did not see end (an input in the same turn of the loop as
+            // this wake-up): its last tick due by now comes late, on its beat.
+            t->passTicksBefore(std::min(before, now - t->period() + 1));
         }
     }
 }
@@ -67,6 +72,7 @@ void TimerScheduler::lookAtConditions(Millis now) {
     for (Timer* t : timers_) {
         t->skipped_ = skipping_ && t->running() && t->due_ > now && t->idle();
     }
+    heldSince_.reset();  // the thread is free from here
 }
 
 std::optional<Millis> TimerScheduler::nextDue() const {
@@ -90,6 +96,9 @@ Timer* TimerScheduler::nextToDeliver(Millis now, unsigned pass) const {
 }
 
 void TimerScheduler::run(Timer& timer) {
+    if (!heldSince_) {
+        heldSince_ = clock_.now();
+    }
     // Copied: the handler may destroy its own timer.
     std::function<void()> handler = timer.onTimer_;
     if (dispatcher_) {
@@ -103,7 +112,7 @@ void TimerScheduler::deliverDue() {
     const unsigned pass = ++passes_;
     announced_.reset();  // the alarm that woke us is spent
     // Those due now are looked at in turn: a tick before them in this delivery may give them work.
-    passSkippedTicks(clock_.now(), false);
+    passSkippedTicks(clock_.now());
     {
         // Changes made by handlers are announced once, at the end, even if a handler throws.
         struct Delivering {

@@ -61,8 +61,10 @@ private:
     void changed();
     Timer* nextToDeliver(Millis now, unsigned pass) const;
     void run(Timer& timer);
-    // The ticks that timers passed over as idle would have had before now, or by now, in their time.
-    void passSkippedTicks(Millis now, bool dueNowToo);
+    // Passes over, in their time, the ticks due before `before` of the timers skipped as idle: those that
+    // fell due while the thread waited.
+    void passSkippedTicks(Millis before);
+    // Which timers are skipped as idle, looked at when the thread is about to wait or a delivery ends.
     void lookAtConditions(Millis now);
 
     const Clock& clock_;
@@ -73,6 +75,8 @@ private:
     unsigned passes_ = 0;
     int delivering_ = 0;
     bool skipping_ = true;
+    // Since when a handler has held the thread, if one has since the conditions were last looked at.
+    std::optional<Millis> heldSince_;
 };
 
 }  // namespace platform

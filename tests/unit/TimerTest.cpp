@@ -205,65 +205,6 @@ const LateTick kLateTicks[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, LateTicks, ::testing::ValuesIn(kLateTicks),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The same beats when the timer is idle until 250, when another timer's tick gives it work: an idle spell,
-// with or without the thread held in it, leaves the beat as it would have been.
-TEST_P(LateTicks, KeepTheSameBeatAfterAnIdleSpell) {
-    std::unique_ptr<Timer> holder;
-    holder = std::make_unique<Timer>(scheduler, 90, [&] {
-        holder->setInterval(0);
-        clock.busy(GetParam().heldMs);
-    });
-    std::vector<Millis> ticks;
-    auto t = recording(100, ticks);
-    bool work = false;
-    t->setIdleWhile([&] { return !work; });
-    std::unique_ptr<Timer> waker;
-    waker = std::make_unique<Timer>(scheduler, 250, [&] {
-        work = true;
-        waker->setInterval(0);
-    });
-    clock.advance(350);
-    std::vector<Millis> expected;
-    for (Millis at : GetParam().ticks) {
-        if (at > 250) {
-            expected.push_back(at);
-        }
-    }
-    EXPECT_EQ(ticks, expected);
-}
-
-// A tick due again before its delivery ends (the thread was held past two beats) takes its late delivery
-// as it would without skipping, and the countdown starts afresh from there.
-TEST(IdleTimer, TickOverdueWhenItsDeliveryEndsStartsItsCountdownAfresh) {
-    const auto ticksAfterWaking = [](bool skipping) {
-        VirtualClock clock;
-        TimerScheduler scheduler(clock);
-        clock.attach(scheduler);
-        scheduler.setIdleSkipping(skipping);
-        bool work = false;
-        std::vector<Millis> ticks;
-        Timer poll(scheduler, 100, [&] {
-            if (work) {
-                ticks.push_back(clock.now());
-            }
-        });
-        poll.setIdleWhile([&] { return !work; });
-        std::unique_ptr<Timer> holder, waker;
-        holder = std::make_unique<Timer>(scheduler, 100, [&] {
-            holder->setInterval(0);
-            clock.busy(230);
-        });
-        waker = std::make_unique<Timer>(scheduler, 450, [&] {
-            work = true;
-            waker->setInterval(0);
-        });
-        clock.advance(700);
-        return ticks;
-    };
-    EXPECT_EQ(ticksAfterWaking(false), (std::vector<Millis>{530, 630}));
-    EXPECT_EQ(ticksAfterWaking(true), ticksAfterWaking(false));
-}
-
 TEST_F(TimerFacility, TimersStartedWithinOneStepTickTogetherInCreationOrder) {
     std::vector<std::pair<char, Millis>> ticks;
     auto record = [&](char name) { return [&ticks, this, name] { ticks.emplace_back(name, clock.now()); }; };
@@ -442,28 +383,83 @@ const HandlerWakes kHandlerWakes[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, IdleWokenByAHandler, ::testing::ValuesIn(kHandlerWakes),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(TimerFacility, IdleTimerGivenWorkBeforeAModalBoxTicksInsideIt) {
-    bool work = false;
-    std::vector<Millis> ticks;
-    auto poll = recording(50, ticks);
-    poll->setIdleWhile([&] { return !work; });
-    std::unique_ptr<Timer> death;
-    death = std::make_unique<Timer>(scheduler, 120, [&] {
-        death->setInterval(0);
-        work = true;
-        clock.advance(200);  // the farewell box
-        work = false;
-    });
-    clock.advance(500);
-    EXPECT_EQ(ticks, (std::vector<Millis>{150, 200, 250, 300}));
+// A poll idle until it is given work, and a handler that holds the thread: ticks that fell due while it was
+// held get one late delivery and a fresh beat, as they would without skipping.
+struct HeldScenario {
+    const char* name;
+    int pollMs;
+    Millis handlerAt;
+    Millis heldMs;
+    Millis boxMs;                   // then a box stays open this long; 0: none
+    std::optional<Millis> wakerAt;  // when another timer gives the poll work; none: the handler does, first
+    std::vector<Millis> ticks;      // of the poll with work, in 700 ms
+};
+
+void PrintTo(const HeldScenario& c, std::ostream* os) {
+    *os << c.name;
 }
 
+std::vector<Millis> ticksWithWork(const HeldScenario& c, bool skipping) {
+    VirtualClock clock;
+    TimerScheduler scheduler(clock);
+    clock.attach(scheduler);
+    scheduler.setIdleSkipping(skipping);
+    bool work = false;
+    std::vector<Millis> ticks;
+    Timer poll(scheduler, c.pollMs, [&] {
+        if (work) {
+            ticks.push_back(clock.now());
+        }
+    });
+    poll.setIdleWhile([&] { return !work; });
+    std::unique_ptr<Timer> handler, waker;
+    handler = std::make_unique<Timer>(scheduler, c.handlerAt, [&] {
+        handler->setInterval(0);
+        work = work || !c.wakerAt;
+        clock.busy(c.heldMs);
+        if (c.boxMs != 0) {
+            clock.advance(c.boxMs);
+        }
+    });
+    if (c.wakerAt) {
+        waker = std::make_unique<Timer>(scheduler, *c.wakerAt, [&] {
+            work = true;
+            waker->setInterval(0);
+        });
+    }
+    clock.advance(700);
+    return ticks;
+}
+
+class HeldWhileIdle : public ::testing::TestWithParam<HeldScenario> {};
+
+TEST_P(HeldWhileIdle, LateTicksAsWithoutSkipping) {
+    EXPECT_EQ(ticksWithWork(GetParam(), false), GetParam().ticks);
+    EXPECT_EQ(ticksWithWork(GetParam(), true), GetParam().ticks);
+}
+
+const HeldScenario kHeldScenarios[] = {
+    {"OnTimeThenWoken", 100, 90, 0, 0, 250, {300, 400, 500, 600, 700}},
+    {"HeldLessThanAPeriodThenWoken", 100, 90, 30, 0, 250, {300, 400, 500, 600, 700}},
+    // Late at 220 for its tick of 100, then from 320.
+    {"HeldPastTheNextBeatThenWoken", 100, 90, 130, 0, 250, {320, 420, 520, 620}},
+    // Due again at 200 before the delivery of 100 ends at 330: late at 330, then from 430.
+    {"HeldPastTwoBeatsInItsOwnDelivery", 100, 100, 230, 0, 450, {530, 630}},
+    // Due at 140 while held until 250, when the handler's box loop delivers it.
+    {"GivenWorkThenHeldBeforeABox", 70, 120, 130, 200, std::nullopt, {250, 320, 390, 460, 530, 600, 670}},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, HeldWhileIdle, ::testing::ValuesIn(kHeldScenarios),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // The program's driver on the virtual clock: each tick it delivers is due at once, so the test waits for no
-// real time.
-TEST(QtDriver, ModalLoopOpenedByAHandlerKeepsTheTicksComing) {
+// real time. The meter tick is idle, in one case, until the check that opens the box gives it work.
+class QtDriver : public ::testing::TestWithParam<bool> {};
+
+TEST_P(QtDriver, ModalLoopOpenedByAHandlerKeepsTheTicksComing) {
     VirtualClock clock;
     TimerScheduler scheduler(clock);
     QEventLoop outer, box;
+    bool work = !GetParam();
     std::vector<Millis> meterInBox;
     Timer meterTick(scheduler, 50, [&] {
         if (box.isRunning()) {
@@ -471,9 +467,11 @@ TEST(QtDriver, ModalLoopOpenedByAHandlerKeepsTheTicksComing) {
             box.quit();
         }
     });
+    meterTick.setIdleWhile([&] { return !work; });
     std::unique_ptr<Timer> check;
     check = std::make_unique<Timer>(scheduler, 30, [&] {
         check->setInterval(0);
+        work = true;
         clock.busy(100);
         QTimer::singleShot(5000, &box, &QEventLoop::quit);  // only if the tick never comes
         box.exec();
@@ -484,39 +482,12 @@ TEST(QtDriver, ModalLoopOpenedByAHandlerKeepsTheTicksComing) {
     QTimer::singleShot(5000, &outer, &QEventLoop::quit);  // only if the check never comes
     outer.exec();
     EXPECT_EQ(check->Interval(), 0);
+    // Its ticks of 50 and 100 fell due while the check held the thread: one late tick, then a fresh beat.
     EXPECT_EQ(meterInBox, (std::vector<Millis>{130}));
+    EXPECT_EQ(meterTick.dueAt(), 180);
 }
 
-// The box's loop looks at the idle timers before it waits: the one the handler gave work ticks inside it.
-TEST(QtDriver, ModalLoopWakesForAnIdleTimerGivenWorkBeforeIt) {
-    VirtualClock clock;
-    TimerScheduler scheduler(clock);
-    QEventLoop outer, box;
-    bool work = false;
-    std::vector<Millis> ticksInBox;
-    Timer poll(scheduler, 50, [&] {
-        if (box.isRunning()) {
-            ticksInBox.push_back(clock.now());
-            box.quit();
-        }
-    });
-    poll.setIdleWhile([&] { return !work; });
-    std::unique_ptr<Timer> check;
-    check = std::make_unique<Timer>(scheduler, 30, [&] {
-        check->setInterval(0);
-        work = true;
-        clock.busy(100);
-        QTimer::singleShot(5000, &box, &QEventLoop::quit);  // only if the tick never comes
-        box.exec();
-        outer.quit();
-    });
-    clock.busy(30);
-    platform::QtTimerDriver driver(scheduler, clock);
-    QTimer::singleShot(5000, &outer, &QEventLoop::quit);  // only if the check never comes
-    outer.exec();
-    // Its tick of 100 was due in the box: late, on its beat.
-    EXPECT_EQ(ticksInBox, (std::vector<Millis>{130}));
-    EXPECT_EQ(poll.dueAt(), 150);
-}
+INSTANTIATE_TEST_SUITE_P(Cases, QtDriver, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "IdleUntilTheCheck" : "Working"; });
 
 }  // namespace
