@@ -7,7 +7,8 @@
 
 namespace platform {
 
-QtTimerDriver::QtTimerDriver(TimerScheduler& scheduler, const Clock& clock) : clock_(clock) {
+QtTimerDriver::QtTimerDriver(TimerScheduler& scheduler, const Clock& clock)
+    : scheduler_(scheduler), clock_(clock) {
     engine_.setSingleShot(true);
     engine_.setTimerType(Qt::PreciseTimer);
     connect(&engine_, &QTimer::timeout, this, [&scheduler] { scheduler.deliverDue(); });
@@ -22,6 +23,10 @@ QtTimerDriver::QtTimerDriver(TimerScheduler& scheduler, const Clock& clock) : cl
     }
     scheduler.setOnScheduleChanged([this](std::optional<Millis> due) { arm(due); });
     arm(scheduler.nextDue());
+}
+
+QtTimerDriver::~QtTimerDriver() {
+    scheduler_.setOnScheduleChanged({});
 }
 
 void QtTimerDriver::arm(std::optional<Millis> due) {

@@ -27,10 +27,13 @@ private:
 class QtTimerDriver : public QObject {
 public:
     QtTimerDriver(TimerScheduler& scheduler, const Clock& clock);
+    // Timers that outlive the driver tell it nothing more.
+    ~QtTimerDriver() override;
 
 private:
     void arm(std::optional<Millis> due);
 
+    TimerScheduler& scheduler_;
     const Clock& clock_;
     QTimer engine_;
 };
