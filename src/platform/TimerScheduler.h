@@ -41,10 +41,6 @@ public:
         onChanged_ = std::move(callback);
     }
 
-    // Tells the driver the next wake-up time if it has changed. Timer changes outside a delivery call it at
-    // once and a delivery calls it when it is done.
-    void announce();
-
     // A driver calls this when the thread is about to wait, in a modal box's loop too, so that the box still
     // gets its ticks: the ticks of idle timers due by now are passed over, the idle conditions looked at
     // afresh, since a handler may have changed them, and the next wake-up announced.
@@ -59,6 +55,9 @@ private:
     void add(Timer* timer);
     void remove(Timer* timer);
     void changed();
+    // Tells the driver the next wake-up time if it has changed: at once for timer changes outside a delivery,
+    // when a delivery is done, and when the thread is about to wait.
+    void announce();
     Timer* nextToDeliver(Millis now, unsigned pass) const;
     void run(Timer& timer);
     // Passes over, in their time, the ticks due before `before` of the timers skipped as idle: those that
