@@ -179,6 +179,8 @@ private:
     void enterStealth();
     void leaveStealth();
     void wireSpeechHandlers();
+    // When a poll's tick can change nothing, so that the timers need not wake up for it.
+    void setIdleConditions();
     // say: the text colour, the bubble shown, the hide delay armed, then Speech := text.
     void say(std::string_view text, const QColor& colour, int delayMs);
     void speakIn(const QColor& colour, int delayMs);

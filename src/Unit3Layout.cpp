@@ -89,6 +89,7 @@ TForm3::TForm3(const platform::Services& services, CreatureState& state)
     wireCareHandlers();
     wireChaseHandlers();
     wireSpeechHandlers();
+    setIdleConditions();
     setCaption(QStringLiteral("Фрундик"));
     setStayOnTop(true);
     setAlphaBlend(true);

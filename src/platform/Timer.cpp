@@ -52,4 +52,11 @@ void Timer::advanceCountdown(Millis now) {
     }
 }
 
+void Timer::passTicksBefore(Millis t) {
+    if (due_ < t) {
+        const Millis missed = (t - due_ + period() - 1) / period();
+        due_ += missed * period();
+    }
+}
+
 }  // namespace platform

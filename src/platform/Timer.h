@@ -24,6 +24,14 @@ class TimerScheduler;
 //     in creation order.
 //  8. No drift: each due time is the previous one plus the period, however late that tick ran. Only a late
 //     tick that has missed the next due time too starts the countdown afresh, from its own delivery.
+//  9. A timer may be told when its tick can change nothing (setIdleWhile). While that holds, the facility
+//     does not wake up for it, yet its countdown goes on as if each tick had come in its time, so the first
+//     tick after the condition stops holding comes exactly when it would have. The condition must change
+//     only in handlers (ticks, input, boxes): it is looked at when the thread is about to wait, in a box's
+//     loop too, after each delivery, and for a tick that falls due in a delivery, just before it would run.
+//     A tick that falls due while a timer's handler holds the thread is not passed over: it gets its one late
+//     delivery (rule 4), as without skipping. One that falls due while an input handler holds the thread
+//     counts as passed over in its time. The scheduler's setIdleSkipping(false) wakes up for every tick.
 class Timer {
 public:
     static constexpr int kGranularityMs = 10;
@@ -40,8 +48,12 @@ public:
 
     // True while the timer will tick: enabled with a non-zero period.
     bool running() const { return enabled_ && interval_ != 0; }
-    // When the next tick falls due; meaningful only while running().
+    // When the next tick falls due; meaningful only while running(). A timer passed over as idle catches up
+    // on its due times only when the scheduler next looks at it.
     Millis dueAt() const { return due_; }
+
+    // The condition under which a tick would change nothing (rule 9); empty: every tick may matter.
+    void setIdleWhile(std::function<bool()> idle) { idleWhile_ = std::move(idle); }
 
 private:
     friend class TimerScheduler;
@@ -49,13 +61,19 @@ private:
     void restartCountdown();
     // After a tick delivered at now: the next due time, from the last one (rule 8).
     void advanceCountdown(Millis now);
+    bool idle() const { return idleWhile_ && idleWhile_(); }
+    // Passes over, each in its time, the ticks due before t.
+    void passTicksBefore(Millis t);
 
     TimerScheduler& scheduler_;
     int interval_;
     bool enabled_;
     std::function<void()> onTimer_;
+    std::function<bool()> idleWhile_;
     Millis due_ = 0;
     unsigned lastPass_ = 0;
+    // Idle when the scheduler last looked, with no tick overdue: no wake-up is asked for it.
+    bool skipped_ = false;
 };
 
 }  // namespace platform

@@ -35,10 +35,50 @@ void TimerScheduler::announce() {
     }
 }
 
+void TimerScheduler::setIdleSkipping(bool on) {
+    passSkippedTicks(clock_.now());
+    skipping_ = on;
+    lookAtConditions(clock_.now());
+    announce();
+}
+
+void TimerScheduler::waiting() {
+    passSkippedTicks(clock_.now() + 1);
+    lookAtConditions(clock_.now());
+    announce();
+}
+
+void TimerScheduler::passSkippedTicks(Millis before) {
+    // Ticks that fell due while a handler held the thread get their late delivery, as without skipping.
+    if (heldSince_ && *heldSince_ < before) {
+        before = *heldSince_;
+    }
+    const Millis now = clock_.now();
+    for (Timer* t : timers_) {
+        if (!t->skipped_ || !t->running()) {
+            continue;
+        }
+        if (t->idle()) {
+            t->passTicksBefore(before);
+        } else {
+            // Given work by a handler the scheduler did not see end (an input in the same turn of the loop as
+            // this wake-up): its last tick due by now comes late, on its beat.
+            t->passTicksBefore(std::min(before, now - t->period() + 1));
+        }
+    }
+}
+
+void TimerScheduler::lookAtConditions(Millis now) {
+    for (Timer* t : timers_) {
+        t->skipped_ = skipping_ && t->running() && t->due_ > now && t->idle();
+    }
+    heldSince_.reset();  // the thread is free from here
+}
+
 std::optional<Millis> TimerScheduler::nextDue() const {
     std::optional<Millis> earliest;
     for (const Timer* t : timers_) {
-        if (t->running() && (!earliest || t->due_ < *earliest)) {
+        if (t->running() && !t->skipped_ && (!earliest || t->due_ < *earliest)) {
             earliest = t->due_;
         }
     }
@@ -56,6 +96,9 @@ Timer* TimerScheduler::nextToDeliver(Millis now, unsigned pass) const {
 }
 
 void TimerScheduler::run(Timer& timer) {
+    if (!heldSince_) {
+        heldSince_ = clock_.now();
+    }
     // Copied: the handler may destroy its own timer.
     std::function<void()> handler = timer.onTimer_;
     if (dispatcher_) {
@@ -68,6 +111,8 @@ void TimerScheduler::run(Timer& timer) {
 void TimerScheduler::deliverDue() {
     const unsigned pass = ++passes_;
     announced_.reset();  // the alarm that woke us is spent
+    // Those due now are looked at in turn: a tick before them in this delivery may give them work.
+    passSkippedTicks(clock_.now());
     {
         // Changes made by handlers are announced once, at the end, even if a handler throws.
         struct Delivering {
@@ -79,9 +124,12 @@ void TimerScheduler::deliverDue() {
         while (Timer* next = nextToDeliver(clock_.now(), pass)) {
             next->lastPass_ = pass;
             next->advanceCountdown(clock_.now());
-            run(*next);
+            if (!skipping_ || !next->idle()) {
+                run(*next);
+            }
         }
     }
+    lookAtConditions(clock_.now());
     announce();
 }
 

@@ -29,8 +29,11 @@ public:
     static Millis stepOf(Millis t);
 
     // When the driver should wake up next: the step in which the earliest running timer falls due, if any
-    // runs.
+    // runs, leaving out the timers passed over as idle (Timer rule 9).
     std::optional<Millis> nextDue() const;
+
+    // On by default: timers are passed over while their tick can change nothing (Timer rule 9).
+    void setIdleSkipping(bool on);
 
     // Told the next wake-up time (none: nothing runs) each time it differs from the one last told, and after
     // each delivery, which uses up a one-shot alarm.
@@ -38,10 +41,10 @@ public:
         onChanged_ = std::move(callback);
     }
 
-    // Tells the driver the next wake-up time if it has changed. Timer changes outside a delivery call it at
-    // once and a delivery calls it when it is done; a driver calls it too when the thread is about to wait,
-    // so that a modal box opened inside a handler still gets its ticks.
-    void announce();
+    // A driver calls this when the thread is about to wait, in a modal box's loop too, so that the box still
+    // gets its ticks: the ticks of idle timers due by now are passed over, the idle conditions looked at
+    // afresh, since a handler may have changed them, and the next wake-up announced.
+    void waiting();
 
     // Delivers every tick due by now, once per timer, in order of due time (creation order on ties).
     // Re-entrant: a handler that runs a nested loop (a modal box) may call it again.
@@ -52,8 +55,16 @@ private:
     void add(Timer* timer);
     void remove(Timer* timer);
     void changed();
+    // Tells the driver the next wake-up time if it has changed: at once for timer changes outside a delivery,
+    // when a delivery is done, and when the thread is about to wait.
+    void announce();
     Timer* nextToDeliver(Millis now, unsigned pass) const;
     void run(Timer& timer);
+    // Passes over, in their time, the ticks due before `before` of the timers skipped as idle: those that
+    // fell due while the thread waited.
+    void passSkippedTicks(Millis before);
+    // Which timers are skipped as idle, looked at when the thread is about to wait or a delivery ends.
+    void lookAtConditions(Millis now);
 
     const Clock& clock_;
     Dispatcher* dispatcher_ = nullptr;
@@ -62,6 +73,9 @@ private:
     std::vector<Timer*> timers_;
     unsigned passes_ = 0;
     int delivering_ = 0;
+    bool skipping_ = true;
+    // Since when a handler has held the thread, if one has since the conditions were last looked at.
+    std::optional<Millis> heldSince_;
 };
 
 }  // namespace platform

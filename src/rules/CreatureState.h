@@ -32,6 +32,7 @@ inline constexpr std::uint8_t cmSeekPlay = 11;
 struct ScreenPoint {
     std::int32_t X = 0;
     std::int32_t Y = 0;
+    friend bool operator==(const ScreenPoint&, const ScreenPoint&) = default;
 };
 
 // The one record through which all handlers talk. It starts all zero; the windows' creation handlers give
@@ -71,4 +72,6 @@ struct CreatureState {
     std::int32_t PreviewStep = 0;
     std::uint8_t SoundOn = 0;
     std::string ProgramDir;
+
+    friend bool operator==(const CreatureState&, const CreatureState&) = default;
 };

@@ -31,6 +31,11 @@ Fate deathCheck(CreatureState& s, const Levels& l) {
     return fate;
 }
 
+bool deathCheckIdle(const CreatureState& s, const Levels& l) {
+    const Fate fate = fateOf(l);
+    return fate == Fate::Alive || (fate == Fate::ForcedSleep && s.Action == acSleep);
+}
+
 std::string_view farewellText(Fate fate) {
     switch (fate) {
         case Fate::Hunger:

@@ -19,4 +19,8 @@ void watchJump(CreatureState& s) {
     }
 }
 
+bool jumpWatchIdle(const CreatureState& s) {
+    return s.JumpState != 1 && s.JumpState != 2;
+}
+
 }  // namespace rules

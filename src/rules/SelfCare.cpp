@@ -110,6 +110,25 @@ void selfCareTick(CreatureState& s, const Levels& l, const Draw& draw) {
     }
 }
 
+bool selfCareIdle(const CreatureState& s, const Levels& l) {
+    if (l.Hunger > kLatchReleaseHunger && s.CareLatch != 0) {
+        return false;
+    }
+    const bool noOtherEmergency =
+        l.Thirst > kEmergencyLevel && l.Boredom > kEmergencyLevel && l.Hunger > kEmergencyLevel;
+    switch (s.CareMode) {
+        case cmWatch:
+            return l.Thirst >= kWatchThirst && l.Hunger >= kWatchHunger && l.Sleep >= kWatchSleep &&
+                   l.Boredom >= kWatchBoredom && (s.Action == acWalkLeft || s.Action == acWalkRight);
+        case cmManual:
+            return noOtherEmergency && l.Sleep > kEmergencyLevel;
+        case cmSeekSleep:
+            return noOtherEmergency && l.Sleep < kSatisfiedLevel && s.Action == acSleep;
+        default:
+            return false;
+    }
+}
+
 void restCommand(CreatureState& s) {
     s.CareMode = cmWatch;
     s.Chase = 0;

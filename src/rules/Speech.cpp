@@ -21,6 +21,15 @@ const std::array<Complaint, 4> kComplaints{{
     {&Levels::Sleep, {"Ща засну...", "зеваю", "Отключаюся"}},
 }};
 
+const Complaint* firstLow(const Levels& l) {
+    for (const Complaint& c : kComplaints) {
+        if (l.*c.level <= kComplaintLevel) {
+            return &c;
+        }
+    }
+    return nullptr;
+}
+
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -28,13 +37,16 @@ bool isDigit(char c) {
 }  // namespace
 
 std::optional<std::string_view> complaint(CreatureState& s, const Levels& l, const Draw& draw) {
-    for (const Complaint& c : kComplaints) {
-        if (l.*c.level <= kComplaintLevel) {
-            s.PhraseIndex = static_cast<std::uint8_t>(draw(kComplaintPhrases));
-            return c.phrases.at(s.PhraseIndex);
-        }
+    const Complaint* low = firstLow(l);
+    if (!low) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    s.PhraseIndex = static_cast<std::uint8_t>(draw(kComplaintPhrases));
+    return low->phrases.at(s.PhraseIndex);
+}
+
+bool complaintIdle(const Levels& l) {
+    return firstLow(l) == nullptr;
 }
 
 std::string_view authorAddress() {

@@ -5,6 +5,8 @@
 void VirtualClock::advance(platform::Millis ms) {
     const platform::Millis target = now_ + ms;
     if (scheduler_) {
+        // As the program's loop before it waits: input since the last advance may have given a timer work.
+        scheduler_->waiting();
         step();
         for (auto due = scheduler_->nextDue(); due && *due <= target; due = scheduler_->nextDue()) {
             if (*due > now_) {
@@ -15,6 +17,9 @@ void VirtualClock::advance(platform::Millis ms) {
     }
     if (now_ < target) {
         now_ = target;
+    }
+    if (scheduler_) {
+        scheduler_->waiting();
     }
 }
 

@@ -26,7 +26,9 @@ public:
     void watch(StepWatcher* watcher) { watcher_ = watcher; }
 
     // Lets ms pass, delivering every tick that falls due on the way, in time order, each at its due time.
-    // May be called from inside a handler (a modal box that stays open a while): ticks then run nested.
+    // The thread waits before, between and after those instants, as the program's loop does, so idle timers
+    // are looked at there (Timer rule 9). May be called from inside a handler (a modal box that stays open a
+    // while): ticks then run nested.
     void advance(platform::Millis ms);
 
     // Lets ms pass with the thread held: nothing is delivered now; what fell due goes out once, at the

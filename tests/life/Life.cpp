@@ -19,6 +19,7 @@
 #include "Warnings.h"
 #include "platform/Autostart.h"
 #include "platform/TaskbarEntry.h"
+#include "platform/widgets/PictureBox.h"
 #include "platform/widgets/SpeedButton.h"
 #include "rules/Death.h"
 
@@ -56,14 +57,28 @@ std::vector<platform::Form*> forms() {
     return {Form4, Form3, Form6, Form1, Form5};
 }
 
+// The frame of the store that the character window shows; 0 for another picture.
+int frameShown() {
+    const qint64 shown = Form1->Image1->picture().cacheKey();
+    for (int n = TForm1::kFirstFrame; n <= TForm1::kLastFrame; ++n) {
+        if (Form1->Image(n).cacheKey() == shown) {
+            return n;
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
-Life::Life(platform::SystemRandom& dice, EventLog& log, AutostartPlace& autostart, platform::Millis before)
+Life::Life(platform::SystemRandom& dice, EventLog& log, AutostartPlace& autostart, platform::Millis before,
+           const LifeOptions& options)
     : dice_(dice),
       log_(log),
       autostart_(autostart),
+      options_(options),
       services_(static_cast<std::uint32_t>(dice.draw(INT_MAX))),
       pointer_(services_.cursor) {
+    services_.scheduler.setIdleSkipping(options.idleSkipping);
     const QSize screen = kScreens[roll(kScreens.size())];
     services_.screen.size = screen;
     const int taskBar = roll(2) == 0 ? 0 : between(24, 48);
@@ -81,7 +96,7 @@ Life::Life(platform::SystemRandom& dice, EventLog& log, AutostartPlace& autostar
     program_ = std::make_unique<Program>(services_.services);
     program_->showMainWindow();
     invariants_ = std::make_unique<Invariants>(program_->State, services_, log_);
-    services_.clock.watch(invariants_.get());
+    services_.clock.watch(this);
     std::vector<QWidget*> topmostFirst;
     for (platform::Form* f : forms()) {
         topmostFirst.push_back(f);
@@ -90,6 +105,29 @@ Life::Life(platform::SystemRandom& dice, EventLog& log, AutostartPlace& autostar
     for (platform::Form* f : forms()) {
         f->installEventFilter(&shownOrHidden_);
     }
+}
+
+void Life::beforeStep() {
+    invariants_->beforeStep();
+}
+
+void Life::afterStep() {
+    invariants_->afterStep();
+    recordState();
+}
+
+// Only changes are written, so a run that wakes up for ticks that change nothing writes the same lines.
+void Life::recordState() {
+    if (!options_.states) {
+        return;
+    }
+    std::string state = describe();
+    if (state == lastState_) {
+        return;
+    }
+    lastState_ = state;
+    std::replace(state.begin(), state.end(), '\n', ';');
+    *options_.states << formatTime(log_.time()) << "  state: " << state << '\n';
 }
 
 bool Life::ShownOrHidden::eventFilter(QObject*, QEvent* event) {
@@ -221,6 +259,7 @@ void Life::input() {
     }
     settle();
     invariants_->afterInput();
+    recordState();
     checkAfterSettling();
 }
 
@@ -275,6 +314,7 @@ void Life::freezeEveryNeed() {
         click(lock->mapToGlobal(lock->rect().center()));
         settle();
         invariants_->afterInput();
+        recordState();
     }
 }
 
@@ -381,15 +421,23 @@ std::string Life::describe() const {
     const CreatureState& s = program_->State;
     const rules::Levels l = Form3->levels();
     std::ostringstream out;
-    out << "State: Action " << int(s.Action) << ", FrameStep " << int(s.FrameStep) << ", CareMode "
-        << int(s.CareMode) << ", CareLatch " << int(s.CareLatch) << ", JumpState " << int(s.JumpState)
-        << ", Chase " << int(s.Chase) << " mode " << int(s.ChaseMode) << ", Tempo " << s.Tempo << ", Stealth "
-        << int(s.Stealth) << ", TitleStep " << int(s.TitleStep) << ", Speech \"" << s.Speech << "\"\n"
+    out << "State: Action " << int(s.Action) << ", FrameStep " << int(s.FrameStep) << ", Animating "
+        << int(s.Animating) << ", DriftCoin " << int(s.DriftCoin) << ", steps " << s.StepX << " " << s.StepY
+        << ", JumpState " << int(s.JumpState) << " coin " << int(s.JumpCoin) << ", Chase " << int(s.Chase)
+        << " mode " << int(s.ChaseMode) << " to " << s.CursorPos.X << " " << s.CursorPos.Y << ", CareMode "
+        << int(s.CareMode) << ", CareLatch " << int(s.CareLatch) << ", MenuPick " << int(s.MenuPick)
+        << ", Tempo " << s.Tempo << ", Stealth " << int(s.Stealth) << ", TitleStep " << int(s.TitleStep)
+        << ", PreviewStep " << s.PreviewStep << ", SoundOn " << int(s.SoundOn) << ", PhraseIndex "
+        << int(s.PhraseIndex) << ", TipIndex " << int(s.TipIndex) << ", Speech \"" << s.Speech << "\"\n"
         << "Levels: sleep " << l.Sleep << ", hunger " << l.Hunger << ", thirst " << l.Thirst << ", boredom "
         << l.Boredom << "; locks " << int(s.LockSleep) << int(s.LockHunger) << int(s.LockThirst)
         << int(s.LockBoredom) << "\n"
         << "Screen " << services_.screen.width() << " x " << services_.screen.height() << ", cursor at "
-        << text(services_.cursor.at) << "\n";
+        << text(services_.cursor.at) << "\n"
+        << "Frame " << frameShown() << " shown, the bubble says \"" << Form5->Label1->text().toStdString()
+        << "\", the panel's caption \"" << Form3->windowTitle().toStdString() << "\", "
+        << services_.sound.played.size() << " sounds played, " << services_.dialogs.shown.size()
+        << " boxes shown\n";
     for (const platform::Form* f : forms()) {
         out << "  " << f->objectName().toStdString() << (f->isVisible() ? " shown" : " hidden") << " at "
             << text(QPoint(f->Left(), f->Top())) << ", " << f->Width() << " x " << f->Height() << ", opacity "

@@ -9,6 +9,7 @@
 #include "AutostartPlace.h"
 #include "EventLog.h"
 #include "Invariants.h"
+#include "LifeOptions.h"
 #include "LifeServices.h"
 #include "Pointer.h"
 #include "Program.h"
@@ -19,12 +20,13 @@
 // time: the whole program in virtual time, used by a user who comes and goes. While present, the user
 // clicks, hovers, strolls and drags over whatever control of whatever window is shown, moves windows by
 // their frames, closes them and brings the pet back from the task bar; then leaves it alone for a while.
-class Life {
+class Life : private StepWatcher {
 public:
     enum class End { TimeUp, Closed, Failed };
 
-    Life(platform::SystemRandom& dice, EventLog& log, AutostartPlace& autostart, platform::Millis before);
-    ~Life();
+    Life(platform::SystemRandom& dice, EventLog& log, AutostartPlace& autostart, platform::Millis before,
+         const LifeOptions& options);
+    ~Life() override;
 
     // Runs inside the application's message loop until the program has asked it to end or until length
     // has passed.
@@ -40,6 +42,10 @@ public:
 private:
     int roll(int n) { return dice_.draw(n); }
     int between(int least, int most) { return least + roll(most - least + 1); }
+
+    void beforeStep() override;
+    void afterStep() override;
+    void recordState();
 
     void input();
     void pass(platform::Millis ms);
@@ -76,6 +82,8 @@ private:
     platform::SystemRandom& dice_;
     EventLog& log_;
     AutostartPlace& autostart_;
+    LifeOptions options_;
+    std::string lastState_;
     const QEventLoop* loop_ = nullptr;
     LifeServices services_;
     ShownOrHidden shownOrHidden_;

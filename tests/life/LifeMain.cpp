@@ -1,16 +1,21 @@
 // A simulated stretch of the pet's life in virtual time, driven by random input from a seed; see
 // the README's section on tests. Options: --seed N and --days D (a decimal), or FRUND_LIFE_SEED and
-// FRUND_LIFE_DAYS; a run without a seed draws one and prints it. --trace prints every event as it comes.
+// FRUND_LIFE_DAYS; a run without a seed draws one and prints it. --trace prints every event as it comes;
+// --state-trace FILE writes them to FILE with a line of the program's state after each change;
+// --no-idle-skip wakes the timers up for every tick; --compare-idle-skip runs the life with and without
+// that and compares the two state traces.
 #include <QApplication>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <optional>
 #include <random>
 #include <string>
 
+#include "IdleSkipComparison.h"
 #include "Simulation.h"
 #include "Warnings.h"
 
@@ -24,10 +29,14 @@ std::optional<std::string> option(int argc, char** argv, const std::string& flag
             return std::string(argv[i + 1]);
         }
     }
-    if (const char* value = std::getenv(variable); value && *value) {
+    if (const char* value = variable ? std::getenv(variable) : nullptr; value && *value) {
         return std::string(value);
     }
     return std::nullopt;
+}
+
+bool flag(int argc, char** argv, const std::string& name) {
+    return std::find(argv + 1, argv + argc, name) != argv + argc;
 }
 
 }  // namespace
@@ -54,7 +63,26 @@ int main(int argc, char** argv) {
     watchWarnings();
     QApplication app(argc, argv);
 
-    Simulation simulation(seed, static_cast<platform::Millis>(days * 24 * 60 * 60 * 1000), configHome.path());
-    const bool trace = std::find(argv + 1, argv + argc, std::string("--trace")) != argv + argc;
-    return simulation.run(std::cout, trace) ? 0 : 1;
+    if (flag(argc, argv, "--compare-idle-skip")) {
+        return sameLifeWithoutIdleSkipping(seed, daysText.value_or(std::to_string(kDefaultDays)), std::cout)
+                   ? 0
+                   : 1;
+    }
+    LifeOptions options;
+    options.idleSkipping = !flag(argc, argv, "--no-idle-skip");
+    std::ofstream states;
+    if (const auto path = option(argc, argv, "--state-trace", nullptr)) {
+        states.open(*path);
+        if (!states) {
+            std::cerr << "cannot write " << *path << "\n";
+            return 2;
+        }
+        options.states = &states;
+    }
+    std::ostream* events = options.states                ? options.states
+                           : flag(argc, argv, "--trace") ? &std::cout
+                                                         : nullptr;
+    Simulation simulation(seed, static_cast<platform::Millis>(days * 24 * 60 * 60 * 1000), configHome.path(),
+                          options);
+    return simulation.run(std::cout, events) ? 0 : 1;
 }

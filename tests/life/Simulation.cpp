@@ -32,11 +32,12 @@ std::string ending(const Life& life, Life::End end) {
 
 }  // namespace
 
-Simulation::Simulation(std::uint32_t seed, platform::Millis length, const QString& configHome)
-    : seed_(seed), length_(length), dice_(seed), autostart_(configHome) {}
+Simulation::Simulation(std::uint32_t seed, platform::Millis length, const QString& configHome,
+                       const LifeOptions& options)
+    : seed_(seed), length_(length), options_(options), dice_(seed), autostart_(configHome) {}
 
-bool Simulation::run(std::ostream& out, bool trace) {
-    log_.trace(trace ? &out : nullptr);
+bool Simulation::run(std::ostream& out, std::ostream* events) {
+    log_.trace(events);
     QElapsedTimer wall;
     wall.start();
     while (done_ < length_) {
@@ -46,7 +47,7 @@ bool Simulation::run(std::ostream& out, bool trace) {
         // Each life in a message loop of its own: the program's close ends that loop, as it ends the
         // program's, and the next life starts in a fresh one.
         QTimer::singleShot(0, qApp, [&] {
-            life = std::make_unique<Life>(dice_, log_, autostart_, done_);
+            life = std::make_unique<Life>(dice_, log_, autostart_, done_, options_);
             QEventLoop loop;
             QTimer::singleShot(0, &loop, [&] {
                 end = life->run(loop, length_ - done_);

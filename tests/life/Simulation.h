@@ -8,6 +8,7 @@
 
 #include "AutostartPlace.h"
 #include "EventLog.h"
+#include "LifeOptions.h"
 #include "platform/Clock.h"
 #include "platform/SystemRandom.h"
 
@@ -15,16 +16,19 @@
 // virtual time has passed or a rule is broken. The seed decides everything: the same seed replays the run.
 class Simulation {
 public:
-    Simulation(std::uint32_t seed, platform::Millis length, const QString& configHome);
+    Simulation(std::uint32_t seed, platform::Millis length, const QString& configHome,
+               const LifeOptions& options = {});
 
-    // True when every rule held; the report goes to out either way, and with trace every event as it comes.
-    bool run(std::ostream& out, bool trace);
+    // True when every rule held; the report goes to out either way, and every event as it comes to events,
+    // if given.
+    bool run(std::ostream& out, std::ostream* events);
 
 private:
     void report(std::ostream& out, double seconds) const;
 
     std::uint32_t seed_;
     platform::Millis length_;
+    LifeOptions options_;
     platform::SystemRandom dice_;
     AutostartPlace autostart_;
     EventLog log_;

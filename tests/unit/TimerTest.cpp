@@ -280,12 +280,186 @@ TEST_F(TimerFacility, ExceptionInAHandlerReachesTheErrorReportAndTicksGoOn) {
     EXPECT_EQ(dialogs.shown, (std::vector<ShownBox>{report, report}));
 }
 
+// Counts the instants at which the virtual clock delivers: the wake-ups the program would have.
+struct Instants : StepWatcher {
+    int count = 0;
+    void beforeStep() override { ++count; }
+    void afterStep() override {}
+};
+
+struct Skipping {
+    const char* name;
+    bool on;
+    int instants;  // in 2000 ms, the one at the start included
+    int idleRuns;  // handler runs of the idle timer
+    Millis next;   // the wake-up asked for at 2000
+};
+
+void PrintTo(const Skipping& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class IdleSkipping : public TimerFacility, public ::testing::WithParamInterface<Skipping> {};
+
+TEST_P(IdleSkipping, WakesOnlyForTimersThatMayChangeSomething) {
+    scheduler.setIdleSkipping(GetParam().on);
+    Instants instants;
+    clock.watch(&instants);
+    int idleRuns = 0;
+    Timer chase(scheduler, 10, [&] { ++idleRuns; });
+    chase.setIdleWhile([] { return true; });
+    Timer meter(scheduler, 500, [] {});
+    clock.advance(2000);
+    EXPECT_EQ(instants.count, GetParam().instants);
+    EXPECT_EQ(idleRuns, GetParam().idleRuns);
+    EXPECT_EQ(scheduler.nextDue(), GetParam().next);
+    chase.setIdleWhile({});
+    scheduler.waiting();
+    EXPECT_EQ(scheduler.nextDue(), 2010);
+}
+
+const Skipping kSkipping[] = {
+    {"On", true, 1 + 4, 0, 2500},
+    {"Off", false, 1 + 200, 200, 2010},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, IdleSkipping, ::testing::ValuesIn(kSkipping),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TimerFacility, IdleTimerKeepsItsPhaseUntilInputGivesItWork) {
+    std::optional<Millis> alarm;
+    scheduler.setOnScheduleChanged([&](std::optional<Millis> due) { alarm = due; });
+    std::vector<Millis> ticks;
+    auto title = recording(155, ticks);
+    bool work = false;
+    title->setIdleWhile([&] { return !work; });
+    clock.advance(1000);
+    EXPECT_TRUE(ticks.empty());
+    EXPECT_FALSE(alarm);  // nothing to wake up for
+    work = true;          // a click between two wake-ups
+    clock.advance(400);
+    EXPECT_EQ(ticks, (std::vector<Millis>{1085, 1240, 1395}));
+}
+
+struct HandlerWakes {
+    const char* name;
+    bool wakerFirst;  // the waking timer was made before the idle one
+    std::vector<Millis> ticks;
+};
+
+void PrintTo(const HandlerWakes& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class IdleWokenByAHandler : public TimerFacility, public ::testing::WithParamInterface<HandlerWakes> {};
+
+// Both fall due at 100: an earlier tick of the same instant gives the idle timer its work at once; a later
+// one, from its next beat.
+TEST_P(IdleWokenByAHandler, TicksFromTheFirstBeatAfterTheChange) {
+    bool work = false;
+    std::vector<Millis> ticks;
+    std::unique_ptr<Timer> waker, poll;
+    const auto makeWaker = [&] {
+        waker = std::make_unique<Timer>(scheduler, 100, [&] {
+            work = true;
+            waker->setInterval(0);
+        });
+    };
+    if (GetParam().wakerFirst) {
+        makeWaker();
+    }
+    poll = recording(50, ticks);
+    poll->setIdleWhile([&] { return !work; });
+    if (!GetParam().wakerFirst) {
+        makeWaker();
+    }
+    clock.advance(200);
+    EXPECT_EQ(ticks, GetParam().ticks);
+}
+
+const HandlerWakes kHandlerWakes[] = {
+    {"EarlierInTheInstant", true, {100, 150, 200}},
+    {"LaterInTheInstant", false, {150, 200}},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, IdleWokenByAHandler, ::testing::ValuesIn(kHandlerWakes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A poll idle until it is given work, and a handler that holds the thread: ticks that fell due while it was
+// held get one late delivery and a fresh beat, as they would without skipping.
+struct HeldScenario {
+    const char* name;
+    int pollMs;
+    Millis handlerAt;
+    Millis heldMs;
+    Millis boxMs;                   // then a box stays open this long; 0: none
+    std::optional<Millis> wakerAt;  // when another timer gives the poll work; none: the handler does, first
+    std::vector<Millis> ticks;      // of the poll with work, in 700 ms
+};
+
+void PrintTo(const HeldScenario& c, std::ostream* os) {
+    *os << c.name;
+}
+
+std::vector<Millis> ticksWithWork(const HeldScenario& c, bool skipping) {
+    VirtualClock clock;
+    TimerScheduler scheduler(clock);
+    clock.attach(scheduler);
+    scheduler.setIdleSkipping(skipping);
+    bool work = false;
+    std::vector<Millis> ticks;
+    Timer poll(scheduler, c.pollMs, [&] {
+        if (work) {
+            ticks.push_back(clock.now());
+        }
+    });
+    poll.setIdleWhile([&] { return !work; });
+    std::unique_ptr<Timer> handler, waker;
+    handler = std::make_unique<Timer>(scheduler, c.handlerAt, [&] {
+        handler->setInterval(0);
+        work = work || !c.wakerAt;
+        clock.busy(c.heldMs);
+        if (c.boxMs != 0) {
+            clock.advance(c.boxMs);
+        }
+    });
+    if (c.wakerAt) {
+        waker = std::make_unique<Timer>(scheduler, *c.wakerAt, [&] {
+            work = true;
+            waker->setInterval(0);
+        });
+    }
+    clock.advance(700);
+    return ticks;
+}
+
+class HeldWhileIdle : public ::testing::TestWithParam<HeldScenario> {};
+
+TEST_P(HeldWhileIdle, LateTicksAsWithoutSkipping) {
+    EXPECT_EQ(ticksWithWork(GetParam(), false), GetParam().ticks);
+    EXPECT_EQ(ticksWithWork(GetParam(), true), GetParam().ticks);
+}
+
+const HeldScenario kHeldScenarios[] = {
+    {"OnTimeThenWoken", 100, 90, 0, 0, 250, {300, 400, 500, 600, 700}},
+    {"HeldLessThanAPeriodThenWoken", 100, 90, 30, 0, 250, {300, 400, 500, 600, 700}},
+    // Late at 220 for its tick of 100, then from 320.
+    {"HeldPastTheNextBeatThenWoken", 100, 90, 130, 0, 250, {320, 420, 520, 620}},
+    // Due again at 200 before the delivery of 100 ends at 330: late at 330, then from 430.
+    {"HeldPastTwoBeatsInItsOwnDelivery", 100, 100, 230, 0, 450, {530, 630}},
+    // Due at 140 while held until 250, when the handler's box loop delivers it.
+    {"GivenWorkThenHeldBeforeABox", 70, 120, 130, 200, std::nullopt, {250, 320, 390, 460, 530, 600, 670}},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, HeldWhileIdle, ::testing::ValuesIn(kHeldScenarios),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // The program's driver on the virtual clock: each tick it delivers is due at once, so the test waits for no
-// real time.
-TEST(QtDriver, ModalLoopOpenedByAHandlerKeepsTheTicksComing) {
+// real time. The meter tick is idle, in one case, until the check that opens the box gives it work.
+class QtDriver : public ::testing::TestWithParam<bool> {};
+
+TEST_P(QtDriver, ModalLoopOpenedByAHandlerKeepsTheTicksComing) {
     VirtualClock clock;
     TimerScheduler scheduler(clock);
     QEventLoop outer, box;
+    bool work = !GetParam();
     std::vector<Millis> meterInBox;
     Timer meterTick(scheduler, 50, [&] {
         if (box.isRunning()) {
@@ -293,9 +467,11 @@ TEST(QtDriver, ModalLoopOpenedByAHandlerKeepsTheTicksComing) {
             box.quit();
         }
     });
+    meterTick.setIdleWhile([&] { return !work; });
     std::unique_ptr<Timer> check;
     check = std::make_unique<Timer>(scheduler, 30, [&] {
         check->setInterval(0);
+        work = true;
         clock.busy(100);
         QTimer::singleShot(5000, &box, &QEventLoop::quit);  // only if the tick never comes
         box.exec();
@@ -306,7 +482,12 @@ TEST(QtDriver, ModalLoopOpenedByAHandlerKeepsTheTicksComing) {
     QTimer::singleShot(5000, &outer, &QEventLoop::quit);  // only if the check never comes
     outer.exec();
     EXPECT_EQ(check->Interval(), 0);
+    // Its ticks of 50 and 100 fell due while the check held the thread: one late tick, then a fresh beat.
     EXPECT_EQ(meterInBox, (std::vector<Millis>{130}));
+    EXPECT_EQ(meterTick.dueAt(), 180);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, QtDriver, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "IdleUntilTheCheck" : "Working"; });
 
 }  // namespace
