@@ -55,8 +55,9 @@ void TForm1::FormCreate() {
     state_.StepX = 12;
     state_.StepY = 12;
     const platform::Screen& screen = services().screen;
-    setLeft(services().random.draw(screen.width() - kStartMargin));
-    setTop(services().random.draw(screen.height() - kStartMargin));
+    const int left = services().random.draw(screen.width() - kStartMargin);
+    const int top = services().random.draw(screen.height() - kStartMargin);
+    moveTo(left, top);
 }
 
 void TForm1::showFrame(int n) {
