@@ -11,6 +11,10 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
 }
 
 void PictureBox::setPicture(const QImage& picture) {
+    // Shown again, as a clip does from tick to tick, the same picture costs no repaint.
+    if (picture.cacheKey() == picture_.cacheKey()) {
+        return;
+    }
     picture_ = picture;
     shown_ = QImage();
     update();

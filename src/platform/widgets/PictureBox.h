@@ -14,6 +14,7 @@ class PictureBox : public QWidget {
 public:
     explicit PictureBox(QWidget* parent = nullptr);
 
+    // A picture is told from another by its cache key: a copy of the one shown is the same picture.
     void setPicture(const QImage& picture);
     const QImage& picture() const { return picture_; }
 

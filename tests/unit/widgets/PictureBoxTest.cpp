@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 #include "Rendered.h"
 #include "platform/widgets/PictureBox.h"
 
@@ -156,5 +158,32 @@ INSTANTIATE_TEST_SUITE_P(Stretches, PictureBoxAtScaleTwo,
                                            ScaleCase{"SeeThrough", true, true, false},
                                            ScaleCase{"SmoothProportional", true, false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Counts the paints a widget gets.
+class PaintCount : public QObject {
+public:
+    explicit PaintCount(QWidget& w) { w.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+    int paints = 0;
+};
+
+TEST(PictureBoxRepaint, OnlyANewPictureIsRepainted) {
+    PictureBox box;
+    box.resize(8, 8);
+    const QImage green = filled({8, 8}, Qt::green);
+    box.setPicture(green);
+    box.show();
+    QCoreApplication::processEvents();
+    const PaintCount count(box);
+    box.setPicture(QImage(green));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(count.paints, 0);
+    box.setPicture(filled({8, 8}, Qt::green));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(count.paints, 1);
+}
 
 }  // namespace
