@@ -40,9 +40,6 @@ TForm1::TForm1(const platform::Services& services, CreatureState& state)
     setScreenSnap(true, 10);
     putOnEveryWorkspace();
     platform::setBackground(this, colors::clWindow);
-    for (int n = kFirstFrame; n <= kLastFrame; ++n) {
-        frames_[n - kFirstFrame] = loadFrame(n);
-    }
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setSmooth(false);
     platform::fillClient(this, Image1);
@@ -58,6 +55,14 @@ void TForm1::FormCreate() {
     const int left = services().random.draw(screen.width() - kStartMargin);
     const int top = services().random.draw(screen.height() - kStartMargin);
     moveTo(left, top);
+}
+
+const QImage& TForm1::Image(int n) const {
+    QImage& frame = frames_.at(n - kFirstFrame);
+    if (frame.isNull()) {
+        frame = loadFrame(n);
+    }
+    return frame;
 }
 
 void TForm1::showFrame(int n) {
