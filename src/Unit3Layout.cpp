@@ -42,7 +42,7 @@ platform::NeedBar* bar(QWidget* parent, const char* name, const char* texture, i
 
 platform::PictureBox* itemPicture(QWidget* parent, const char* name, const char* item, QPoint at) {
     auto* p = place(new platform::PictureBox(parent), name, QRect(at, QSize(33, 33)));
-    p->setPicture(QImage(QStringLiteral(":/items/%1.png").arg(QLatin1String(item))));
+    p->setPictureFile(QStringLiteral(":/items/%1.png").arg(QLatin1String(item)));
     p->setSeeThrough(colors::clFuchsia);
     p->hide();
     return p;
