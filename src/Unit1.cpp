@@ -11,6 +11,7 @@
 #include "platform/widgets/Events.h"
 #include "platform/widgets/FillClient.h"
 #include "platform/widgets/PictureBox.h"
+#include "platform/widgets/PictureFile.h"
 #include "rules/CharacterTick.h"
 #include "rules/Jump.h"
 
@@ -20,8 +21,8 @@ constexpr int kSide = 72;
 constexpr int kStartMargin = 100;  // the start point keeps the window this far inside the screen's size
 
 QImage loadFrame(int n) {
-    QImage image(QStringLiteral(":/frames/Image%1.png").arg(n));
-    return image.convertToFormat(QImage::Format_RGB32);
+    return platform::readPicture(QStringLiteral(":/frames/Image%1.png").arg(n))
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "platform/widgets/PictureFile.h"
 #include "platform/widgets/SeeThrough.h"
 
 namespace platform {
@@ -32,7 +33,7 @@ void PictureBox::setPictureFile(const QString& path) {
 
 const QImage& PictureBox::picture() const {
     if (!file_.isEmpty()) {
-        picture_ = QImage(file_);
+        picture_ = readPicture(file_);
         file_.clear();
     }
     return picture_;
