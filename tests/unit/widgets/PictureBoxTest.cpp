@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
+#include "EventCount.h"
 #include "Rendered.h"
 #include "platform/widgets/PictureBox.h"
 
@@ -178,17 +179,6 @@ TEST(PictureBoxFile, IsDrawnFromItsFileUnlessAPictureCameLater) {
     EXPECT_EQ(rendered(box).pixelColor(3, 1), kBackground);
 }
 
-// Counts the paints a widget gets.
-class PaintCount : public QObject {
-public:
-    explicit PaintCount(QWidget& w) { w.installEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* event) override {
-        paints += event->type() == QEvent::Paint ? 1 : 0;
-        return false;
-    }
-    int paints = 0;
-};
-
 TEST(PictureBoxRepaint, OnlyANewPictureIsRepainted) {
     PictureBox box;
     box.resize(8, 8);
@@ -196,13 +186,13 @@ TEST(PictureBoxRepaint, OnlyANewPictureIsRepainted) {
     box.setPicture(green);
     box.show();
     QCoreApplication::processEvents();
-    const PaintCount count(box);
+    const EventCount paints(box, QEvent::Paint);
     box.setPicture(QImage(green));
     QCoreApplication::processEvents();
-    EXPECT_EQ(count.paints, 0);
+    EXPECT_EQ(paints.count, 0);
     box.setPicture(filled({8, 8}, Qt::green));
     QCoreApplication::processEvents();
-    EXPECT_EQ(count.paints, 1);
+    EXPECT_EQ(paints.count, 1);
 }
 
 }  // namespace

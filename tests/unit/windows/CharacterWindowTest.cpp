@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <ostream>
 
+#include "EventCount.h"
 #include "Forms.h"
 #include "ProgramFixture.h"
 #include "Unit1.h"
@@ -82,17 +83,6 @@ TEST_F(CharacterWindow, ClickJumpsAndTheWatcherHandsCareOverAndBack) {
     EXPECT_EQ(position(), takeOff + QPoint(130, -12));
 }
 
-// Counts the moves of a window as the toolkit reports them.
-class MoveCount : public QObject {
-public:
-    explicit MoveCount(QWidget& window) { window.installEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* event) override {
-        moves += event->type() == QEvent::Move ? 1 : 0;
-        return false;
-    }
-    int moves = 0;
-};
-
 struct TickMoveCase {
     const char* name;
     std::uint8_t action;
@@ -115,7 +105,7 @@ TEST_P(TickMoves, OneMoveToTheTicksLastPlaceOrNone) {
     state().FrameStep = c.frameStep;
     Form1->moveTo(c.start.x(), c.start.y());
     ASSERT_EQ(position(), c.start);
-    const MoveCount count(*Form1);
+    const EventCount moves(*Form1, QEvent::Move);
     if (c.chaseMode == 0) {
         Form1->Timer1Timer();
     } else {
@@ -124,7 +114,7 @@ TEST_P(TickMoves, OneMoveToTheTicksLastPlaceOrNone) {
         Form3->TimCurTimer();
     }
     EXPECT_EQ(position(), c.end);
-    EXPECT_EQ(count.moves, c.moves);
+    EXPECT_EQ(moves.count, c.moves);
 }
 
 constexpr std::uint8_t kNoChase = 0;
