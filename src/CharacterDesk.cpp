@@ -6,17 +6,21 @@
 #include "platform/Screen.h"
 
 CharacterDesk::CharacterDesk(TForm1& window, const platform::Services& services)
-    : window_(window), services_(services) {}
+    : window_(window), services_(services), place_(window.Left(), window.Top()) {}
+
+CharacterDesk::~CharacterDesk() {
+    window_.moveTo(place_.x(), place_.y());
+}
 
 void CharacterDesk::showFrame(int frame) {
     window_.showFrame(frame);
 }
 
 int CharacterDesk::Left() const {
-    return window_.Left();
+    return place_.x();
 }
 int CharacterDesk::Top() const {
-    return window_.Top();
+    return place_.y();
 }
 int CharacterDesk::Width() const {
     return window_.Width();
@@ -25,10 +29,10 @@ int CharacterDesk::Height() const {
     return window_.Height();
 }
 void CharacterDesk::setLeft(int left) {
-    window_.setLeft(left);
+    place_ = window_.landingOf(left, place_.y());
 }
 void CharacterDesk::setTop(int top) {
-    window_.setTop(top);
+    place_ = window_.landingOf(place_.x(), top);
 }
 
 int CharacterDesk::screenWidth() const {

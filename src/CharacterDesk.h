@@ -1,15 +1,21 @@
 #pragma once
 
+#include <QPoint>
+
 #include "platform/Services.h"
 #include "rules/CharacterTick.h"
 
 class TForm1;
 
 // The character window as the character and chase ticks see it: its place and size, its display, the
-// screen, the cursor and a coin.
+// screen, the cursor and a coin. A desk lives for one tick: it keeps the places the tick gives the window,
+// each snapped as a move there would be, and moves the window once, to the last of them, when it goes.
 class CharacterDesk : public rules::CharacterWindow {
 public:
     CharacterDesk(TForm1& window, const platform::Services& services);
+    ~CharacterDesk() override;
+    CharacterDesk(const CharacterDesk&) = delete;
+    CharacterDesk& operator=(const CharacterDesk&) = delete;
 
     int Left() const override;
     int Top() const override;
@@ -26,4 +32,5 @@ public:
 private:
     TForm1& window_;
     const platform::Services& services_;
+    QPoint place_;
 };

@@ -11,6 +11,7 @@
 #include "platform/widgets/Events.h"
 #include "platform/widgets/FillClient.h"
 #include "platform/widgets/PictureBox.h"
+#include "platform/widgets/PictureFile.h"
 #include "rules/CharacterTick.h"
 #include "rules/Jump.h"
 
@@ -20,8 +21,8 @@ constexpr int kSide = 72;
 constexpr int kStartMargin = 100;  // the start point keeps the window this far inside the screen's size
 
 QImage loadFrame(int n) {
-    QImage image(QStringLiteral(":/frames/Image%1.png").arg(n));
-    return image.convertToFormat(QImage::Format_RGB32);
+    return platform::readPicture(QStringLiteral(":/frames/Image%1.png").arg(n))
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 }  // namespace
@@ -40,9 +41,6 @@ TForm1::TForm1(const platform::Services& services, CreatureState& state)
     setScreenSnap(true, 10);
     putOnEveryWorkspace();
     platform::setBackground(this, colors::clWindow);
-    for (int n = kFirstFrame; n <= kLastFrame; ++n) {
-        frames_[n - kFirstFrame] = loadFrame(n);
-    }
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setSmooth(false);
     platform::fillClient(this, Image1);
@@ -56,8 +54,17 @@ void TForm1::FormCreate() {
     state_.StepX = 12;
     state_.StepY = 12;
     const platform::Screen& screen = services().screen;
-    setLeft(services().random.draw(screen.width() - kStartMargin));
-    setTop(services().random.draw(screen.height() - kStartMargin));
+    const int left = services().random.draw(screen.width() - kStartMargin);
+    const int top = services().random.draw(screen.height() - kStartMargin);
+    moveTo(left, top);
+}
+
+const QImage& TForm1::Image(int n) const {
+    QImage& frame = frames_.at(n - kFirstFrame);
+    if (frame.isNull()) {
+        frame = loadFrame(n);
+    }
+    return frame;
 }
 
 void TForm1::showFrame(int n) {

@@ -26,8 +26,9 @@ public:
     void Timer3Timer();
     void Image1Click();
 
-    // The hidden frame store: ImageN for N in 2..68.
-    const QImage& Image(int n) const { return frames_.at(n - kFirstFrame); }
+    // The hidden frame store: ImageN for N in 2..68, each decoded when it is first asked for, so that the
+    // window comes up with only the frame it shows.
+    const QImage& Image(int n) const;
     // Shows a frame of the store in the display.
     void showFrame(int n);
 
@@ -37,5 +38,5 @@ public:
 
 private:
     CreatureState& state_;
-    std::array<QImage, kLastFrame - kFirstFrame + 1> frames_;
+    mutable std::array<QImage, kLastFrame - kFirstFrame + 1> frames_;
 };

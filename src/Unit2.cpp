@@ -24,7 +24,7 @@ TForm5::TForm5(const platform::Services& services)
     setTop(234);
 
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPicture(QImage(QStringLiteral(":/bubble.png")));
+    Image1->setPictureFile(QStringLiteral(":/bubble.png"));
     Image1->setSmooth(false);
     platform::fillClient(this, Image1);
 

@@ -11,6 +11,7 @@
 #include "platform/widgets/Fonts.h"
 #include "platform/widgets/NeedBar.h"
 #include "platform/widgets/PictureBox.h"
+#include "platform/widgets/PictureFile.h"
 #include "platform/widgets/Shape.h"
 #include "platform/widgets/SpeedButton.h"
 
@@ -35,14 +36,14 @@ QLabel* label(QWidget* parent, const char* name, const QString& caption, QRect g
 
 platform::NeedBar* bar(QWidget* parent, const char* name, const char* texture, int top) {
     auto* b = place(new platform::NeedBar(parent), name, QRect(157, top, kStartLevel, 17));
-    b->setPicture(QImage(QStringLiteral(":/bars/%1.png").arg(QLatin1String(texture))));
+    b->setPicture(platform::readPicture(QStringLiteral(":/bars/%1.png").arg(QLatin1String(texture))));
     b->setLevel(kStartLevel);
     return b;
 }
 
 platform::PictureBox* itemPicture(QWidget* parent, const char* name, const char* item, QPoint at) {
     auto* p = place(new platform::PictureBox(parent), name, QRect(at, QSize(33, 33)));
-    p->setPicture(QImage(QStringLiteral(":/items/%1.png").arg(QLatin1String(item))));
+    p->setPictureFile(QStringLiteral(":/items/%1.png").arg(QLatin1String(item)));
     p->setSeeThrough(colors::clFuchsia);
     p->hide();
     return p;
@@ -50,7 +51,7 @@ platform::PictureBox* itemPicture(QWidget* parent, const char* name, const char*
 
 platform::SpeedButton* glyphButton(QWidget* parent, const char* name, const char* glyph, QRect geometry) {
     auto* b = place(new platform::SpeedButton(parent), name, geometry);
-    b->setGlyph(QImage(QStringLiteral(":/glyphs/%1.png").arg(QLatin1String(glyph))));
+    b->setGlyph(platform::readPicture(QStringLiteral(":/glyphs/%1.png").arg(QLatin1String(glyph))));
     b->setCursor(Qt::PointingHandCursor);
     return b;
 }

@@ -9,6 +9,7 @@
 #include "platform/widgets/Fonts.h"
 #include "platform/widgets/GlyphButtonIcon.h"
 #include "platform/widgets/GroupBox.h"
+#include "platform/widgets/PictureFile.h"
 
 namespace {
 
@@ -95,8 +96,8 @@ void TForm4::createControls() {
         QPushButton* button =
             platform::pushButton(parent, row.name, row.caption.toString(), row.geometry, row.cursor);
         if (row.glyph) {
-            button->setIcon(
-                platform::glyphIcon(QImage(QStringLiteral(":/glyphs/%1.png").arg(QLatin1String(row.name)))));
+            button->setIcon(platform::glyphIcon(
+                platform::readPicture(QStringLiteral(":/glyphs/%1.png").arg(QLatin1String(row.name)))));
             button->setIconSize(kGlyphSize);
         }
         this->*row.member = button;

@@ -6,6 +6,7 @@
 #include "Colors.h"
 #include "Forms.h"
 #include "RandomDraw.h"
+#include "Unit1.h"
 #include "Unit3.h"
 #include "platform/Screen.h"
 #include "platform/widgets/Background.h"
@@ -59,7 +60,7 @@ TForm6::TForm6(const platform::Services& services, CreatureState& state)
     Image1->setGeometry(160, 24, 49, 57);
     Image1->setProportional(true);
     Image1->setSeeThrough(colors::clFuchsia);
-    Image1->setPicture(QImage(QStringLiteral(":/frames/Image2.png")));
+    Image1->setPicture(Form1->Image(2));
 }
 
 void TForm6::FormCreate() {

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QIcon>
+#include <QPixmap>
 #include <cstdio>
 
 #include "Program.h"
@@ -17,6 +18,7 @@
 #include "platform/TimerScheduler.h"
 #include "platform/autostart/SystemAutostart.h"
 #include "platform/sound/SystemSoundCue.h"
+#include "platform/widgets/PictureFile.h"
 #include "rules/Rhythm.h"
 
 namespace {
@@ -41,7 +43,8 @@ void applyTempoFromEnvironment(CreatureState& state) {
 QIcon programIcon() {
     QIcon icon;
     for (int size : {16, 24, 32, 48, 64}) {
-        icon.addFile(QStringLiteral(":/icons/hicolor/%1x%1/apps/frund.png").arg(size));
+        icon.addPixmap(QPixmap::fromImage(
+            platform::readPicture(QStringLiteral(":/icons/hicolor/%1x%1/apps/frund.png").arg(size))));
     }
     return icon;
 }

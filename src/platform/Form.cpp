@@ -34,10 +34,21 @@ void Form::setCaption(const QString& caption) {
 }
 
 void Form::setLeft(int left) {
-    moveOuterTo(outer_.translated(left - outer_.x(), 0));
+    moveTo(left, outer_.y());
 }
 void Form::setTop(int top) {
-    moveOuterTo(outer_.translated(0, top - outer_.y()));
+    moveTo(outer_.x(), top);
+}
+
+void Form::moveTo(int left, int top) {
+    outer_.moveTopLeft(landingOf(left, top));
+    applyGeometry();
+}
+
+QPoint Form::landingOf(int left, int top) const {
+    const QRect outer(QPoint(left, top), outer_.size());
+    return snapOn_ ? snapToWorkArea(outer, services_.screen.workArea(), snapDistance_).topLeft()
+                   : outer.topLeft();
 }
 
 void Form::setWidth(int width) {
@@ -75,14 +86,6 @@ void Form::setClientSize(int width, int height) {
     client_ = QSize(width, height);
     const QMargins m = frameMargins();
     outer_.setSize(QSize(width + m.left() + m.right(), height + m.top() + m.bottom()));
-    applyGeometry();
-}
-
-void Form::moveOuterTo(QRect outer) {
-    if (snapOn_) {
-        outer = snapToWorkArea(outer, services_.screen.workArea(), snapDistance_);
-    }
-    outer_ = outer;
     applyGeometry();
 }
 

@@ -34,6 +34,10 @@ public:
     int Height() const { return outer_.height(); }
     void setLeft(int left);
     void setTop(int top);
+    // Both edges in one move, snapped as landingOf() says; a window already there does not move at all.
+    void moveTo(int left, int top);
+    // Where a move to left, top puts the window: that place, or with edge snap on, the snapped one.
+    QPoint landingOf(int left, int top) const;
     void setWidth(int width);
     void setHeight(int height);
     void setOuterSize(int width, int height);
@@ -100,7 +104,6 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    void moveOuterTo(QRect outer);
     void applyGeometry();
     void applyFlags();
     void applyOpacity();

@@ -5,8 +5,8 @@
 namespace rules {
 
 // A window on the desktop as the rules move it, and what they read of the desktop around it. Every
-// setLeft/setTop is one window move, subject to the window's edge snap; the getters then read back where
-// the window really landed.
+// setLeft/setTop places the window as one move of its own would, edge snap included, and the getters read
+// back where it landed; what one tick places reaches the screen as one move.
 class DeskWindow {
 public:
     virtual ~DeskWindow() = default;

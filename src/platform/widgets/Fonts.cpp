@@ -1,30 +1,16 @@
 #include "platform/widgets/Fonts.h"
 
-#include <QFontDatabase>
 #include <QStringList>
 
 namespace platform {
 
-namespace {
-
-// The first preferred family that is installed and can write Russian; empty when none is, and then the
-// style hint picks Qt's default sans.
-QString preferredFamily() {
-    const QStringList preferred{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
-    for (const QString& family : preferred) {
-        if (QFontDatabase::hasFamily(family) &&
-            QFontDatabase::writingSystems(family).contains(QFontDatabase::Cyrillic)) {
-            return family;
-        }
-    }
-    return {};
-}
-
-}  // namespace
-
 QFont uiFont(int pixelHeight, bool bold, bool italic) {
-    static const QString family = preferredFamily();
-    QFont font(family.isEmpty() ? QStringLiteral("Sans Serif") : family);
+    QFont font;
+    // The first of these that is installed; a family that lacks a letter borrows it from another face.
+    // Asking the font database which one is installed would load it whole, some 10 ms, before the first
+    // window is up: the list leaves the choice to the first text drawn.
+    font.setFamilies(
+        {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelHeight);
     font.setBold(bold);

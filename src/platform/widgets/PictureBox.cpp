@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "platform/widgets/PictureFile.h"
 #include "platform/widgets/SeeThrough.h"
 
 namespace platform {
@@ -11,10 +12,31 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
 }
 
 void PictureBox::setPicture(const QImage& picture) {
+    // Shown again, as a clip does from tick to tick, the same picture costs no repaint.
+    if (file_.isEmpty() && picture.cacheKey() == picture_.cacheKey()) {
+        return;
+    }
+    file_.clear();
     picture_ = picture;
     shown_ = QImage();
     update();
     emit pictureChanged();
+}
+
+void PictureBox::setPictureFile(const QString& path) {
+    file_ = path;
+    picture_ = QImage();
+    shown_ = QImage();
+    update();
+    emit pictureChanged();
+}
+
+const QImage& PictureBox::picture() const {
+    if (!file_.isEmpty()) {
+        picture_ = readPicture(file_);
+        file_.clear();
+    }
+    return picture_;
 }
 
 void PictureBox::setStretch(bool stretch) {
@@ -41,12 +63,12 @@ void PictureBox::setSeeThrough(std::optional<QColor> key) {
 
 QRect PictureBox::target() const {
     if (!stretch_) {
-        return QRect(QPoint(0, 0), picture_.size());
+        return QRect(QPoint(0, 0), picture().size());
     }
     if (!proportional_) {
         return rect();
     }
-    const QSize fitted = picture_.size().scaled(size(), Qt::KeepAspectRatio);
+    const QSize fitted = picture().size().scaled(size(), Qt::KeepAspectRatio);
     return QRect(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
 }
 
@@ -73,7 +95,7 @@ const QImage& PictureBox::shownAt(QSize size) {
 
 void PictureBox::paintEvent(QPaintEvent*) {
     const QRect where = target();
-    if (picture_.isNull() || where.isEmpty()) {
+    if (picture().isNull() || where.isEmpty()) {
         return;
     }
     // Stretched in the window's own pixels, then drawn without smoothing: on a screen of a whole scale

@@ -14,8 +14,12 @@ class PictureBox : public QWidget {
 public:
     explicit PictureBox(QWidget* parent = nullptr);
 
+    // A picture is told from another by its cache key: a copy of the one shown is the same picture.
     void setPicture(const QImage& picture);
-    const QImage& picture() const { return picture_; }
+    // The picture in the file at path, decoded when it is first drawn or asked for, so that one waiting
+    // hidden costs nothing at start; a file that cannot be read leaves the control empty.
+    void setPictureFile(const QString& path);
+    const QImage& picture() const;
 
     // Stretched (the default) fills the control; otherwise the picture is drawn at its own size at 0,0.
     void setStretch(bool stretch);
@@ -41,7 +45,8 @@ private:
     QRect target() const;
     const QImage& shownAt(QSize size);
 
-    QImage picture_;
+    mutable QImage picture_;
+    mutable QString file_;  // the picture still to be decoded, if any
     bool stretch_ = true;
     bool smooth_ = true;
     bool proportional_ = false;

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include "EventCount.h"
 #include "Rendered.h"
 #include "platform/widgets/PictureBox.h"
 
@@ -156,5 +160,39 @@ INSTANTIATE_TEST_SUITE_P(Stretches, PictureBoxAtScaleTwo,
                                            ScaleCase{"SeeThrough", true, true, false},
                                            ScaleCase{"SmoothProportional", true, false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PictureBoxFile, IsDrawnFromItsFileUnlessAPictureCameLater) {
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("green.png"));
+    ASSERT_TRUE(filled({4, 2}, Qt::green).save(path));
+    PictureBox box;
+    box.resize(4, 2);
+    box.setPictureFile(path);
+    EXPECT_EQ(rendered(box).pixelColor(3, 1), QColor(Qt::green));
+
+    box.setPictureFile(path);
+    box.setPicture(filled({4, 2}, Qt::red));
+    EXPECT_EQ(rendered(box).pixelColor(3, 1), QColor(Qt::red));
+
+    box.setPictureFile(dir.filePath(QStringLiteral("missing.png")));
+    EXPECT_TRUE(box.picture().isNull());
+    EXPECT_EQ(rendered(box).pixelColor(3, 1), kBackground);
+}
+
+TEST(PictureBoxRepaint, OnlyANewPictureIsRepainted) {
+    PictureBox box;
+    box.resize(8, 8);
+    const QImage green = filled({8, 8}, Qt::green);
+    box.setPicture(green);
+    box.show();
+    QCoreApplication::processEvents();
+    const EventCount paints(box, QEvent::Paint);
+    box.setPicture(QImage(green));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(paints.count, 0);
+    box.setPicture(filled({8, 8}, Qt::green));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(paints.count, 1);
+}
 
 }  // namespace

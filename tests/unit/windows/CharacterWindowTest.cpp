@@ -2,12 +2,15 @@
 
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <ostream>
 
+#include "EventCount.h"
 #include "Forms.h"
 #include "ProgramFixture.h"
 #include "Unit1.h"
 #include "Unit3.h"
 #include "platform/widgets/PictureBox.h"
+#include "rules/CursorChase.h"
 
 namespace {
 
@@ -79,6 +82,72 @@ TEST_F(CharacterWindow, ClickJumpsAndTheWatcherHandsCareOverAndBack) {
     // 130 to the right and back to its height; walking by the landing tick, coin 0 drifts it up 12.
     EXPECT_EQ(position(), takeOff + QPoint(130, -12));
 }
+
+struct TickMoveCase {
+    const char* name;
+    std::uint8_t action;
+    std::uint8_t frameStep;
+    std::uint8_t chaseMode;  // 0: a character tick, otherwise a chase tick in that mode
+    QPoint cursor;
+    QPoint start;
+    QPoint end;
+    int moves;
+    friend void PrintTo(const TickMoveCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class TickMoves : public CharacterWindow, public ::testing::WithParamInterface<TickMoveCase> {};
+
+// However many places a tick goes through, the window moves once, to where they lead, or not at all.
+TEST_P(TickMoves, OneMoveToTheTicksLastPlaceOrNone) {
+    const TickMoveCase& c = GetParam();
+    fake.clock.advance(50);  // greeted
+    state().Action = c.action;
+    state().FrameStep = c.frameStep;
+    Form1->moveTo(c.start.x(), c.start.y());
+    ASSERT_EQ(position(), c.start);
+    const EventCount moves(*Form1, QEvent::Move);
+    if (c.chaseMode == 0) {
+        Form1->Timer1Timer();
+    } else {
+        fake.cursor.at = c.cursor;
+        rules::chaseCommand(state(), c.chaseMode);
+        Form3->TimCurTimer();
+    }
+    EXPECT_EQ(position(), c.end);
+    EXPECT_EQ(moves.count, c.moves);
+}
+
+constexpr std::uint8_t kNoChase = 0;
+
+// On 1024 x 768, every coin 0; edges within 10 px of the screen's snap to it.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TickMoves,
+    ::testing::Values(
+        TickMoveCase{"WalkingStepThatDrifts", acWalkLeft, 0, kNoChase, {}, {400, 300}, {388, 288}, 1},
+        TickMoveCase{"JumpStepAsideAndUp", acJumpRight, 0, kNoChase, {}, {400, 300}, {430, 285}, 1},
+        TickMoveCase{"JumpStepSnapsIntoTheCorner", acJumpLeft, 3, kNoChase, {}, {30, 675}, {0, 696}, 1},
+        TickMoveCase{"MealInPlace", acEatPorridge, 0, kNoChase, {}, {400, 300}, {400, 300}, 0},
+        TickMoveCase{"StandingStill", acStopped, 0, kNoChase, {}, {400, 300}, {400, 300}, 0},
+        TickMoveCase{"ChaseStepTowardsTheCursor",
+                     acWalkLeft,
+                     0,
+                     rules::kChaseCome,
+                     {900, 700},
+                     {400, 300},
+                     {403, 301},
+                     1},
+        TickMoveCase{
+            "ArrivedAtTheCursor", acWalkLeft, 0, rules::kChaseCome, {420, 100}, {400, 300}, {400, 300}, 0},
+        // Brought back to 10, sent to 7 and snapped to 0: where it was.
+        TickMoveCase{"RunningAwayAgainstTheLeftEdge",
+                     acChaseLeft,
+                     0,
+                     rules::kChaseRunAway,
+                     {900, 330},
+                     {0, 300},
+                     {0, 300},
+                     0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CharacterWindow, RhythmPollLeavesCountdownsAloneUntilTempoChanges) {
     fake.clock.advance(1000);
