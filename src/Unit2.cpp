@@ -20,8 +20,7 @@ TForm5::TForm5(const platform::Services& services)
     platform::setBackground(this, colors::clBtnFace);
     setFont(platform::uiFont(11));
     setClientSize(193, 177);
-    setLeft(311);
-    setTop(234);
+    moveTo(311, 234);
 
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setPictureFile(QStringLiteral(":/bubble.png"));

@@ -68,8 +68,7 @@ void TForm3::Timer5Timer() {
 }
 
 void TForm3::dock() {
-    setLeft(services().screen.width() - kDockFromRight);
-    setTop(services().screen.height() - kDockFromBottom);
+    moveTo(services().screen.width() - kDockFromRight, services().screen.height() - kDockFromBottom);
 }
 
 void TForm3::TimerZagTimer() {

@@ -45,8 +45,7 @@ void TForm3::say(std::string_view text, const QColor& colour, int delayMs) {
 }
 
 void TForm3::Timer6Timer() {
-    Form5->setLeft(Form1->Left() + kBubbleRight);
-    Form5->setTop(Form1->Top() - Form5->Height() + kBubbleOverlap);
+    Form5->moveTo(Form1->Left() + kBubbleRight, Form1->Top() - Form5->Height() + kBubbleOverlap);
     Form5->Label1->setText(QString::fromStdString(state_.Speech));
 }
 

@@ -30,8 +30,7 @@ void TForm3::enterStealth() {
     setFrame(Frame::None);
     setOuterSize(Button3->width(), Button3->height());
     setAlphaBlendValue(kStealthOpacity);
-    setLeft(Left() + Button3->x());
-    setTop(Top() + Button3->y() + kStealthDrop);
+    moveTo(Left() + Button3->x(), Top() + Button3->y() + kStealthDrop);
     Button3->move(0, Button3->y());
     Form1->setAlphaBlendValue(kFaintCreature);
     state_.Stealth = 1;

@@ -54,8 +54,7 @@ TForm4::TForm4(const platform::Services& services, CreatureState& state)
     setTransparentColorValue(colors::clCream);
     platform::setBackground(this, colors::clCream);
     setClientSize(461, 180);
-    setLeft(333);
-    setTop(271);
+    moveTo(333, 271);
 }
 
 void TForm4::wireHandlers() {

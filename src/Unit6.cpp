@@ -70,8 +70,7 @@ void TForm6::FormCreate() {
 
 void TForm6::placeAboveDockedPanel() {
     const platform::Screen& screen = services().screen;
-    setTop(screen.height() - Form3->Height() - Height() - kDockGap);
-    setLeft(screen.width() - Width());
+    moveTo(screen.width() - Width(), screen.height() - Form3->Height() - Height() - kDockGap);
 }
 
 void TForm6::frameMeasured() {

@@ -33,13 +33,6 @@ void Form::setCaption(const QString& caption) {
     setWindowTitle(caption.isEmpty() ? QStringLiteral(" ") : caption);
 }
 
-void Form::setLeft(int left) {
-    moveTo(left, outer_.y());
-}
-void Form::setTop(int top) {
-    moveTo(outer_.x(), top);
-}
-
 void Form::moveTo(int left, int top) {
     outer_.moveTopLeft(landingOf(left, top));
     applyGeometry();

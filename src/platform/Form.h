@@ -32,8 +32,6 @@ public:
     int Top() const { return outer_.y(); }
     int Width() const { return outer_.width(); }
     int Height() const { return outer_.height(); }
-    void setLeft(int left);
-    void setTop(int top);
     // Both edges in one move, snapped as landingOf() says; a window already there does not move at all.
     void moveTo(int left, int top);
     // Where a move to left, top puts the window: that place, or with edge snap on, the snapped one.

@@ -55,7 +55,7 @@ TEST_F(CharacterWindow, StandsStillUntilTheGreeting) {
 
 TEST_F(CharacterWindow, WalksIntoTheLeftEdgeSnapsAndTurns) {
     fake.clock.advance(50);
-    Form1->setLeft(30);
+    Form1->moveTo(30, Form1->Top());
     EXPECT_EQ(Form1->Left(), 30);
     Form1->Timer1Timer();
     EXPECT_EQ(Form1->Left(), 18);

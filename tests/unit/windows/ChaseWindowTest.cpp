@@ -45,7 +45,7 @@ TEST_F(ChaseWindow, ComeBringsTheCreatureToTheCursorWhereItSleeps) {
 }
 
 TEST_F(ChaseWindow, RunningAwayIntoTheLeftEdgeEndsSnappedToIt) {
-    Form1->setLeft(30);
+    Form1->moveTo(30, Form1->Top());
     fake.cursor.at = {900, 330};
     press("Button23");
     fake.clock.advance(60);

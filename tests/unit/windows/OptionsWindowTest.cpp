@@ -192,8 +192,7 @@ TEST_F(OptionsWindow, FullTransparencyNeitherDrawsNorHitsCream) {
 }
 
 TEST_F(OptionsWindow, OKHidesItAndTheOptionsButtonShowsItWhereItWas) {
-    Form4->setLeft(100);
-    Form4->setTop(90);
+    Form4->moveTo(100, 90);
     Form4->BitBtn7->click();
     EXPECT_FALSE(Form4->isVisible());
     Form3->Button19->click();

@@ -214,7 +214,7 @@ TEST_F(Panel, DocksOnceAtTheBottomRightCorner) {
     EXPECT_EQ(Form3->Left(), 765);
     EXPECT_EQ(Form3->Top(), 580);
     EXPECT_EQ(Form3->Timer5.Interval(), 0);
-    Form3->setLeft(10);
+    Form3->moveTo(10, Form3->Top());
     fake.clock.advance(500);
     EXPECT_EQ(Form3->Left(), 10);
 }

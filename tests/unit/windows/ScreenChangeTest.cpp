@@ -35,7 +35,7 @@ TEST_F(ScreenChange, TheChaseKeepsTheCreatureOnTheNewScreen) {
 }
 
 TEST_F(ScreenChange, AWalkTurnsAtTheNewRightEdge) {
-    Form1->setLeft(900);
+    Form1->moveTo(900, Form1->Top());
     state().CareMode = cmManual;
     state().Action = acWalkRight;
     fake.clock.advance(1000);

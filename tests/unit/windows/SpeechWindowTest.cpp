@@ -59,8 +59,7 @@ TEST_F(Speech, BubbleFollowsTheCreatureHiddenOrShownWithNoBounds) {
     fake.clock.advance(50);
     EXPECT_FALSE(Form5->isVisible());
     EXPECT_EQ(QPoint(Form5->Left(), Form5->Top()), QPoint(452, 143));
-    Form1->setLeft(900);
-    Form1->setTop(40);
+    Form1->moveTo(900, 40);
     fake.clock.advance(50);
     EXPECT_EQ(QPoint(Form5->Left(), Form5->Top()), QPoint(952, -117));
 }

@@ -92,8 +92,7 @@ TEST_P(StealthPlace, TheButtonLandsWhereItWasAndTheFullPanelComesBackDocked) {
         ASSERT_EQ(Form3->Height(), 47);
     }
     if (!c.draggedTo.isNull()) {
-        Form3->setLeft(c.draggedTo.x());
-        Form3->setTop(c.draggedTo.y());
+        Form3->moveTo(c.draggedTo.x(), c.draggedTo.y());
     }
     Form3->Button3->click();
     EXPECT_EQ(outer(Form3), c.stealth);
