@@ -1,0 +1,189 @@
+# shellcheck shell=bash
+# The pet's runs in a soak: each starts the pet with three meters locked and watches for its ending; what
+# each run showed (how it ended, its memory) becomes a line of the report. Sourced by scripts/soak.sh
+# after tests/e2e/lib.sh; sets PET_LOG for it. SOAK_FAULT tells scripts/soak.sh the soak failed.
+# shellcheck disable=SC2034
+
+SOAK_STARTED=0
+SOAK_MINUTES=
+SOAK_FAULT=0
+RUN=0
+RUN_STARTED=0
+RUN_RSS2=
+RUN_RSS_LAST=
+RUN_SAMPLED=0
+RUN_LINES=()
+ENDINGS=0
+MESSAGE_BOX=
+TITLES=
+declare -A ROLE_OF=() ID_OF=()
+
+start_run() {
+    RUN=$((RUN + 1))
+    ROLE_OF=()
+    ID_OF=()
+    MESSAGE_BOX=
+    PET_LOG=$E2E_TMP/pet-$RUN.log
+    start_pet
+    RUN_STARTED=$(now_ms)
+    RUN_RSS2=
+    RUN_RSS_LAST=
+    RUN_SAMPLED=0
+    name_windows
+    lock_meters
+}
+
+# Names the pet's windows as they appear (some only when first shown); a shown window that is none of
+# them is a message box.
+name_windows() {
+    local id role
+    for id in $(pet_window_ids); do
+        [[ -z ${ROLE_OF[$id]:-} ]] || continue
+        for role in panel taskbar character tips bubble options; do
+            if window_is "$role" "$id"; then
+                ROLE_OF[$id]=$role
+                ID_OF[$role]=$id
+                break
+            fi
+        done
+        if [[ -z ${ROLE_OF[$id]:-} ]] && is_mapped "$id"; then
+            ROLE_OF[$id]=other
+            eval "$(window_state "$id")"
+            [[ $TYPE != *_NET_WM_WINDOW_TYPE_DIALOG* ]] || MESSAGE_BOX=$id
+        fi
+    done
+}
+
+# The hunger, thirst and boredom locks, left of their bars, once the panel has faded in and docked.
+lock_meters() {
+    local top
+    wait_until opaque "${ID_OF[panel]}"
+    eval "$(window_geometry "${ID_OF[panel]}")"
+    for top in 48 64 80; do
+        click_at $((CLIENT_X + 152)) $((CLIENT_Y + top + 8))
+    done
+}
+
+pet_alive() {
+    is_running "$PET_PID" && name_windows && [[ -z $MESSAGE_BOX ]]
+}
+
+pet_gone() {
+    ! is_running "$PET_PID"
+}
+
+rss_kb() {
+    sed -n 's/^VmRSS:[[:space:]]*\([0-9]*\) kB$/\1/p' "/proc/$PET_PID/status" 2>/dev/null
+}
+
+# A look at the memory every 5 s, the first from minute 2 of the run on kept as its start figure.
+sample_rss() {
+    local now rss
+    now=$(now_ms)
+    ((now - RUN_SAMPLED >= 5000)) || return 0
+    rss=$(rss_kb)
+    [[ -n $rss ]] || return 0
+    RUN_SAMPLED=$now
+    RUN_RSS_LAST=$rss
+    if [[ -z $RUN_RSS2 ]] && ((now - RUN_STARTED >= 120000)); then
+        RUN_RSS2=$rss
+    fi
+}
+
+minutes_seconds() {
+    printf '%d:%02d' $(($1 / 60000)) $(($1 / 1000 % 60))
+}
+
+mb() {
+    awk -v kb="$1" 'BEGIN { printf "%.1f MB", kb / 1024 }'
+}
+
+# The run's line: how it ended and its memory. Growth of 1 MB or more, or no figure from minute 2, fails
+# the soak.
+run_line() {
+    local from to rss growth
+    from=$(minutes_seconds $((RUN_STARTED - SOAK_STARTED)))
+    to=$(minutes_seconds $(($(now_ms) - SOAK_STARTED)))
+    if [[ -z $RUN_RSS2 ]]; then
+        SOAK_FAULT=1
+        rss="RSS: no figure, the run ended before its minute 2 (last $(mb "${RUN_RSS_LAST:-0}"))"
+    else
+        growth=$((RUN_RSS_LAST - RUN_RSS2))
+        ((growth < 1024)) || SOAK_FAULT=1
+        rss="RSS: $(mb "$RUN_RSS2") at minute 2, $(mb "$RUN_RSS_LAST") at the end, growth $(mb "$growth")"
+        rss+=" (goal under 1 MB)"
+    fi
+    RUN_LINES+=("run $RUN, $from to $to, $1; $rss")
+}
+
+# With its meters locked the pet should not end: any ending fails the soak. A message box is shown in a
+# screenshot and closed as a user would; the pet is started again so that the soak runs its length.
+end_run() {
+    local how status=0
+    ENDINGS=$((ENDINGS + 1))
+    SOAK_FAULT=1
+    import -window root "$SOAK_OUT/ending-$RUN.png"
+    if [[ -n $MESSAGE_BOX ]]; then
+        eval "$(window_state "${ID_OF[character]}")"
+        how="a message box ($( ((OPACITY == 0)) && echo "the creature vanished: boredom" ||
+            echo "the creature still shown"))"
+        xdotool windowactivate --sync "$MESSAGE_BOX" key Return || true
+        poll 10 pet_gone || how+=", the pet ran on 10 s after it was closed"
+        stop_process "$PET_PID"
+    else
+        how="no message box"
+    fi
+    wait "$PET_PID" 2>/dev/null || status=$?
+    run_line "ended with $how, exit status $status, see ending-$RUN.png"
+    echo "$(($(now_ms) - SOAK_STARTED)) run $RUN ended with $how" >>"$SOAK_OUT/inputs.log"
+}
+
+finish_run() {
+    RUN_SAMPLED=0
+    sample_rss
+    run_line "$(is_running "$PET_PID" && echo "still running" || echo "not running")"
+}
+
+# The panel's title steps every 155 ms while the pet answers; two looks 400 ms apart, three tries.
+title_animates() {
+    local first second try
+    for ((try = 0; try < 3; try++)); do
+        first=$(window_name "${ID_OF[panel]}")
+        sleep 0.4
+        second=$(window_name "${ID_OF[panel]}")
+        TITLES="\"$first\", then \"$second\""
+        [[ $first == "$second" ]] || return 0
+    done
+    return 1
+}
+
+stderr_lines() {
+    local run
+    for ((run = 1; run <= RUN; run++)); do
+        cat "$E2E_TMP/pet-$run.log"
+    done >"$SOAK_OUT/pet-stderr.log"
+    wc -l <"$SOAK_OUT/pet-stderr.log"
+}
+
+# report RUNNING ANSWERING: the soak's figures, a few plain lines.
+report() {
+    local warnings line
+    warnings=$(stderr_lines)
+    ((warnings == 0)) || SOAK_FAULT=1
+    echo "soak of $SOAK_MINUTES min at ГИПЕР, started $SOAK_DATE, seed $SOAK_SEED" \
+        "(SOAK_SEED=$SOAK_SEED repeats its choices)"
+    echo "still running: $1"
+    echo "still answering: $2${TITLES:+ (title $TITLES)}"
+    echo "warnings on stderr: $warnings"
+    head -n 5 "$SOAK_OUT/pet-stderr.log" | sed 's/^/  /'
+    if ((RUN == 1)); then
+        echo "${RUN_LINES[0]#*; }"
+    else
+        for line in "${RUN_LINES[@]}"; do
+            echo "$line"
+        done
+    fi
+    input_line
+    echo "endings: $ENDINGS$( ((ENDINGS == 0)) || echo ", the pet started again after each")"
+    echo "results in $SOAK_OUT"
+}
