@@ -33,23 +33,37 @@ start_run() {
     lock_meters
 }
 
-# Names the pet's windows as they appear (some only when first shown); a shown window that is none of
-# them is a message box.
+# Names the pet's windows as they appear; some do only when first shown. A window is named once it is
+# shown, when its type is sure to be set (only the task-bar entry is never shown under openbox): a
+# message box has the panel's title, so it is told apart by its type first.
 name_windows() {
-    local id role
+    local id
     for id in $(pet_window_ids); do
-        [[ -z ${ROLE_OF[$id]:-} ]] || continue
-        for role in panel taskbar character tips bubble options; do
-            if window_is "$role" "$id"; then
-                ROLE_OF[$id]=$role
-                ID_OF[$role]=$id
-                break
-            fi
-        done
-        if [[ -z ${ROLE_OF[$id]:-} ]] && is_mapped "$id"; then
-            ROLE_OF[$id]=other
-            eval "$(window_state "$id")"
-            [[ $TYPE != *_NET_WM_WINDOW_TYPE_DIALOG* ]] || MESSAGE_BOX=$id
+        [[ -n ${ROLE_OF[$id]:-} ]] || name_window "$id"
+    done
+}
+
+name_window() {
+    local role
+    if ! is_mapped "$1"; then
+        if [[ -z ${ID_OF[taskbar]:-} ]] && window_is taskbar "$1"; then
+            ROLE_OF[$1]=taskbar
+            ID_OF[taskbar]=$1
+        fi
+        return 0
+    fi
+    eval "$(window_state "$1")"
+    if [[ $TYPE == *_NET_WM_WINDOW_TYPE_DIALOG* ]]; then
+        ROLE_OF[$1]=box
+        MESSAGE_BOX=$1
+        return 0
+    fi
+    ROLE_OF[$1]=other
+    for role in panel character tips bubble options; do
+        if [[ -z ${ID_OF[$role]:-} ]] && window_is "$role" "$1"; then
+            ROLE_OF[$1]=$role
+            ID_OF[$role]=$1
+            return 0
         fi
     done
 }
@@ -106,7 +120,7 @@ run_line() {
     to=$(minutes_seconds $(($(now_ms) - SOAK_STARTED)))
     if [[ -z $RUN_RSS2 ]]; then
         SOAK_FAULT=1
-        rss="RSS: no figure, the run ended before its minute 2 (last $(mb "${RUN_RSS_LAST:-0}"))"
+        rss="RSS: no figure, the run lasted less than 2 minutes (last $(mb "${RUN_RSS_LAST:-0}"))"
     else
         growth=$((RUN_RSS_LAST - RUN_RSS2))
         ((growth < 1024)) || SOAK_FAULT=1
@@ -126,7 +140,7 @@ end_run() {
     if [[ -n $MESSAGE_BOX ]]; then
         eval "$(window_state "${ID_OF[character]}")"
         how="a message box ($( ((OPACITY == 0)) && echo "the creature vanished: boredom" ||
-            echo "the creature still shown"))"
+            echo "the creature fell: hunger or thirst"))"
         xdotool windowactivate --sync "$MESSAGE_BOX" key Return || true
         poll 10 pet_gone || how+=", the pet ran on 10 s after it was closed"
         stop_process "$PET_PID"
