@@ -8,8 +8,10 @@ declare -A COUNT=([click]=0 [move]=0 [hover]=0 [pause]=0 [restore]=0 [on_pet]=0 
 declare -A PLACE=() FRAME_ROLE=()
 FORBIDDEN=()
 
-# Each role's share of the inputs while it is shown.
+# Each role's share of the inputs while it is shown, and how far inside its client the points lie: the
+# creature is round, in the middle of its window.
 declare -A ROLE_WEIGHT=([panel]=35 [character]=30 [options]=15 [tips]=10 [bubble]=10)
+declare -A ROLE_INSET=([character]=16)
 
 # Where a click must not land inside a client, as "left top width height" from its corner, two pixels
 # wider all round: on the panel "Выход" (200, 0, 49 x 25) and the four locks (144, 32, 17 x 65); on the
@@ -76,11 +78,12 @@ pick_role() {
     done
 }
 
-# pick_point ROLE [click]: POINT := "x y", a random point of ROLE's client on the screen; for a click,
-# one clear of FORBIDDEN. False when twenty tries find none.
+# pick_point ROLE [click]: POINT := "x y", a random point of ROLE's client, its inset in from the edges,
+# on the screen; for a click, one clear of FORBIDDEN. False when twenty tries find none.
 pick_point() {
-    local left top width height x y try
+    local left top width height x y try inset=${ROLE_INSET[$1]:-0}
     read -r left top width height <<<"${PLACE[$1]}"
+    left=$((left + inset)) top=$((top + inset)) width=$((width - 2 * inset)) height=$((height - 2 * inset))
     for ((try = 0; try < 20; try++)); do
         x=$((left + RANDOM % width))
         y=$((top + RANDOM % height))

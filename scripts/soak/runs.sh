@@ -90,7 +90,7 @@ rss_kb() {
     sed -n 's/^VmRSS:[[:space:]]*\([0-9]*\) kB$/\1/p' "/proc/$PET_PID/status" 2>/dev/null
 }
 
-# A look at the memory every 5 s, the first from minute 2 of the run on kept as its start figure.
+# A look at the memory every 5 s, logged; the first from minute 2 of the run on is its start figure.
 sample_rss() {
     local now rss
     now=$(now_ms)
@@ -99,6 +99,7 @@ sample_rss() {
     [[ -n $rss ]] || return 0
     RUN_SAMPLED=$now
     RUN_RSS_LAST=$rss
+    echo "$((now - SOAK_STARTED)) run $RUN $rss kB" >>"$SOAK_OUT/rss.log"
     if [[ -z $RUN_RSS2 ]] && ((now - RUN_STARTED >= 120000)); then
         RUN_RSS2=$rss
     fi
