@@ -86,22 +86,26 @@ pet_gone() {
     ! is_running "$PET_PID"
 }
 
-rss_kb() {
-    sed -n 's/^VmRSS:[[:space:]]*\([0-9]*\) kB$/\1/p' "/proc/$PET_PID/status" 2>/dev/null
+# The pet's resident memory in kB: all of it, then its anonymous part (the heap among it) and the part
+# that maps files (libraries and fonts, whose pages come in as code first runs).
+memory_kb() {
+    awk '/^(VmRSS|RssAnon|RssFile):/ { kb[$1] = $2 }
+        END { if (kb["VmRSS:"] != "") print kb["VmRSS:"], kb["RssAnon:"], kb["RssFile:"] }' \
+        "/proc/$PET_PID/status" 2>/dev/null
 }
 
 # A look at the memory every 5 s, logged; the first from minute 2 of the run on is its start figure.
 sample_rss() {
-    local now rss
+    local now memory
     now=$(now_ms)
     ((now - RUN_SAMPLED >= 5000)) || return 0
-    rss=$(rss_kb)
-    [[ -n $rss ]] || return 0
+    memory=$(memory_kb)
+    [[ -n $memory ]] || return 0
     RUN_SAMPLED=$now
-    RUN_RSS_LAST=$rss
-    echo "$((now - SOAK_STARTED)) run $RUN $rss kB" >>"$SOAK_OUT/rss.log"
+    RUN_RSS_LAST=$memory
+    echo "$((now - SOAK_STARTED)) run $RUN, kB resident, anonymous, file: $memory" >>"$SOAK_OUT/rss.log"
     if [[ -z $RUN_RSS2 ]] && ((now - RUN_STARTED >= 120000)); then
-        RUN_RSS2=$rss
+        RUN_RSS2=$memory
     fi
 }
 
@@ -116,17 +120,18 @@ mb() {
 # The run's line: how it ended and its memory. Growth of 1 MB or more, or no figure from minute 2, fails
 # the soak.
 run_line() {
-    local from to rss growth
+    local from to rss rss2 anon anon2 file file2
     from=$(minutes_seconds $((RUN_STARTED - SOAK_STARTED)))
     to=$(minutes_seconds $(($(now_ms) - SOAK_STARTED)))
     if [[ -z $RUN_RSS2 ]]; then
         SOAK_FAULT=1
-        rss="RSS: no figure, the run lasted less than 2 minutes (last $(mb "${RUN_RSS_LAST:-0}"))"
+        rss="RSS: no figure, the run lasted less than 2 minutes (last $(mb "${RUN_RSS_LAST%% *}"))"
     else
-        growth=$((RUN_RSS_LAST - RUN_RSS2))
-        ((growth < 1024)) || SOAK_FAULT=1
-        rss="RSS: $(mb "$RUN_RSS2") at minute 2, $(mb "$RUN_RSS_LAST") at the end, growth $(mb "$growth")"
-        rss+=" (goal under 1 MB)"
+        read -r rss2 anon2 file2 <<<"$RUN_RSS2"
+        read -r rss anon file <<<"$RUN_RSS_LAST"
+        ((rss - rss2 < 1024)) || SOAK_FAULT=1
+        rss="RSS: $(mb "$rss2") at minute 2, $(mb "$rss") at the end, growth $(mb $((rss - rss2)))"
+        rss+=" (goal under 1 MB; anonymous $(mb $((anon - anon2))), files $(mb $((file - file2))))"
     fi
     RUN_LINES+=("run $RUN, $from to $to, $1; $rss")
 }
