@@ -108,10 +108,12 @@ log_input() {
 # LANDED := the role of the pet's window whose frame is FRAME (xdotool names the frame under the
 # pointer), or "none"; what a frame holds is remembered for the pet's run.
 landed_on() {
-    local key=$PET_PID:$1 role
+    local key=$PET_PID:$1 role frame
     if [[ -z ${FRAME_ROLE[$key]:-} && $1 =~ ^[0-9]+$ ]]; then
         for role in "${!ID_OF[@]}"; do
-            if (($(frame_of "${ID_OF[$role]}") == $1)); then
+            # Quietly: a frame the window manager is replacing may be gone halfway up.
+            frame=$(frame_of "${ID_OF[$role]}" 2>/dev/null)
+            if [[ $frame == "$1" ]]; then
                 FRAME_ROLE[$key]=$role
                 break
             fi
