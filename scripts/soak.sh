@@ -28,12 +28,15 @@ if [[ ! $minutes =~ ^[0-9]+([.][0-9]+)?$ ]] || [[ $minutes =~ ^[0.]+$ ]]; then
 fi
 export FRUND="${FRUND:-$here/build/bin/frund}"
 [[ -x $FRUND ]] || bash "$here/scripts/build.sh"
-for tool in Xvfb openbox xdotool xwininfo xprop import; do
-    command -v "$tool" >/dev/null || bash "$here/scripts/setup.sh"
+for tool in Xvfb openbox xdotool xwininfo xprop xdpyinfo import convert; do
+    if ! command -v "$tool" >/dev/null; then
+        bash "$here/scripts/setup.sh"
+        break
+    fi
 done
 SOAK_OUT=$(realpath -m "${SOAK_OUT:-$here/build/soak}")
-rm -rf "$SOAK_OUT"
 mkdir -p "$SOAK_OUT"
+rm -f "$SOAK_OUT"/{report.txt,pet-stderr.log,inputs.log,rss.log,middle.png,ending-*.png}
 SOAK_SEED=${SOAK_SEED:-$$}
 RANDOM=$SOAK_SEED
 export FRUND_TEMPO=6
@@ -55,7 +58,6 @@ cleanup() {
     exit "$status"
 }
 
-SOAK_MINUTES=$minutes
 # The screen halfway through, with a red ring where the pointer is.
 middle_screenshot() {
     local x y
@@ -65,6 +67,7 @@ middle_screenshot() {
     echo "$(($(now_ms) - SOAK_STARTED)) screenshot middle.png, the pointer at $x,$y" >>"$SOAK_OUT/inputs.log"
 }
 
+SOAK_MINUTES=$minutes
 soak_ms=$(awk -v m="$minutes" 'BEGIN { printf "%d", m * 60000 }')
 start_desktop
 read -r SCREEN_W SCREEN_H <<<"$(xdpyinfo | sed -n 's/^ *dimensions: *\([0-9]*\)x\([0-9]*\) .*/\1 \2/p')"
