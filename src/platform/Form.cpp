@@ -8,6 +8,7 @@
 #include "platform/Screen.h"
 #include "platform/WindowDecorations.h"
 #include "platform/WindowFrames.h"
+#include "platform/WindowMove.h"
 #include "platform/Workspaces.h"
 
 namespace platform {
@@ -34,7 +35,17 @@ void Form::setCaption(const QString& caption) {
 }
 
 void Form::moveTo(int left, int top) {
+    const QPoint before = outer_.topLeft();
     outer_.moveTopLeft(landingOf(left, top));
+    // The creature and its bubble move many times a second: shown, they go the cheaper way, and not at all
+    // where both the program and the window system have them already. The window system's record lags
+    // behind a move just sent, so it alone cannot tell.
+    if (frame_ == Frame::None && isVisible()) {
+        const bool there = outer_.topLeft() == before && geometry().topLeft() == before;
+        if (there || moveShownWindow(*this, outer_.topLeft())) {
+            return;
+        }
+    }
     applyGeometry();
 }
 

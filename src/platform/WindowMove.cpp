@@ -1,0 +1,31 @@
+#include "platform/WindowMove.h"
+
+#include <QPoint>
+#include <QWidget>
+
+#ifdef Q_OS_WIN
+namespace platform {
+
+bool moveShownWindow(QWidget&, QPoint) {
+    return false;
+}
+
+}  // namespace platform
+#else
+#include "platform/x11/Xcb.h"
+
+namespace platform {
+
+bool moveShownWindow(QWidget& window, QPoint to) {
+    xcb_connection_t* c = x11::connection();
+    if (!c || !window.isVisible()) {
+        return false;
+    }
+    const std::uint32_t place[] = {static_cast<std::uint32_t>(to.x()), static_cast<std::uint32_t>(to.y())};
+    xcb_configure_window(c, x11::windowOf(&window), XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place);
+    xcb_flush(c);
+    return true;
+}
+
+}  // namespace platform
+#endif
