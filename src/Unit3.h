@@ -184,9 +184,6 @@ private:
     // say: the text colour, the bubble shown, the hide delay armed, then Speech := text.
     void say(std::string_view text, const QColor& colour, int delayMs);
     void speakIn(const QColor& colour, int delayMs);
-    // Where the follow tick puts the bubble, and whether it already stands there saying Speech.
-    QPoint bubblePlace() const;
-    bool bubbleFollows() const;
 
     QWidget* control(rules::MenuControl c) const { return menuControls_[static_cast<std::size_t>(c)]; }
     void setShown(rules::MenuControls controls, bool shown) const;

@@ -44,19 +44,9 @@ void TForm3::say(std::string_view text, const QColor& colour, int delayMs) {
     state_.Speech = text;
 }
 
-QPoint TForm3::bubblePlace() const {
-    return {Form1->Left() + kBubbleRight, Form1->Top() - Form5->Height() + kBubbleOverlap};
-}
-
 void TForm3::Timer6Timer() {
-    Form5->moveTo(bubblePlace().x(), bubblePlace().y());
+    Form5->moveTo(Form1->Left() + kBubbleRight, Form1->Top() - Form5->Height() + kBubbleOverlap);
     Form5->Label1->setText(QString::fromStdString(state_.Speech));
-}
-
-// By the window system's record, not the program's: a bubble that something else has moved goes back.
-bool TForm3::bubbleFollows() const {
-    return Form5->geometry().topLeft() == bubblePlace() &&
-           Form5->Label1->text() == QString::fromStdString(state_.Speech);
 }
 
 void TForm3::Timer8Timer() {
