@@ -148,8 +148,8 @@ xvfb_answers() {
     return 1
 }
 
-# The window manager: openbox, or icewm with its task bar; a test that wants IceWM sets E2E_WM before
-# start_desktop. Each runs with a fixed configuration of the tests' own, so frames have known sizes.
+# The window manager: openbox, icewm with its task bar, or xfwm4 (compositing off unless E2E_COMPOSITOR=on);
+# a test that wants another than openbox sets E2E_WM before start_desktop. Each runs with a fixed configuration of the tests' own, so frames have known sizes.
 E2E_WM=${E2E_WM:-openbox}
 
 # A window manager has been seen, rarely, to fail to open a display that had just answered: it is started
@@ -172,6 +172,9 @@ start_window_manager() {
             mkdir -p "$E2E_TMP/icewm"
             ICEWM_PRIVCFG=$E2E_TMP/icewm icewm --config="$E2E_DIR/icewm-preferences" --theme=default \
                 >"$E2E_TMP/wm.log" 2>&1 3>&- &
+            ;;
+        xfwm4)
+            xfwm4 --sm-client-disable --compositor="${E2E_COMPOSITOR:-off}" >"$E2E_TMP/wm.log" 2>&1 3>&- &
             ;;
         *) fail "no window manager $E2E_WM" ;;
     esac
