@@ -19,15 +19,16 @@ namespace {
 using rules::Levels;
 
 constexpr std::array<std::int32_t, 14> kLevels{-6, -5, 4, 5, 6, 9, 10, 15, 16, 40, 55, 60, 97, 98};
-constexpr std::array<std::uint8_t, 6> kModes{cmManual,   cmWatch,     cmSeekDrink,
+constexpr std::array<CareModeCode, 6> kModes{cmManual,   cmWatch,     cmSeekDrink,
                                              cmSeekFood, cmSeekSleep, cmSeekPlay};
-constexpr std::array<std::uint8_t, 6> kActions{acWalkLeft,    acWalkRight, acSleep,
-                                               acEatPorridge, acPlayBall,  acStopped};
+constexpr std::array<ActionCode, 6> kActions{acWalkLeft,    acWalkRight, acSleep,
+                                             acEatPorridge, acPlayBall,  acStopped};
 
 std::string describe(const CreatureState& s, const Levels& l) {
-    return "mode " + std::to_string(s.CareMode) + ", action " + std::to_string(s.Action) + ", latch " +
-           std::to_string(s.CareLatch) + ", levels " + std::to_string(l.Sleep) + " " +
-           std::to_string(l.Hunger) + " " + std::to_string(l.Thirst) + " " + std::to_string(l.Boredom);
+    return "mode " + std::to_string(static_cast<int>(s.CareMode)) + ", action " +
+           std::to_string(static_cast<int>(s.Action)) + ", latch " + std::to_string(s.CareLatch) +
+           ", levels " + std::to_string(l.Sleep) + " " + std::to_string(l.Hunger) + " " +
+           std::to_string(l.Thirst) + " " + std::to_string(l.Boredom);
 }
 
 // The first state of the sweep in which holds is false, described; empty when it holds in all.
@@ -36,8 +37,8 @@ std::string firstFault(const std::function<bool(const CreatureState&, const Leve
         for (const std::int32_t hunger : kLevels) {
             for (const std::int32_t thirst : kLevels) {
                 for (const std::int32_t boredom : kLevels) {
-                    for (const std::uint8_t mode : kModes) {
-                        for (const std::uint8_t action : kActions) {
+                    for (const CareModeCode mode : kModes) {
+                        for (const ActionCode action : kActions) {
                             for (const std::uint8_t latch : {0, 1}) {
                                 CreatureState s;
                                 s.CareMode = mode;
@@ -107,7 +108,7 @@ TEST(IdleTicks, ComplaintPollSaysNothingWhileIdle) {
 
 TEST(IdleTicks, JumpWatcherChangesNothingWhileIdle) {
     for (const std::uint8_t jump : {0, 1, 2}) {
-        for (const std::uint8_t mode : kModes) {
+        for (const CareModeCode mode : kModes) {
             CreatureState s;
             s.JumpState = jump;
             s.CareMode = mode;
@@ -120,8 +121,8 @@ TEST(IdleTicks, JumpWatcherChangesNothingWhileIdle) {
 
 struct Usual {
     const char* what;
-    std::uint8_t mode;
-    std::uint8_t action;
+    CareModeCode mode;
+    ActionCode action;
     Levels levels;  // sleep, hunger, thirst, boredom
     bool selfCare, death, complaint;
 };
