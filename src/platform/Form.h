@@ -84,6 +84,12 @@ public:
     void setMainForm(bool main) { main_ = main; }
     void Close();
 
+    // QWidget's width(), height() and close(), a keystroke away from Width(), Height() and Close(), mean the
+    // client size and Qt's own close: where that is meant, say so, QWidget::width().
+    int width() const = delete;
+    int height() const = delete;
+    bool close() = delete;
+
 protected:
     const Services& services() const { return services_; }
 

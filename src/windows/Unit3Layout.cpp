@@ -1,6 +1,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <stdexcept>
 
 #include "Colors.h"
@@ -204,7 +205,7 @@ void TForm3::createPushButtons() {
 void TForm3::resizeEvent(QResizeEvent* event) {
     Form::resizeEvent(event);
     if (Panel1 != nullptr) {
-        Panel1->resize(width(), kTopBarHeight);
+        Panel1->resize(event->size().width(), kTopBarHeight);
     }
 }
 
