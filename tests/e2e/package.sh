@@ -25,6 +25,7 @@ expected_files="./usr/bin/frund -> ../lib/frund/frund
 ./usr/lib/frund/2.wav
 ./usr/lib/frund/frund
 ./usr/share/applications/$APP_ID.desktop
+./usr/share/doc/frund/copyright
 ./usr/share/icons/hicolor/128x128/apps/frund.png
 ./usr/share/icons/hicolor/16x16/apps/frund.png
 ./usr/share/icons/hicolor/24x24/apps/frund.png
