@@ -25,6 +25,7 @@ expected_files="./usr/bin/frund -> ../lib/frund/frund
 ./usr/lib/frund/2.wav
 ./usr/lib/frund/frund
 ./usr/share/applications/$APP_ID.desktop
+./usr/share/doc/frund/changelog.gz
 ./usr/share/doc/frund/copyright
 ./usr/share/icons/hicolor/128x128/apps/frund.png
 ./usr/share/icons/hicolor/16x16/apps/frund.png
@@ -33,6 +34,7 @@ expected_files="./usr/bin/frund -> ../lib/frund/frund
 ./usr/share/icons/hicolor/32x32/apps/frund.png
 ./usr/share/icons/hicolor/48x48/apps/frund.png
 ./usr/share/icons/hicolor/64x64/apps/frund.png
+./usr/share/man/man6/frund.6.gz
 ./usr/share/metainfo/$APP_ID.metainfo.xml"
 dpkg-deb -c "$deb" | grep -v '^d' | sed 's/^\([^ ]* *\)\{5\}//' | sort >"$E2E_TMP/files"
 diff -u <(sort <<<"$expected_files") "$E2E_TMP/files" >"$E2E_TMP/files.diff" ||
@@ -48,7 +50,7 @@ done
 entry=$share/applications/$APP_ID.desktop
 desktop-file-validate "$entry" >"$E2E_TMP/validate.log" 2>&1 || fail "desktop entry: $(cat "$E2E_TMP/validate.log")"
 [[ ! -s $E2E_TMP/validate.log ]] || fail "desktop entry: $(cat "$E2E_TMP/validate.log")"
-appstreamcli validate --no-net "$share/metainfo/$APP_ID.metainfo.xml" >"$E2E_TMP/validate.log" 2>&1 ||
+appstreamcli validate --pedantic --no-net "$share/metainfo/$APP_ID.metainfo.xml" >"$E2E_TMP/validate.log" 2>&1 ||
     fail "AppStream data: $(cat "$E2E_TMP/validate.log")"
 expect_eq "menu name in Russian" "Фрундик" "$(sed -n 's/^Name\[ru\]=//p' "$entry")"
 expect_eq "menu icon" frund "$(sed -n 's/^Icon=//p' "$entry")"
