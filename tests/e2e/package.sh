@@ -4,14 +4,11 @@
 # pet, unpacked into a scratch root, started by its menu entry's command until its windows are up.
 # shellcheck source=SCRIPTDIR/lib.sh
 source "$(dirname "$0")/lib.sh"
+# shellcheck source=SCRIPTDIR/package-lib.sh
+source "$(dirname "$0")/package-lib.sh"
 
-: "${CPACK_COMMAND:?CTest sets CPACK_COMMAND}" "${CPACK_CONFIG:?CTest sets CPACK_CONFIG}" "${APP_ID:?CTest sets APP_ID}"
-"$CPACK_COMMAND" --config "$CPACK_CONFIG" -G DEB -B "$E2E_TMP/pack" >"$E2E_TMP/cpack.log" 2>&1 ||
-    fail "cpack failed: $(tail -n 20 "$E2E_TMP/cpack.log")"
-debs=("$E2E_TMP"/pack/frund_*.deb)
-expect_eq "packages made" 1 "${#debs[@]}"
-deb=${debs[0]}
-[[ -f $deb ]] || fail "no frund_*.deb in $E2E_TMP/pack"
+: "${APP_ID:?CTest sets APP_ID}"
+make_package
 
 depends=$(dpkg-deb -f "$deb" Depends)
 note "Depends: $depends"
@@ -20,7 +17,7 @@ for package in libqt6widgets6 libqt6gui6 libsndfile1 libasound2 qt6-qpa-plugins;
         fail "the package does not depend on $package: $depends"
 done
 
-expected_files="./usr/bin/frund -> ../lib/frund/frund
+expected_files="./usr/games/frund -> ../lib/frund/frund
 ./usr/lib/frund/1.wav
 ./usr/lib/frund/2.wav
 ./usr/lib/frund/frund
@@ -56,7 +53,7 @@ expect_eq "menu name in Russian" "Фрундик" "$(sed -n 's/^Name\[ru\]=//p' 
 expect_eq "menu icon" frund "$(sed -n 's/^Icon=//p' "$entry")"
 
 start_desktop
-FRUND=$root/usr/bin/$(sed -n 's/^Exec=//p' "$entry")
+FRUND=$root/usr/games/$(sed -n 's/^Exec=//p' "$entry")
 start_pet
 # Window managers draw the icon in captions and task bars at 16 to 64 px: each size is offered as made.
 expect_eq "sizes of the panel's icon" "16x16 24x24 32x32 48x48 64x64" \
