@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package: made by CPack from the build, its dependencies found from the libraries the pet links,
-# every file where a desktop looks for it and nothing else, a valid desktop entry and AppStream data, and the
-# pet, unpacked into a scratch root, started by its menu entry's command until its windows are up.
+# every file where a desktop looks for it and nothing else, a valid desktop entry and AppStream data, the manual
+# page where man finds it, and the pet, unpacked into a scratch root, started by its menu entry's command until
+# its windows are up.
 # shellcheck source=SCRIPTDIR/lib.sh
 source "$(dirname "$0")/lib.sh"
 # shellcheck source=SCRIPTDIR/package-lib.sh
@@ -49,6 +50,7 @@ desktop-file-validate "$entry" >"$E2E_TMP/validate.log" 2>&1 || fail "desktop en
 [[ ! -s $E2E_TMP/validate.log ]] || fail "desktop entry: $(cat "$E2E_TMP/validate.log")"
 appstreamcli validate --pedantic --no-net "$share/metainfo/$APP_ID.metainfo.xml" >"$E2E_TMP/validate.log" 2>&1 ||
     fail "AppStream data: $(cat "$E2E_TMP/validate.log")"
+expect_eq "the manual page man finds" "$share/man/man6/frund.6.gz" "$(man -M "$share/man" -w frund)"
 expect_eq "menu name in Russian" "Фрундик" "$(sed -n 's/^Name\[ru\]=//p' "$entry")"
 expect_eq "menu icon" frund "$(sed -n 's/^Icon=//p' "$entry")"
 

@@ -7,10 +7,7 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/package-lib.sh"
 
 make_package
-# lintian says on stderr that it runs as root, as the tests do in a container; its tags come on stdout.
-lintian --fail-on error,warning "$deb" >"$E2E_TMP/lintian.log" 2>"$E2E_TMP/lintian.err" ||
+# lintian warns on stderr when it runs as root; its tags come on stdout. Notes of information pass.
+lintian --display-info --fail-on error,warning "$deb" >"$E2E_TMP/lintian.log" 2>"$E2E_TMP/lintian.err" ||
     fail "lintian: $(cat "$E2E_TMP/lintian.log" "$E2E_TMP/lintian.err")"
-if grep -q '^[EW]: ' "$E2E_TMP/lintian.log"; then
-    fail "lintian: $(cat "$E2E_TMP/lintian.log")"
-fi
-note "lintian: $(grep -c '^I: ' "$E2E_TMP/lintian.log" || true) notes of information, no error, no warning"
+note "lintian: no error, no warning; notes: $(sed -n 's/^I: frund: //p' "$E2E_TMP/lintian.log" | paste -sd ';')"
