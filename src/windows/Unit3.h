@@ -191,6 +191,6 @@ private:
     void setShown(rules::MenuControls controls, bool shown) const;
 
     CreatureState& state_;
-    // The controls the menus show and hide, in the order of their names.
+    // The controls the menus show and hide, in the order of FRUND_MENU_CONTROLS.
     std::array<QWidget*, rules::kMenuControlCount> menuControls_{};
 };
