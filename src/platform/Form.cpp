@@ -75,6 +75,10 @@ int Form::ClientHeight() const {
     return clientSize().height();
 }
 
+QSize Form::drawnSize() const {
+    return clientSize().grownBy(frameMargins());
+}
+
 QSize Form::clientSize() const {
     if (clientDesigned_) {
         return client_;
@@ -133,6 +137,15 @@ void Form::adoptWindowManagerGeometry() {
     // Where the window really is: the toolkit may have been told a wrong place, which its next resize
     // would move the window to, were the true place not asked for.
     outer_.moveTopLeft(services_.frames.clientOrigin(*this) - QPoint(m.left(), m.top()));
+}
+
+bool Form::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
+    // A window manager may draw a new frame without moving the window, as around a window that has just
+    // been given one again; the toolkit takes the news in only after this returns.
+    if (services_.frames.tellsNewFrame(eventType, message)) {
+        QMetaObject::invokeMethod(this, &Form::adoptWindowManagerGeometry, Qt::QueuedConnection);
+    }
+    return QWidget::nativeEvent(eventType, message, result);
 }
 
 void Form::moveEvent(QMoveEvent* event) {
