@@ -13,9 +13,7 @@ tips=$(pet_window tips)
 # panel_docked DESIGNED_WIDTH: the panel's frame where the dock puts it, and its meter bars and "О программе",
 # which end 257 px into its client area, wholly on the screen.
 panel_docked() {
-    local panel
-    panel=$(pet_window panel) || return 1
-    eval "$(window_geometry "$panel")"
+    look_at_panel || return 1
     echo "the panel ${OUTER_W}x$OUTER_H at $OUTER_X,$OUTER_Y, its client at $CLIENT_X,$CLIENT_Y"
     [[ $OUTER_X,$OUTER_Y == "$(dock_place "$1" "$OUTER_W" "$OUTER_H")" ]] && ((CLIENT_X + 257 <= 1024))
 }
@@ -28,22 +26,17 @@ tips_on_panel() {
     ((OUTER_X + OUTER_W == 1024 && OUTER_Y + OUTER_H == panel_top))
 }
 wait_until -t 3 tips_on_panel
-eval "$(window_geometry "$(pet_window panel)")"
+look_at_panel
 note "the panel's frame: left $FRAME_LEFT, right $FRAME_RIGHT, top $FRAME_TOP, bottom $FRAME_BOTTOM"
 screenshot dock
 
 # "Стелс" twice: the panel comes back docked, 259 px wide as designed.
-click_on_panel() {
-    eval "$(window_geometry "$(pet_window panel)")"
-    click_at $((CLIENT_X + $1)) $((CLIENT_Y + $2))
-}
 in_stealth_mode() {
-    local panel
-    panel=$(pet_window panel) || return 1
-    echo "the panel's client is $(client_size "$panel")"
-    [[ $(client_size "$panel") == 41x25 ]]
+    look_at_panel || return 1
+    echo "the panel's client is ${CLIENT_W}x$CLIENT_H"
+    [[ ${CLIENT_W}x$CLIENT_H == 41x25 ]]
 }
-wait_until -t 3 opaque "$(pet_window panel)"
+wait_until -t 3 opaque "$PANEL"
 sleep 0.3  # the stealth button shows once the fade-in has ended
 click_on_panel 60 12
 wait_until -t 3 in_stealth_mode

@@ -322,6 +322,19 @@ window_geometry() {
     echo "OUTER_X=$((x - left)) OUTER_Y=$((y - top)) OUTER_W=$((w + left + right)) OUTER_H=$((h + top + bottom))"
 }
 
+# look_at_panel: PANEL, the panel's window, and its window_geometry capitals, read afresh, since a change of
+# frame can give the panel a new window; fails while it has none.
+look_at_panel() {
+    PANEL=$(pet_window panel) || return 1
+    eval "$(window_geometry "$PANEL")"
+}
+
+# click_on_panel X Y: a click at that place of the panel's client area, wherever the frame puts it.
+click_on_panel() {
+    look_at_panel
+    click_at $((CLIENT_X + $1)) $((CLIENT_Y + $2))
+}
+
 # dock_place DESIGNED_WIDTH OUTER_W OUTER_H: where the dock puts the panel's frame, as "X,Y", on a 1024 x 768
 # screen: at 1024 - 259, 768 - 188 for a panel that takes no more than DESIGNED_WIDTH x 163 with its frame;
 # a frame that makes it larger moves it left until it ends at the screen's right edge, or up until it ends
