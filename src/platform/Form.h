@@ -113,6 +113,8 @@ private:
     QMargins frameMargins() const;
     QSize clientSize() const;
     void adoptWindowManagerGeometry();
+    // Takes in a frame the window manager has newly told; whether there was one.
+    bool adoptFrame();
 
     const Services& services_;
     Frame frame_;
