@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "platform/Form.h"
@@ -70,6 +71,8 @@ public:
     void Button10Click();
     void Button1Click();
     void Button19Click();
+    // Where the dock puts the panel's outer top-left, counting the frame the window manager really draws.
+    QPoint dockPlace() const;
     // Stealth mode
     void Button3Click();
     // Character: life rhythm, jump watcher and cursor chase
@@ -162,6 +165,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     // The frame's close button, where a window manager draws one, says goodbye like "Выход".
     void closeFromFrame() override { Button1Click(); }
+    void frameMeasured() override;
 
 private:
     void createControls();
@@ -191,6 +195,8 @@ private:
     void setShown(rules::MenuControls controls, bool shown) const;
 
     CreatureState& state_;
+    // Where the last dock put the panel; none before the first.
+    std::optional<QPoint> dockedAt_;
     // The controls the menus show and hide, in the order of their names.
     std::array<QWidget*, rules::kMenuControlCount> menuControls_{};
 };
