@@ -187,6 +187,12 @@ private:
     void setIdleConditions();
     // The life rhythm's periods are those of the two main ticks already: the rhythm poll's guard.
     bool rhythmInPlace() const;
+    // Where the follow tick puts the bubble: above the creature's right side.
+    QPoint bubblePlace() const;
+    // The bubble is hidden where the follow tick would put it, with the speech: the tick changes nothing. (A
+    // remark made while the program is minimised changes the speech of a hidden bubble.) A shown bubble does
+    // not count, as the window system may move it.
+    bool hiddenBubbleFollows() const;
     // say: the text colour, the bubble shown, the hide delay armed, then Speech := text.
     void say(std::string_view text, const QColor& colour, int delayMs);
     void speakIn(const QColor& colour, int delayMs);

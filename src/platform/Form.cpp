@@ -99,7 +99,18 @@ void Form::setClientSize(int width, int height) {
 
 // The client area is placed, not the frame: a window manager puts it exactly there, whatever frame it draws,
 // and every request carries the place the program means rather than the one the toolkit last heard of.
+// A hidden window's place and size wait for its showing: moving it would ask the window system and the
+// window manager for work that nobody sees.
 void Form::applyGeometry() {
+    if (!isVisible() && testAttribute(Qt::WA_WState_Created)) {
+        geometryWaits_ = true;
+        return;
+    }
+    placeClientArea();
+}
+
+void Form::placeClientArea() {
+    geometryWaits_ = false;
     const QSize client = clientSize();
     margins_ = frameMargins();
     applying_ = true;
@@ -170,6 +181,14 @@ void Form::resizeEvent(QResizeEvent* event) {
     if (keyOn_) {
         refreshShape();
     }
+}
+
+void Form::setVisible(bool visible) {
+    // Before the window is mapped, so that it comes up where it belongs.
+    if (visible && geometryWaits_) {
+        placeClientArea();
+    }
+    QWidget::setVisible(visible);
 }
 
 void Form::showEvent(QShowEvent* event) {

@@ -87,6 +87,9 @@ public:
     void setMainForm(bool main) { main_ = main; }
     void Close();
 
+    // A window shown takes the place and size it was given while hidden.
+    void setVisible(bool visible) override;
+
 protected:
     const Services& services() const { return services_; }
 
@@ -107,6 +110,7 @@ protected:
 
 private:
     void applyGeometry();
+    void placeClientArea();
     void applyFlags();
     void applyOpacity();
     void applyKey();
@@ -134,6 +138,7 @@ private:
     bool main_ = false;
     bool closing_ = false;  // while Close() runs
     bool applying_ = false;
+    bool geometryWaits_ = false;  // set while hidden, applied when shown
     WindowShape shape_{*this};
 };
 
