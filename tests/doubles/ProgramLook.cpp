@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <sstream>
 
+#include "platform/Form.h"
 #include "platform/widgets/PictureBox.h"
 
 namespace {
@@ -15,6 +16,9 @@ ProgramLook::Control lookOf(const QWidget& w) {
     look.widget = &w;
     look.name = w.objectName();
     look.geometry = w.geometry();
+    if (const auto* form = qobject_cast<const platform::Form*>(&w)) {
+        look.outer = QRect(form->Left(), form->Top(), form->Width(), form->Height());
+    }
     if (w.isWindow()) {
         look.shown = w.isVisible();
         look.text = w.windowTitle();
@@ -37,10 +41,11 @@ ProgramLook::Control lookOf(const QWidget& w) {
 std::string describe(const ProgramLook::Control& look) {
     std::ostringstream out;
     const QRect& r = look.geometry;
-    out << (look.widget ? look.name.toStdString() : "(none)")
-        << (look.shown ? " shown at " : " hidden at ") << r.x() << "," << r.y() << " " << r.width() << "x"
-        << r.height() << ", \"" << look.text.toStdString() << "\", colour " << std::hex << look.colour
-        << std::dec << ", picture " << look.picture << ", opacity " << look.opacity;
+    out << (look.widget ? look.name.toStdString() : "(none)") << (look.shown ? " shown at " : " hidden at ")
+        << r.x() << "," << r.y() << " " << r.width() << "x" << r.height() << " (outer " << look.outer.x()
+        << "," << look.outer.y() << " " << look.outer.width() << "x" << look.outer.height() << "), \""
+        << look.text.toStdString() << "\", colour " << std::hex << look.colour << std::dec << ", picture "
+        << look.picture << ", opacity " << look.opacity;
     return out.str();
 }
 

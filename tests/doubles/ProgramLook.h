@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QRect>
-#include <QWidget>
 #include <QString>
+#include <QWidget>
 #include <string>
 #include <vector>
 
@@ -29,6 +29,7 @@ public:
         QString name;
         bool shown = false;
         QRect geometry;
+        QRect outer;  // a program's window: its outer place and size as the program holds them
         QString text;
         unsigned colour = 0;
         long long picture = 0;
