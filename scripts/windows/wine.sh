@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs a Windows program under Wine, in the prefix $WINEPREFIX, which is made at its first use (one maker
 # at a time: tests start in parallel). Wine's own chatter stays off unless WINEDEBUG asks for it.
-# `wine.sh --end` ends every program of the prefix and its server.
+# `wine.sh --made` only makes the prefix; `wine.sh --end` ends every program of the prefix and its server.
 set -euo pipefail
 : "${WINEPREFIX:?WINEPREFIX names the Wine prefix to run in}"
 export WINEPREFIX WINEDEBUG=${WINEDEBUG:--all}
@@ -24,4 +24,5 @@ if [[ ! -f $WINEPREFIX/.made ]]; then
     fi
   ) 9>"$WINEPREFIX.lock"
 fi
+[[ $* != --made ]] || exit 0
 exec wine "$@"
