@@ -14,6 +14,13 @@ install(RUNTIME_DEPENDENCY_SET frund_dlls
     PRE_EXCLUDE_REGEXES ".*"
     DIRECTORIES ${FRUND_WINDOWS_DLL_DIRS}
     RUNTIME DESTINATION ${FRUND_INSTALL_APPDIR})
+# CPack strips what the project builds; the DLLs beside it too, or they bring their debugging symbols (the
+# C++ runtime's alone are some 20 MB).
+install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+        file(GLOB_RECURSE frund_dlls \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/*.dll\")
+        execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded \${frund_dlls} COMMAND_ERROR_IS_FATAL ANY)
+    endif()")
 
 # An installer into Program Files, with a Start-menu entry that shows the program's icon and an uninstaller
 # that takes away every file it put there; and the same files in a zip, to run from any folder.

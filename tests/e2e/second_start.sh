@@ -7,7 +7,7 @@ source "$(dirname "$0")/lib.sh"
 
 start_again() {
     local status=0
-    SECOND_OUT=$(timeout 10 "${PET_RUNNER[@]}" "$FRUND" 2>&1) || status=$?
+    SECOND_OUT=$(timeout 10 "$FRUND" 2>&1) || status=$?
     expect_eq "status of a second start" 0 "$status"
     expect_eq "lines a second start writes" 1 "$(wc -l <<<"$SECOND_OUT")"
     [[ $SECOND_OUT == *"already runs"* ]] || fail "a second start said: $SECOND_OUT"
