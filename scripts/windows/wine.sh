@@ -18,7 +18,7 @@ if [[ ! -f $WINEPREFIX/.made ]]; then
   (
     flock 9
     if [[ ! -f $WINEPREFIX/.made ]]; then
-      DISPLAY= wine wineboot --init >/dev/null 2>&1
+      env -u DISPLAY wine wineboot --init >/dev/null 2>&1
       wineserver --wait
       touch "$WINEPREFIX/.made"
     fi

@@ -383,6 +383,16 @@ screenshot() {
     note "screenshot $E2E_SHOTS/$1.png"
 }
 
+# cover_window ID: another program's window over window ID's outer rectangle, and active.
+cover_window() {
+    local cover
+    eval "$(window_geometry "$1")"
+    start_client xev -geometry "${OUTER_W}x$OUTER_H+$OUTER_X+$OUTER_Y" -name e2e-cover >/dev/null
+    wait_until xdotool search --onlyvisible --name '^e2e-cover$'
+    cover=$(xdotool search --onlyvisible --name '^e2e-cover$')
+    xdotool windowactivate --sync "$cover"
+}
+
 # xdotool's --sync waits for the pointer to move (for 15 s when it is already there).
 pointer_to() {
     [[ $(xdotool getmouselocation --shell | sed -n 's/^[XY]=//p' | paste -sd ,) == "$1,$2" ]] ||

@@ -17,11 +17,7 @@ panels_shown() {
 start_desktop
 start_pet
 panel=$(pet_window panel)
-eval "$(window_geometry "$panel")"
-start_client xev -geometry "${OUTER_W}x$OUTER_H+$OUTER_X+$OUTER_Y" -name e2e-cover >/dev/null
-wait_until xdotool search --onlyvisible --name '^e2e-cover$'
-cover=$(xdotool search --onlyvisible --name '^e2e-cover$')
-xdotool windowactivate --sync "$cover"
+cover_window "$panel"
 pointer_to $((CLIENT_X + 130)) $((CLIENT_Y + 60))
 
 status=0
