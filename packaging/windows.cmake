@@ -22,6 +22,10 @@ install(CODE "
         execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded \${frund_dlls} COMMAND_ERROR_IS_FATAL ANY)
     endif()")
 
+# The licence goes with the program, and the installer shows it.
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${FRUND_INSTALL_APPDIR} RENAME LICENSE.txt)
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+
 # An installer into Program Files, with a Start-menu entry that shows the program's icon and an uninstaller
 # that takes away every file it put there; and the same files in a zip, to run from any folder.
 set(CPACK_GENERATOR NSIS ZIP)

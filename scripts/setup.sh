@@ -10,7 +10,7 @@ packages=(
   libgtest-dev googletest libglib2.0-dev
   xvfb openbox icewm xfwm4 wmctrl xdotool x11-utils x11-xserver-utils imagemagick
   fonts-liberation fonts-dejavu-core
-  dpkg-dev file desktop-file-utils appstream
+  dpkg-dev file desktop-file-utils appstream lintian man-db
 )
 
 bash "$(dirname "$0")/install-packages.sh" "${packages[@]}"

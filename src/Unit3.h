@@ -181,6 +181,8 @@ private:
     void wireSpeechHandlers();
     // When a poll's tick can change nothing, so that the timers need not wake up for it.
     void setIdleConditions();
+    // The life rhythm's periods are those of the two main ticks already: the rhythm poll's guard.
+    bool rhythmInPlace() const;
     // say: the text colour, the bubble shown, the hide delay armed, then Speech := text.
     void say(std::string_view text, const QColor& colour, int delayMs);
     void speakIn(const QColor& colour, int delayMs);
