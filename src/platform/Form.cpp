@@ -5,7 +5,9 @@
 #include <QScopedValueRollback>
 
 #include "platform/EdgeSnap.h"
+#include "platform/FullscreenWatch.h"
 #include "platform/Screen.h"
+#include "platform/StayOnTop.h"
 #include "platform/WindowDecorations.h"
 #include "platform/WindowFrames.h"
 #include "platform/WindowMove.h"
@@ -25,6 +27,7 @@ Form::Form(const Services& services, const QString& name, Frame frame) : service
     outer_ = QRect(0, 0, width(), height());
     setCaption(QString());
     applyFlags();
+    connect(&services.fullscreen, &FullscreenWatch::changed, this, &Form::applyStayOnTop);
 }
 
 void Form::setCaption(const QString& caption) {
@@ -154,6 +157,7 @@ void Form::showEvent(QShowEvent* event) {
         requestCaptionWithoutButtons(this, frame_ == Frame::ToolWindowWithClose);
     }
     requestNoTaskbarButton(this);
+    prepareStayOnTop(this, keptOnTop());
     applyOpacity();
     if (keyOn_) {
         refreshShape();
@@ -180,7 +184,18 @@ void Form::applyOpacity() {
 
 void Form::setStayOnTop(bool on) {
     stayOnTop_ = on;
+    applyStayOnTop();
+}
+
+bool Form::keptOnTop() const {
+    return stayOnTop_ && !services_.fullscreen.fullscreenActive();
+}
+
+void Form::applyStayOnTop() {
     applyFlags();
+    if (isVisible()) {
+        requestStayOnTop(this, keptOnTop());
+    }
 }
 
 void Form::setFrame(Frame frame) {
@@ -203,9 +218,7 @@ void Form::applyFlags() {
                      Qt::WindowCloseButtonHint;
             break;
     }
-    if (stayOnTop_) {
-        flags |= Qt::WindowStaysOnTopHint;
-    }
+    flags |= stayOnTopFlags(keptOnTop());
     if (flags == windowFlags()) {
         return;
     }

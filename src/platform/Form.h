@@ -62,8 +62,10 @@ public:
     const WindowShape& shape() const { return shape_; }
     void leaveOutOfShape(const QWidget* control) { shape_.leaveOut(control); }
 
+    // Stay on top as asked for; it is kept only while no fullscreen window is active, which it would cover.
     bool StayOnTop() const { return stayOnTop_; }
     void setStayOnTop(bool on);
+    bool keptOnTop() const;
     Frame frame() const { return frame_; }
     void setFrame(Frame frame);
 
@@ -104,6 +106,7 @@ protected:
 private:
     void applyGeometry();
     void applyFlags();
+    void applyStayOnTop();
     void applyOpacity();
     void applyKey();
     QMargins frameMargins() const;

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "platform/Cursor.h"
+#include "platform/FullscreenWatch.h"
 #include "platform/Screen.h"
 #include "platform/WindowFrames.h"
 
@@ -33,4 +34,15 @@ public:
     std::optional<QMargins> frameOf(const QWidget&) const override { return frame; }
     QPoint clientOrigin(const QWidget& window) const override { return window.geometry().topLeft(); }
     QMargins frame;
+};
+
+// Another program's window goes fullscreen and back as a test says.
+class FakeFullscreenWatch : public platform::FullscreenWatch {
+public:
+    bool fullscreenActive() const override { return active; }
+    void set(bool on) {
+        active = on;
+        emit changed();
+    }
+    bool active = false;
 };

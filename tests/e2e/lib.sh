@@ -410,6 +410,30 @@ window_under_pointer() {
     frame_of "$(xdotool getmouselocation --shell | sed -n 's/^WINDOW=//p')"
 }
 
+# The roles of the windows a test tells apart by what lies under the pointer, by their frames' ids.
+declare -A FRAMES=()
+
+# in_front WINDOW ROLE: the pointer over the middle of the pet's window WINDOW is over ROLE's window.
+in_front() {
+    local seen
+    eval "$(window_geometry "$1")"
+    pointer_to $((CLIENT_X + CLIENT_W / 2)) $((CLIENT_Y + CLIENT_H / 2))
+    seen=${FRAMES[$(window_under_pointer)]:-another window}
+    echo "over the middle of the pet's window $1: $seen"
+    [[ $seen == "$2" ]]
+}
+
+# pet_in_front ROLE: over each of the pet's windows that stay on top the pointer finds ROLE's window, or
+# the pet's own window when ROLE is "pet". The creature walks, so it counts where it stood at the time.
+pet_in_front() {
+    local role want
+    for role in panel tips character; do
+        want=$1
+        [[ $want == pet ]] && want=$role
+        in_front "$(pet_window "$role")" "$want" || return 1
+    done
+}
+
 # track_window ID MS: where window ID's client is while MS milliseconds pass, as lines "MS LEFT TOP" (MS since
 # the epoch): the first is where it was at the start, then one each time it moved. Sampled about every 10 ms,
 # so a window that moves every 150 ms shows every step.
