@@ -198,6 +198,12 @@ void Form::applyStayOnTop() {
     }
 }
 
+void Form::setTakesFocus(bool on) {
+    takesFocus_ = on;
+    setAttribute(Qt::WA_ShowWithoutActivating, !on);
+    applyFlags();
+}
+
 void Form::setFrame(Frame frame) {
     frame_ = frame;
     applyFlags();
@@ -219,6 +225,9 @@ void Form::applyFlags() {
             break;
     }
     flags |= stayOnTopFlags(keptOnTop());
+    if (!takesFocus_) {
+        flags |= Qt::WindowDoesNotAcceptFocus;
+    }
     if (flags == windowFlags()) {
         return;
     }

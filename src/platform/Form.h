@@ -67,6 +67,10 @@ public:
     void setStayOnTop(bool on);
     bool keptOnTop() const;
     Frame frame() const { return frame_; }
+    // Off, the window never takes the keyboard from whatever the user types into, neither when it is shown
+    // nor when it is clicked: some window managers give the focus to every window they map.
+    bool takesFocus() const { return takesFocus_; }
+    void setTakesFocus(bool on);
     void setFrame(Frame frame);
 
     // Edge snap to the work area, applied to every move made by the program.
@@ -125,6 +129,7 @@ private:
     bool keyOn_ = false;
     QColor key_ = Qt::magenta;
     bool stayOnTop_ = false;
+    bool takesFocus_ = true;
     bool snapOn_ = false;
     bool everyWorkspace_ = false;
     int snapDistance_ = 10;
