@@ -18,13 +18,6 @@ void requestStayOnTop(QWidget*, bool) {}
 #include "platform/x11/Xcb.h"
 
 namespace platform {
-namespace {
-
-constexpr std::uint32_t kRemoveState = 0;
-constexpr std::uint32_t kAddState = 1;
-constexpr std::uint32_t kFromApplication = 1;
-
-}  // namespace
 
 Qt::WindowFlags stayOnTopFlags(bool) {
     return {};
@@ -50,9 +43,7 @@ void requestStayOnTop(QWidget* window, bool on) {
     if (!c) {
         return;
     }
-    x11::askWindowManager(
-        c, x11::windowOf(window), x11::atom(c, "_NET_WM_STATE"),
-        {on ? kAddState : kRemoveState, x11::atom(c, "_NET_WM_STATE_ABOVE"), 0, kFromApplication, 0});
+    x11::askForState(c, x11::windowOf(window), on, x11::atom(c, "_NET_WM_STATE_ABOVE"));
 }
 
 }  // namespace platform

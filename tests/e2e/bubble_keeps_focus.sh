@@ -6,9 +6,8 @@ source "$(dirname "$0")/lib.sh"
 
 start_desktop
 start_pet
-start_client xev -geometry 300x200+0+0 -name e2e-typing >/dev/null
-wait_until xdotool search --onlyvisible --name '^e2e-typing$'
-typing=$(xdotool search --onlyvisible --name '^e2e-typing$')
+start_plain_window e2e-typing 300x200+0+0
+typing=$PLAIN_WINDOW
 wmctrl -i -a "$typing"
 active_window() {
     printf '%d\n' "$(xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# \(0x[0-9a-f]*\).*/\1/p')"

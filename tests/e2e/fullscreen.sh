@@ -10,9 +10,8 @@ start_pet
 character=$(pet_window character)
 panel=$(pet_window panel)
 tips=$(pet_window tips)
-start_client xev -geometry 300x200+0+0 -name e2e-film >/dev/null
-wait_until xdotool search --onlyvisible --name '^e2e-film$'
-film=$(xdotool search --onlyvisible --name '^e2e-film$')
+start_plain_window e2e-film 300x200+0+0
+film=$PLAIN_WINDOW
 FRAMES=([$(frame_of "$film")]=film [$(frame_of "$character")]=character [$(frame_of "$panel")]=panel
     [$(frame_of "$tips")]=tips)
 
@@ -34,9 +33,8 @@ wait_until -t 3 pet_in_front pet
 wmctrl -i -r "$film" -b add,fullscreen
 wmctrl -i -a "$film"
 wait_until -t 3 pet_in_front film
-start_client xev -geometry 50x50+0+0 -name e2e-other >/dev/null
-wait_until xdotool search --onlyvisible --name '^e2e-other$'
-wmctrl -i -a "$(xdotool search --onlyvisible --name '^e2e-other$')"
+start_plain_window e2e-other 50x50+0+0
+wmctrl -i -a "$PLAIN_WINDOW"
 wait_until -t 3 pet_in_front pet
 
 # The options window shown, the film in front again.

@@ -7,9 +7,8 @@ source "$(dirname "$0")/lib.sh"
 
 start_desktop
 start_pet
-start_client xev -geometry 300x200+0+0 -name e2e-film >/dev/null
-wait_until xdotool search --onlyvisible --name '^e2e-film$'
-film=$(xdotool search --onlyvisible --name '^e2e-film$')
+start_plain_window e2e-film 300x200+0+0
+film=$PLAIN_WINDOW
 FRAMES=([$(frame_of "$film")]=film)
 wmctrl -i -r "$film" -b add,fullscreen
 wmctrl -i -a "$film"

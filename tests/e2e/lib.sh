@@ -410,6 +410,13 @@ window_under_pointer() {
     frame_of "$(xdotool getmouselocation --shell | sed -n 's/^WINDOW=//p')"
 }
 
+# start_plain_window NAME GEOMETRY: another program's plain window, shown, with the id PLAIN_WINDOW.
+start_plain_window() {
+    start_client xev -geometry "$2" -name "$1" >/dev/null
+    wait_until xdotool search --onlyvisible --name "^$1\$"
+    PLAIN_WINDOW=$(xdotool search --onlyvisible --name "^$1\$")
+}
+
 # The roles of the windows a test tells apart by what lies under the pointer, by their frames' ids.
 declare -A FRAMES=()
 

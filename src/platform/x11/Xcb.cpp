@@ -65,6 +65,12 @@ void askWindowManager(xcb_connection_t* c, xcb_window_t window, xcb_atom_t type,
     xcb_flush(c);
 }
 
+void askForState(xcb_connection_t* c, xcb_window_t window, bool on, xcb_atom_t state) {
+    constexpr std::uint32_t kRemove = 0, kAdd = 1, kFromApplication = 1;
+    askWindowManager(c, window, atom(c, "_NET_WM_STATE"),
+                     {on ? kAdd : kRemove, state, 0, kFromApplication, 0});
+}
+
 std::vector<xcb_atom_t> atomList(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property) {
     const auto cookie = xcb_get_property(c, 0, window, property, XCB_ATOM_ATOM, 0, 1024);
     const auto answer = reply(xcb_get_property_reply(c, cookie, nullptr));

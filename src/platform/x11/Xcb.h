@@ -30,6 +30,10 @@ void askWindowManager(xcb_connection_t* c, xcb_window_t window, xcb_atom_t type,
 // The atoms a list property of the window (such as _NET_WM_STATE) holds; none when it has no such property
 // or the window is gone.
 std::vector<xcb_atom_t> atomList(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property);
+// Asks the window manager to add a state (such as _NET_WM_STATE_ABOVE) to a mapped window, or to take it
+// away, on the application's behalf.
+void askForState(xcb_connection_t* c, xcb_window_t window, bool on, xcb_atom_t state);
+
 // Adds an atom to a list property of the window, keeping those it holds.
 void addToAtomList(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property, xcb_atom_t value);
 // Takes an atom out of a list property of the window, keeping the others.
