@@ -6,7 +6,7 @@
 namespace platform {
 
 Qt::WindowFlags stayOnTopFlags(bool on) {
-    return on ? Qt::WindowStaysOnTopHint : Qt::WindowFlags();
+    return on ? Qt::WindowFlags(Qt::WindowStaysOnTopHint) : Qt::WindowFlags();
 }
 
 void prepareStayOnTop(QWidget*, bool) {}

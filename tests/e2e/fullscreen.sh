@@ -9,11 +9,9 @@ start_desktop
 start_pet
 character=$(pet_window character)
 panel=$(pet_window panel)
-tips=$(pet_window tips)
 start_plain_window e2e-film 300x200+0+0
 film=$PLAIN_WINDOW
-FRAMES=([$(frame_of "$film")]=film [$(frame_of "$character")]=character [$(frame_of "$panel")]=panel
-    [$(frame_of "$tips")]=tips)
+FRAMES=([$(frame_of "$film")]=film)
 
 wait_until -t 3 pet_in_front pet
 wmctrl -i -r "$film" -b add,fullscreen
@@ -42,7 +40,6 @@ eval "$(window_geometry "$panel")"
 click_at $((CLIENT_X + 92)) $((CLIENT_Y + 112))
 wait_until -t 3 pet_window_mapped options
 options=$(pet_window options)
-FRAMES[$(frame_of "$options")]=options
 wmctrl -i -a "$film"
 wait_until -t 3 pet_in_front film
 wait_until -t 3 in_front "$options" film
@@ -50,5 +47,5 @@ wait_until -t 3 in_front "$options" film
 # The film closes.
 xdotool windowkill "$film"
 wait_until -t 3 pet_in_front pet
-wait_until -t 3 in_front "$options" options
+wait_until -t 3 in_front "$options" pet
 expect_pet_running

@@ -417,27 +417,42 @@ start_plain_window() {
     PLAIN_WINDOW=$(xdotool search --onlyvisible --name "^$1\$")
 }
 
-# The roles of the windows a test tells apart by what lies under the pointer, by their frames' ids.
+# Other programs' windows that a test tells apart by what lies under the pointer, named by their frames' ids.
 declare -A FRAMES=()
 
-# in_front WINDOW ROLE: the pointer over the middle of the pet's window WINDOW is over ROLE's window.
+# What the pointer is over: a window named in FRAMES, "pet" for any of the pet's own, or "another window".
+window_seen_under_pointer() {
+    local under id
+    under=$(window_under_pointer)
+    if [[ -n ${FRAMES[$under]:-} ]]; then
+        echo "${FRAMES[$under]}"
+        return
+    fi
+    for id in $(pet_window_ids); do
+        if [[ $(frame_of "$id") == "$under" ]]; then
+            echo pet
+            return
+        fi
+    done
+    echo "another window"
+}
+
+# in_front WINDOW WHAT: over the middle of the pet's window WINDOW the pointer finds WHAT (as
+# window_seen_under_pointer names it). Where the pet's windows overlap, any of them counts as the pet.
 in_front() {
     local seen
     eval "$(window_geometry "$1")"
     pointer_to $((CLIENT_X + CLIENT_W / 2)) $((CLIENT_Y + CLIENT_H / 2))
-    seen=${FRAMES[$(window_under_pointer)]:-another window}
+    seen=$(window_seen_under_pointer)
     echo "over the middle of the pet's window $1: $seen"
     [[ $seen == "$2" ]]
 }
 
-# pet_in_front ROLE: over each of the pet's windows that stay on top the pointer finds ROLE's window, or
-# the pet's own window when ROLE is "pet". The creature walks, so it counts where it stood at the time.
+# pet_in_front WHAT: in_front holds for each of the pet's windows that stay on top and are shown at start.
 pet_in_front() {
-    local role want
+    local role
     for role in panel tips character; do
-        want=$1
-        [[ $want == pet ]] && want=$role
-        in_front "$(pet_window "$role")" "$want" || return 1
+        in_front "$(pet_window "$role")" "$1" || return 1
     done
 }
 
