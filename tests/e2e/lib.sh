@@ -422,14 +422,15 @@ declare -A FRAMES=()
 
 # What the pointer is over: a window named in FRAMES, "pet" for any of the pet's own, or "another window".
 window_seen_under_pointer() {
-    local under id
+    local under tree id
     under=$(window_under_pointer)
     if [[ -n ${FRAMES[$under]:-} ]]; then
         echo "${FRAMES[$under]}"
         return
     fi
+    tree=$(xwininfo -tree -id "$under" 2>/dev/null | grep -o '0x[0-9a-f]*' || true)
     for id in $(pet_window_ids); do
-        if [[ $(frame_of "$id") == "$under" ]]; then
+        if grep -qx "$(printf '0x%x' "$id")" <<<"$tree"; then
             echo pet
             return
         fi
