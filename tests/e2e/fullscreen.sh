@@ -13,10 +13,10 @@ start_plain_window e2e-film 300x200+0+0
 film=$PLAIN_WINDOW
 FRAMES=([$(frame_of "$film")]=film)
 
-wait_until -t 3 pet_in_front pet
+wait_until pet_in_front pet
 wmctrl -i -r "$film" -b add,fullscreen
 wmctrl -i -a "$film"
-wait_until -t 3 pet_in_front film
+wait_until pet_in_front film
 eval "$(window_geometry "$character")"
 walked_from="$CLIENT_X,$CLIENT_Y"
 screenshot fullscreen
@@ -25,15 +25,15 @@ eval "$(window_geometry "$character")"
 expect_ne "the creature's place after a second behind the film" "$walked_from" "$CLIENT_X,$CLIENT_Y"
 
 wmctrl -i -r "$film" -b remove,fullscreen
-wait_until -t 3 pet_in_front pet
+wait_until pet_in_front pet
 
 # Fullscreen again, then another window takes the focus.
 wmctrl -i -r "$film" -b add,fullscreen
 wmctrl -i -a "$film"
-wait_until -t 3 pet_in_front film
+wait_until pet_in_front film
 start_plain_window e2e-other 50x50+0+0
 wmctrl -i -a "$PLAIN_WINDOW"
-wait_until -t 3 pet_in_front pet
+wait_until pet_in_front pet
 
 # The options window shown, the film in front again.
 eval "$(window_geometry "$panel")"
@@ -41,11 +41,11 @@ click_at $((CLIENT_X + 92)) $((CLIENT_Y + 112))
 wait_until -t 3 pet_window_mapped options
 options=$(pet_window options)
 wmctrl -i -a "$film"
-wait_until -t 3 pet_in_front film
-wait_until -t 3 in_front "$options" film
+wait_until pet_in_front film
+wait_until in_front "$options" film
 
 # The film closes.
 xdotool windowkill "$film"
-wait_until -t 3 pet_in_front pet
-wait_until -t 3 in_front "$options" pet
+wait_until pet_in_front pet
+wait_until in_front "$options" pet
 expect_pet_running

@@ -12,7 +12,7 @@ film=$PLAIN_WINDOW
 FRAMES=([$(frame_of "$film")]=film)
 wmctrl -i -r "$film" -b add,fullscreen
 wmctrl -i -a "$film"
-wait_until -t 3 pet_in_front film
+wait_until pet_in_front film
 
 # The creature first chats 25 s after start; the bubble has no window before it first speaks.
 bubble_shown() {
@@ -22,7 +22,7 @@ bubble_shown() {
     }
 }
 wait_until -t 30 bubble_shown
-wait_until -t 3 in_front "$(pet_window bubble)" film
-wait_until -t 3 pet_in_front film
+wait_until in_front "$(pet_window bubble)" film
+wait_until pet_in_front film
 screenshot fullscreen-bubble
 expect_pet_running
