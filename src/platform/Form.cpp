@@ -24,7 +24,7 @@ constexpr QMargins kThinToolFrame{1, 20, 1, 1};
 
 Form::Form(const Services& services, const QString& name, Frame frame) : services_(services), frame_(frame) {
     setObjectName(name);
-    outer_ = QRect(0, 0, width(), height());
+    outer_ = rect();
     setCaption(QString());
     applyFlags();
     connect(&services.fullscreen, &FullscreenWatch::changed, this, &Form::applyStayOnTop);
@@ -302,7 +302,7 @@ void Form::activate() {
 
 void Form::Close() {
     const QScopedValueRollback closing(closing_, true);
-    close();
+    QWidget::close();
 }
 
 void Form::closeEvent(QCloseEvent* event) {

@@ -96,6 +96,12 @@ public:
     // A window shown takes the place and size it was given while hidden.
     void setVisible(bool visible) override;
 
+    // QWidget's width(), height() and close(), a keystroke away from Width(), Height() and Close(), mean the
+    // client size and Qt's own close: where that is meant, say so, QWidget::width().
+    int width() const = delete;
+    int height() const = delete;
+    bool close() = delete;
+
 protected:
     const Services& services() const { return services_; }
 

@@ -17,8 +17,8 @@ constexpr int kKeptShapes = 128;
 
 void describePicture(QDataStream& out, const PictureBox& box) {
     const std::optional<QColor> seeThrough = box.seeThroughColor();
-    out << box.picture().cacheKey() << box.stretch() << box.proportional() << box.smooth()
-        << seeThrough.has_value() << (seeThrough ? seeThrough->rgb() : QRgb{});
+    out << box.picture().cacheKey() << box.proportional() << box.smooth() << seeThrough.has_value()
+        << (seeThrough ? seeThrough->rgb() : QRgb{});
 }
 
 }  // namespace

@@ -20,11 +20,11 @@
 
 namespace {
 
-constexpr std::array<std::uint8_t, 16> kActions{acWalkLeft,   acWalkRight,  acDrinkCola,   acEatPorridge,
-                                                acSleep,      acEatBurger,  acEatIceCream, acDrinkCoffee,
-                                                acDrinkWater, acJumpRight,  acJumpLeft,    acPlayBall,
-                                                acPlayer,     acChaseRight, acChaseLeft,   acStopped};
-constexpr std::array<std::uint8_t, 6> kCareModes{cmManual,   cmWatch,     cmSeekDrink,
+constexpr std::array<ActionCode, 16> kActions{acWalkLeft,   acWalkRight,  acDrinkCola,   acEatPorridge,
+                                              acSleep,      acEatBurger,  acEatIceCream, acDrinkCoffee,
+                                              acDrinkWater, acJumpRight,  acJumpLeft,    acPlayBall,
+                                              acPlayer,     acChaseRight, acChaseLeft,   acStopped};
+constexpr std::array<CareModeCode, 6> kCareModes{cmManual,   cmWatch,     cmSeekDrink,
                                                  cmSeekFood, cmSeekSleep, cmSeekPlay};
 
 template <typename List, typename T>
@@ -252,7 +252,7 @@ void Invariants::checkAfterTicks(const Frame& f) {
                                                       (s_.Action == acWalkRight && left < 0));
         expect(chasing || turned, [&] {
             return "after a chase tick in mode " + std::to_string(s_.ChaseMode) + " the action is " +
-                   std::to_string(s_.Action);
+                   std::to_string(static_cast<int>(s_.Action));
         });
     }
 }
@@ -270,8 +270,10 @@ void Invariants::checkAlways() {
 }
 
 void Invariants::checkCodes() {
-    RULE(among(kActions, s_.Action), "Action " + std::to_string(s_.Action) + " is no action code");
-    RULE(among(kCareModes, s_.CareMode), "CareMode " + std::to_string(s_.CareMode) + " is no care mode");
+    RULE(among(kActions, s_.Action),
+         "Action " + std::to_string(static_cast<int>(s_.Action)) + " is no action code");
+    RULE(among(kCareModes, s_.CareMode),
+         "CareMode " + std::to_string(static_cast<int>(s_.CareMode)) + " is no care mode");
     RULE(s_.Tempo >= 1 && s_.Tempo <= 6, "Tempo " + std::to_string(s_.Tempo));
     RULE(s_.TitleStep >= 1 && s_.TitleStep <= 7, "TitleStep " + std::to_string(s_.TitleStep));
     RULE(s_.PreviewStep >= 1 && s_.PreviewStep <= 7, "PreviewStep " + std::to_string(s_.PreviewStep));
@@ -288,7 +290,7 @@ void Invariants::checkCodes() {
     const bool hasClip = rules::clipStep(s_.Action, 0).frame.has_value();
     RULE(s_.FrameStep <= 8 && (!hasClip || rules::clipStep(s_.Action, s_.FrameStep).frame),
          "FrameStep " + std::to_string(s_.FrameStep) + " lies outside the clip of action " +
-             std::to_string(s_.Action));
+             std::to_string(static_cast<int>(s_.Action)));
     const std::array<std::pair<const platform::SpeedButton*, std::uint8_t>, 4> locks{{
         {Form3->SB1, s_.LockSleep},
         {Form3->SB2, s_.LockHunger},

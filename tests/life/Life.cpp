@@ -370,7 +370,7 @@ void Life::moveByFrame(platform::Form& window) {
 
 void Life::closeByFrame(platform::Form& window) {
     log_.add("the window manager closes " + window.objectName().toStdString());
-    window.close();
+    window.QWidget::close();
 }
 
 void Life::restoreFromTaskBar() {

@@ -15,8 +15,8 @@ using rules::Levels;
 
 struct Usual {
     const char* what;
-    std::uint8_t mode;
-    std::uint8_t action;
+    CareModeCode mode;
+    ActionCode action;
     std::uint8_t jumpState;
     Levels levels;  // sleep, hunger, thirst, boredom
     bool selfCare, death, complaint, jumpWatch;

@@ -87,7 +87,7 @@ TEST_F(CharacterWindow, ClickJumpsAndTheWatcherHandsCareOverAndBack) {
 
 struct TickMoveCase {
     const char* name;
-    std::uint8_t action;
+    ActionCode action;
     std::uint8_t frameStep;
     std::uint8_t chaseMode;  // 0: a character tick, otherwise a chase tick in that mode
     QPoint cursor;

@@ -17,9 +17,9 @@ namespace {
 constexpr std::array<std::int32_t, 8> kThresholds{
     rules::kWatchThirst,    rules::kWatchHunger,    rules::kWatchSleep, rules::kWatchBoredom,
     rules::kEmergencyLevel, rules::kSatisfiedLevel, rules::kDeathLevel, rules::kComplaintLevel};
-constexpr std::array<std::uint8_t, 6> kModes{cmManual,   cmWatch,     cmSeekDrink,
+constexpr std::array<CareModeCode, 6> kModes{cmManual,   cmWatch,     cmSeekDrink,
                                              cmSeekFood, cmSeekSleep, cmSeekPlay};
-constexpr std::array<std::uint8_t, 3> kActions{acWalkLeft, acSleep, acEatPorridge};
+constexpr std::array<ActionCode, 3> kActions{acWalkLeft, acSleep, acEatPorridge};
 // The other needs stand where nothing presses.
 constexpr std::int32_t kMet = 100;
 
@@ -43,8 +43,8 @@ TEST_F(IdleSweep, NoPassedOverTickChangesAnything) {
     fake.clock.advance(50);  // the greeting
     for (int need = 0; need < 4; ++need) {
         for (const std::int32_t level : levelsAround(need == 0)) {
-            for (const std::uint8_t mode : kModes) {
-                for (const std::uint8_t action : kActions) {
+            for (const CareModeCode mode : kModes) {
+                for (const ActionCode action : kActions) {
                     rules::Levels levels{kMet, kMet, kMet, kMet};
                     (need == 0   ? levels.Sleep
                      : need == 1 ? levels.Hunger

@@ -58,9 +58,9 @@ TEST_P(PanelOnFrame, CollapseKeepsTheTopBarsButtonsWhole) {
     const FrameCase& c = GetParam();
     Form3->Button11Click();
     EXPECT_EQ(Form3->Height(), 47);
-    EXPECT_EQ(Form3->height(), c.collapsedHeight);
+    EXPECT_EQ(Form3->QWidget::height(), c.collapsedHeight);
     for (const QPushButton* b : Form3->Panel1->findChildren<QPushButton*>()) {
-        EXPECT_LE(b->geometry().bottom(), Form3->height() - 1) << b->objectName().toStdString();
+        EXPECT_LE(b->geometry().bottom(), Form3->QWidget::height() - 1) << b->objectName().toStdString();
     }
     Form3->Button11Click();
     EXPECT_EQ(Form3->Height(), 163);

@@ -261,7 +261,7 @@ TEST_F(Panel, ExitPlaysTheGoodbyeWithEveryWindowStillUpThenCloses) {
 }
 
 TEST_F(Panel, CloseFromTheFrameSaysGoodbyeLikeExit) {
-    Form3->close();
+    Form3->QWidget::close();
     EXPECT_EQ(fake.sound.played, QStringList{QDir::toNativeSeparators("/opt/frund/2.wav")});
     EXPECT_TRUE(Form3->isVisible());
     QCoreApplication::processEvents();

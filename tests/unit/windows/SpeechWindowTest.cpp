@@ -225,7 +225,7 @@ TEST_F(Speech, EveryTipFitsItsLabel) {
 
 TEST_F(Speech, BookButtonShowsTheClosedTipsInPlaceWithTheTipDrawnMeanwhile) {
     const QPoint place(Form6->Left(), Form6->Top());
-    Form6->close();
+    Form6->QWidget::close();
     EXPECT_FALSE(Form6->isVisible());
     advanceTo(9999);
     fake.random.queued = {7};

@@ -250,7 +250,7 @@ TEST_F(WindowSet, EveryTimerOfTheInventoryTicksAtItsPeriod) {
 }
 
 TEST_F(WindowSet, ClosingASecondaryWindowOnlyHidesIt) {
-    Form6->close();
+    Form6->QWidget::close();
     EXPECT_FALSE(Form6->isVisible());
     EXPECT_TRUE(Form3->isVisible());
     EXPECT_TRUE(Form1->isVisible());

@@ -1,7 +1,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-#include <stdexcept>
+#include <QResizeEvent>
 
 #include "Colors.h"
 #include "Unit3.h"
@@ -206,20 +206,13 @@ void TForm3::createPushButtons() {
 void TForm3::resizeEvent(QResizeEvent* event) {
     Form::resizeEvent(event);
     if (Panel1 != nullptr) {
-        Panel1->resize(width(), kTopBarHeight);
+        Panel1->resize(event->size().width(), kTopBarHeight);
     }
 }
 
-// The menus' tables name their controls; a name that is not the member's is a fault of the program.
+// In the order of the menus' one list of their controls.
 void TForm3::holdMenuControls() {
-    menuControls_ = {Button14, Button16, Button8,  Button5,  Button12, Button13, Button15,
-                     Button6,  Button21, Button17, Button18, Image4,   Image5,   Image6,
-                     Image7,   Image8,   Image12,  Image10,  Image11};
-    for (std::size_t i = 0; i < menuControls_.size(); ++i) {
-        const std::string_view name = rules::controlName(static_cast<rules::MenuControl>(i));
-        if (menuControls_[i]->objectName() !=
-            QLatin1String(name.data(), static_cast<qsizetype>(name.size()))) {
-            throw std::logic_error("the panel's menu control " + std::string(name) + " is not in its place");
-        }
-    }
+#define FRUND_MENU_CONTROL_MEMBER(name) name,
+    menuControls_ = {FRUND_MENU_CONTROLS(FRUND_MENU_CONTROL_MEMBER)};
+#undef FRUND_MENU_CONTROL_MEMBER
 }

@@ -203,6 +203,6 @@ private:
     CreatureState& state_;
     // Where the last dock put the panel; none before the first.
     std::optional<QPoint> dockedAt_;
-    // The controls the menus show and hide, in the order of their names.
+    // The controls the menus show and hide, in the order of FRUND_MENU_CONTROLS.
     std::array<QWidget*, rules::kMenuControlCount> menuControls_{};
 };
