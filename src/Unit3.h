@@ -181,9 +181,11 @@ private:
     void wireSpeechHandlers();
     // When a poll's tick can change nothing, so that the timers need not wake up for it.
     void setIdleConditions();
-    // say: the text colour, the bubble shown, the hide delay armed, then Speech := text.
+    // say: the text colour, the hide delay armed, Speech := text, then the bubble shown with it.
     void say(std::string_view text, const QColor& colour, int delayMs);
     void speakIn(const QColor& colour, int delayMs);
+    // Shows the bubble with Speech, above the creature.
+    void showBubble();
 
     QWidget* control(rules::MenuControl c) const { return menuControls_[static_cast<std::size_t>(c)]; }
     void setShown(rules::MenuControls controls, bool shown) const;
