@@ -2,7 +2,8 @@
 # The options window as a user meets it: "Опции" shows it at 333, 271, on top, with its four groups of
 # buttons; "ГИПЕР" makes the creature step many times more often and "Улитка" less often; the autostart
 # buttons write the session's autostart entry, switch it off, and report a failure in a box while the pet
-# runs on; "Полная прозрачность" lets the desktop through the cream of the panel, the options and the tips.
+# runs on; "Полная прозрачность" lets the desktop through the cream of the panel, the options and the tips,
+# and after "Нету" the tips window shows its last tip alone, not the ones that came and went meanwhile.
 # The pet runs from a folder whose name has a space, which its autostart entry must keep.
 # shellcheck source=SCRIPTDIR/lib.sh disable=SC2153  # window_geometry and window_state assign the capitals
 source "$(dirname "$0")/lib.sh"
@@ -132,10 +133,43 @@ panel_and_options_show "$CREAM" >/dev/null || fail "the panel and the options wi
 click_at $((OPT_X + 244)) $((OPT_Y + 160))  # "Полная прозрачность"
 wait_until -t 3 panel_and_options_show "$ROOT_COLOUR"
 screenshot options-full-transparency
-eval "$(window_geometry "$(pet_window tips)")"
+tips=$(pet_window tips)
+eval "$(window_geometry "$tips")"
 expect_eq "the tips window's cream" "$ROOT_COLOUR" "$(pixel_at $((CLIENT_X + 200)) $((CLIENT_Y + 4)))"
+# The tip's box as the screen shows it. Each tip is drawn within its own text's shape: two new tips under
+# full transparency, and after "Нету" the last one must stand alone, as it does when the window is shown
+# afresh.
+TIP_BOX="145x89+$((CLIENT_X + 8))+$((CLIENT_Y + 24))"
+tip_picture() {
+    import -window root -crop "$TIP_BOX" +repage "$E2E_TMP/$1.png"
+    md5sum <"$E2E_TMP/$1.png" | cut -c1-32
+}
+for change in 1 2; do
+    before=$(tip_picture "full-$change")
+    tip_changed() {
+        local now
+        now=$(tip_picture "full-$change-after")
+        echo "tip picture $now, before $before"
+        [[ $now != "$before" ]]
+    }
+    # A new tip every 10 s, one in ten the tip already shown.
+    wait_until -t 31 tip_changed
+done
 click_at $((OPT_X + 180)) $((OPT_Y + 140))  # "Нету"
 wait_until -t 3 panel_and_options_show "$CREAM"
+sleep 0.3
+after_none=$(tip_picture after-none)
+book_x=$((PANEL_X + 148)) book_y=$((PANEL_Y + 116))
+click_at "$book_x" "$book_y"
+wait_until -t 3 not_mapped "$tips"
+click_at "$book_x" "$book_y"
+wait_until -t 3 is_mapped "$tips"
+sleep 0.3
+if [[ $(tip_picture afresh) != "$after_none" ]]; then
+    mkdir -p "$E2E_SHOTS"
+    convert "$E2E_TMP/after-none.png" "$E2E_TMP/afresh.png" -scale 300% +append "$E2E_SHOTS/options-tips-compared.png"
+    fail "after Нету the tip (left) is not the tip shown afresh (right): $E2E_SHOTS/options-tips-compared.png"
+fi
 
 # OK hides the window; "Опции" brings it back where it was.
 click_at $((OPT_X + 432)) $((OPT_Y + 164))
