@@ -148,8 +148,10 @@ xvfb_answers() {
     return 1
 }
 
-# The window manager: openbox, icewm with its task bar, or xfwm4 (compositing off unless E2E_COMPOSITOR=on);
-# a test that wants another than openbox sets E2E_WM before start_desktop. Each runs with a fixed configuration of the tests' own, so frames have known sizes.
+# The window manager: openbox, openbox-thick (openbox with a theme of wide borders and a tall title), icewm
+# with its task bar, or xfwm4 (compositing off unless E2E_COMPOSITOR=on); a test that wants another than
+# openbox sets E2E_WM before start_desktop. Each runs with a fixed configuration of the tests' own, so frames
+# have known sizes.
 E2E_WM=${E2E_WM:-openbox}
 
 # A window manager has been seen, rarely, to fail to open a display that had just answered: it is started
@@ -167,6 +169,12 @@ start_window_manager() {
     WM_STARTS=$((${WM_STARTS:-0} + 1))
     case $E2E_WM in
         openbox) openbox --sm-disable --config-file "$E2E_DIR/openbox-rc.xml" >"$E2E_TMP/wm.log" 2>&1 3>&- & ;;
+        openbox-thick)
+            # openbox finds themes in the user's own folder.
+            ln -sfn "$E2E_DIR/openbox-themes" "$HOME/.themes"
+            sed 's|<name>Clearlooks</name>|<name>Thick</name>|' "$E2E_DIR/openbox-rc.xml" >"$E2E_TMP/openbox-rc.xml"
+            openbox --sm-disable --config-file "$E2E_TMP/openbox-rc.xml" >"$E2E_TMP/wm.log" 2>&1 3>&- &
+            ;;
         icewm)
             # Its own empty directory, so no user's preferences or theme choice reach it.
             mkdir -p "$E2E_TMP/icewm"
@@ -312,6 +320,30 @@ window_geometry() {
     echo "CLIENT_X=$x CLIENT_Y=$y CLIENT_W=$w CLIENT_H=$h"
     echo "FRAME_LEFT=$left FRAME_RIGHT=$right FRAME_TOP=$top FRAME_BOTTOM=$bottom"
     echo "OUTER_X=$((x - left)) OUTER_Y=$((y - top)) OUTER_W=$((w + left + right)) OUTER_H=$((h + top + bottom))"
+}
+
+# look_at_panel: PANEL, the panel's window, and its window_geometry capitals, read afresh, since a change of
+# frame can give the panel a new window; fails while it has none.
+look_at_panel() {
+    PANEL=$(pet_window panel) || return 1
+    eval "$(window_geometry "$PANEL")"
+}
+
+# click_on_panel X Y: a click at that place of the panel's client area, wherever the frame puts it.
+click_on_panel() {
+    look_at_panel
+    click_at $((CLIENT_X + $1)) $((CLIENT_Y + $2))
+}
+
+# dock_place DESIGNED_WIDTH OUTER_W OUTER_H: where the dock puts the panel's frame, as "X,Y", on a 1024 x 768
+# screen: at 1024 - 259, 768 - 188 for a panel that takes no more than DESIGNED_WIDTH x 163 with its frame;
+# a frame that makes it larger moves it left until it ends at the screen's right edge, or up until it ends
+# 25 px above the bottom.
+dock_place() {
+    local x=$((1024 - 259)) y=$((768 - 188))
+    (($2 <= $1)) || x=$((1024 - $2))
+    (($3 <= 163)) || y=$((768 - 25 - $3))
+    echo "$x,$y"
 }
 
 # The window functions a window asks the window manager for (Motif hints): "all" unless it lists them.
