@@ -173,7 +173,10 @@ void Invariants::afterInput() {
     Frame f = std::move(frames_.back());
     frames_.pop_back();
     checkMeters(f, f.meterInside);
-    checkBubbleShown(f);
+    // A say in an instant inside, while a box was open, was looked at there.
+    if (!f.nested) {
+        checkBubbleShown(f);
+    }
     checkAlways();
 }
 
@@ -261,10 +264,12 @@ void Invariants::checkBubblePlace(const Frame& f) {
     });
 }
 
-// A say, which arms the hide timer, brings the bubble up above the creature, not where the last follow tick
-// left it; the bubble shown again on a restore from the task bar may lag one follow tick behind.
+// A say, which starts the hide timer's countdown afresh, brings the bubble up above the creature, not where
+// the last follow tick left it; the bubble shown again on a restore from the task bar may lag one follow
+// tick behind.
 void Invariants::checkBubbleShown(const Frame& f) {
-    if (!f.bubbleShown && Form5->isVisible() && ran(f, Form3->Timer8)) {
+    const bool hideArmed = f.dueAt[indexOf(Form3->Timer8)] != Form3->Timer8.dueAt();
+    if (!f.bubbleShown && Form5->isVisible() && hideArmed) {
         checkBubblePlace(f);
     }
 }
