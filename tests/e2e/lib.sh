@@ -8,6 +8,8 @@ export LC_ALL=C.UTF-8
 E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 E2E_NAME=$(basename "$0" .sh)
 FRUND=${FRUND:-$E2E_DIR/../../build/bin/frund}
+# What starts the pet's program: nothing for a Linux build; Wine for a Windows one (E2E_RUNNER, a command).
+read -r -a PET_RUNNER <<<"${E2E_RUNNER:-}"
 E2E_SHOTS=${E2E_SHOTS:-$E2E_DIR/../../build/e2e-shots}
 E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/frund-e2e-$E2E_NAME.XXXXXX")
 E2E_WAIT_SECONDS=10
@@ -54,6 +56,8 @@ cleanup() {
     for pid in "${CLIENT_PIDS[@]}"; do
         stop_process "$pid"
     done
+    # Wine's server and helpers outlive the pet: they go while their display is still there.
+    ((${#PET_RUNNER[@]} == 0)) || "${PET_RUNNER[@]}" --end || true
     stop_process "$WM_PID"
     stop_process "$XVFB_PID"
     if ((status == 0)); then
@@ -387,8 +391,8 @@ opaque() {
 }
 
 start_pet() {
-    [[ -x $FRUND ]] || fail "no pet binary at $FRUND (CTest sets FRUND)"
-    "$FRUND" >"$PET_LOG" 2>&1 3>&- &
+    [[ -f $FRUND ]] || fail "no pet binary at $FRUND (CTest sets FRUND)"
+    "${PET_RUNNER[@]}" "$FRUND" >"$PET_LOG" 2>&1 3>&- &
     PET_PID=$!
     wait_until pet_windows_shown
     note "pet $PET_PID shows its windows"
@@ -409,6 +413,16 @@ screenshot() {
     mkdir -p "$E2E_SHOTS"
     import -window root "$E2E_SHOTS/$1.png"
     note "screenshot $E2E_SHOTS/$1.png"
+}
+
+# cover_window ID: another program's window over window ID's outer rectangle, and active.
+cover_window() {
+    local cover
+    eval "$(window_geometry "$1")"
+    start_client xev -geometry "${OUTER_W}x$OUTER_H+$OUTER_X+$OUTER_Y" -name e2e-cover >/dev/null
+    wait_until xdotool search --onlyvisible --name '^e2e-cover$'
+    cover=$(xdotool search --onlyvisible --name '^e2e-cover$')
+    xdotool windowactivate --sync "$cover"
 }
 
 # xdotool's --sync waits for the pointer to move (for 15 s when it is already there).
@@ -442,6 +456,53 @@ window_under_pointer() {
     frame_of "$(xdotool getmouselocation --shell | sed -n 's/^WINDOW=//p')"
 }
 
+# start_plain_window NAME GEOMETRY: another program's plain window, shown, with the id PLAIN_WINDOW.
+start_plain_window() {
+    start_client xev -geometry "$2" -name "$1" >/dev/null
+    wait_until xdotool search --onlyvisible --name "^$1\$"
+    PLAIN_WINDOW=$(xdotool search --onlyvisible --name "^$1\$")
+}
+
+# Other programs' windows that a test tells apart by what lies under the pointer, named by their frames' ids.
+declare -A FRAMES=()
+
+# What the pointer is over: a window named in FRAMES, "pet" for any of the pet's own, or "another window".
+window_seen_under_pointer() {
+    local under tree id
+    under=$(window_under_pointer)
+    if [[ -n ${FRAMES[$under]:-} ]]; then
+        echo "${FRAMES[$under]}"
+        return
+    fi
+    tree=$(xwininfo -tree -id "$under" 2>/dev/null | grep -o '0x[0-9a-f]*' || true)
+    for id in $(pet_window_ids); do
+        if grep -qx "$(printf '0x%x' "$id")" <<<"$tree"; then
+            echo pet
+            return
+        fi
+    done
+    echo "another window"
+}
+
+# in_front WINDOW WHAT: over the middle of the pet's window WINDOW the pointer finds WHAT (as
+# window_seen_under_pointer names it). Where the pet's windows overlap, any of them counts as the pet.
+in_front() {
+    local seen
+    eval "$(window_geometry "$1")"
+    pointer_to $((CLIENT_X + CLIENT_W / 2)) $((CLIENT_Y + CLIENT_H / 2))
+    seen=$(window_seen_under_pointer)
+    echo "over the middle of the pet's window $1: $seen"
+    [[ $seen == "$2" ]]
+}
+
+# pet_in_front WHAT: in_front holds for each of the pet's windows that stay on top and are shown at start.
+pet_in_front() {
+    local role
+    for role in panel tips character; do
+        in_front "$(pet_window "$role")" "$1" || return 1
+    done
+}
+
 # track_window ID MS: where window ID's client is while MS milliseconds pass, as lines "MS LEFT TOP" (MS since
 # the epoch): the first is where it was at the start, then one each time it moved. Sampled about every 10 ms,
 # so a window that moves every 150 ms shows every step.
@@ -465,3 +526,9 @@ track_window() {
 pixel_at() {
     import -window root -crop "1x1+$1+$2" -depth 8 txt:- | tail -n 1 | grep -o '#[0-9A-Fa-f]\{6\}'
 }
+
+# The ways of another system's build (Wine's, for Windows) replace some of the above.
+if [[ -n ${E2E_LIB_EXTRA:-} ]]; then
+    # shellcheck source=/dev/null
+    source "$E2E_LIB_EXTRA"
+fi
