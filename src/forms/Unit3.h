@@ -193,9 +193,11 @@ private:
     // remark made while the program is minimised changes the speech of a hidden bubble.) A shown bubble does
     // not count, as the window system may move it.
     bool hiddenBubbleFollows() const;
-    // say: the text colour, the bubble shown, the hide delay armed, then Speech := text.
+    // say: the text colour, the hide delay armed, Speech := text, then the bubble shown with it.
     void say(std::string_view text, const QColor& colour, int delayMs);
     void speakIn(const QColor& colour, int delayMs);
+    // Shows the bubble with Speech, above the creature.
+    void showBubble();
 
     QWidget* control(rules::MenuControl c) const { return menuControls_[static_cast<std::size_t>(c)]; }
     void setShown(rules::MenuControls controls, bool shown) const;

@@ -35,13 +35,20 @@ void TForm3::wireSpeechHandlers() {
 
 void TForm3::speakIn(const QColor& colour, int delayMs) {
     platform::setTextColour(Form5->Label1, colour);
-    Form5->show();
     Timer8.setInterval(delayMs);
 }
 
 void TForm3::say(std::string_view text, const QColor& colour, int delayMs) {
     speakIn(colour, delayMs);
     state_.Speech = text;
+    showBubble();
+}
+
+// The follow step at once: left to the next follow tick, the bubble's first frames would show the last
+// words in the new colour, where the creature was.
+void TForm3::showBubble() {
+    Timer6Timer();
+    Form5->show();
 }
 
 QPoint TForm3::bubblePlace() const {
@@ -88,15 +95,16 @@ void TForm3::Timer10Timer() {
     }
     Timer8.setInterval(row.delayMs);
     Timer7.setInterval(0);
+    showBubble();
 }
 
 void TForm3::Button9Click() {
-    Form5->show();
     Timer8.setInterval(rules::kPhraseDelayMs);
     rules::aboutCommand(state_);
     platform::setTextColour(Form5->Label1, colors::clPurple);
     Timer8.setInterval(rules::kLongPhraseDelayMs);
     Timer7.setInterval(0);
+    showBubble();
 }
 
 void TForm3::SpeedButton5Click() {
