@@ -181,12 +181,14 @@ start_window_manager() {
     WM_PID=$!
 }
 
+# The X server listens on TCP too when a test sets E2E_LISTEN=-listen before start_desktop.
 start_desktop() {
     local display attempt
     display=$((100 + $$ % 5000))
     for ((attempt = 0; attempt < 20; attempt++, display++)); do
         [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]] && continue
-        Xvfb ":$display" -screen 0 "${E2E_SCREEN:-1024x768}x24" -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 3>&- &
+        Xvfb ":$display" -screen 0 "${E2E_SCREEN:-1024x768}x24" "${E2E_LISTEN:--nolisten}" tcp \
+            >"$E2E_TMP/xvfb.log" 2>&1 3>&- &
         XVFB_PID=$!
         export DISPLAY=:$display
         xvfb_answers && break
