@@ -28,8 +28,9 @@ public:
 
     Form(const Services& services, const QString& name, Frame frame);
 
-    int Left() const { return outer_.x(); }
-    int Top() const { return outer_.y(); }
+    // From the primary monitor's top-left corner, wherever it lies on the desktop.
+    int Left() const;
+    int Top() const;
     int Width() const { return outer_.width(); }
     int Height() const { return outer_.height(); }
     // Both edges in one move, snapped as landingOf() says; a window already there does not move at all.

@@ -17,6 +17,9 @@ QRect primaryGeometry(bool available) {
 
 }  // namespace
 
+QPoint SystemScreen::origin() const {
+    return primaryGeometry(false).topLeft();
+}
 int SystemScreen::width() const {
     return primaryGeometry(false).width();
 }
@@ -24,11 +27,11 @@ int SystemScreen::height() const {
     return primaryGeometry(false).height();
 }
 QRect SystemScreen::workArea() const {
-    return primaryGeometry(true);
+    return primaryGeometry(true).translated(-origin());
 }
 
 QPoint SystemCursor::pos() const {
-    return QCursor::pos();
+    return QCursor::pos() - primaryGeometry(false).topLeft();
 }
 
 }  // namespace platform

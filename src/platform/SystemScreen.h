@@ -7,6 +7,7 @@ namespace platform {
 
 class SystemScreen : public Screen {
 public:
+    QPoint origin() const override;
     int width() const override;
     int height() const override;
     QRect workArea() const override;

@@ -12,12 +12,14 @@
 
 class FakeScreen : public platform::Screen {
 public:
+    QPoint origin() const override { return topLeft; }
     int width() const override { return size.width(); }
     int height() const override { return size.height(); }
     QRect workArea() const override { return work.isNull() ? QRect(QPoint(), size) : work; }
 
+    QPoint topLeft;
     QSize size{1024, 768};
-    QRect work;  // null: the whole screen
+    QRect work;  // from the monitor's top-left corner; null: the whole monitor
 };
 
 class FakeCursor : public platform::Cursor {
