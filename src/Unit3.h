@@ -162,6 +162,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     // The frame's close button, where a window manager draws one, says goodbye like "Выход".
     void closeFromFrame() override { Button1Click(); }
+    // Left on no monitor, the panel goes back to its dock.
+    void comeBack() override { dock(); }
 
 private:
     void createControls();

@@ -225,6 +225,18 @@ void Form::applyFlags() {
     }
 }
 
+void Form::keepOnDesktop() {
+    if (!services_.screen.desktop().intersects(QRect(Left(), Top(), Width(), Height()))) {
+        comeBack();
+    }
+}
+
+void Form::comeBack() {
+    const Screen& screen = services_.screen;
+    moveTo(std::clamp(Left(), 0, std::max(0, screen.width() - Width())),
+           std::clamp(Top(), 0, std::max(0, screen.height() - Height())));
+}
+
 void Form::setScreenSnap(bool on, int distance) {
     snapOn_ = on;
     snapDistance_ = distance;

@@ -68,6 +68,9 @@ public:
     Frame frame() const { return frame_; }
     void setFrame(Frame frame);
 
+    // After a change of the monitors: a window that lies on none of them any more comes back.
+    void keepOnDesktop();
+
     // Edge snap to the work area, applied to every move made by the program.
     void setScreenSnap(bool on, int distance);
 
@@ -92,6 +95,9 @@ protected:
     // some systems is known only once the window is on the screen: a window placed by its outer size
     // places itself again here.
     virtual void frameMeasured() {}
+
+    // Where a window left on no monitor comes back to: by default the nearest place on the primary one.
+    virtual void comeBack();
 
     // Window managers that draw a close button although none was asked for; hides the window by default.
     virtual void closeFromFrame() { hide(); }

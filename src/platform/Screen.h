@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QRect>
+#include <QRegion>
+#include <functional>
 
 namespace platform {
 
@@ -15,6 +17,11 @@ public:
     virtual int height() const = 0;
     // The monitor less the task bar and other docks.
     virtual QRect workArea() const = 0;
+    // Every monitor of the desktop together.
+    virtual QRegion desktop() const = 0;
+    // From now on handler is called whenever a monitor changes, comes or goes; it replaces any handler
+    // given before, and an empty one calls nothing.
+    virtual void onChange(std::function<void()> handler) const = 0;
 };
 
 }  // namespace platform
