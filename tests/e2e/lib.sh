@@ -14,6 +14,7 @@ E2E_WAIT_SECONDS=10
 PET_LOG=$E2E_TMP/pet.log
 PET_PID=
 XVFB_PID=
+NESTED_PID=
 WM_PID=
 CLIENT_PIDS=()
 
@@ -55,6 +56,7 @@ cleanup() {
         stop_process "$pid"
     done
     stop_process "$WM_PID"
+    stop_process "$NESTED_PID"
     stop_process "$XVFB_PID"
     if ((status == 0)); then
         rm -rf "$E2E_TMP"
@@ -134,12 +136,13 @@ start_client() {
     CLIENT_PIDS+=($!)
 }
 
-# Waits for the X server on $DISPLAY; false at once when it died, e.g. because another test took the number.
-xvfb_answers() {
+# x_server_answers PID: waits for the X server PID on $DISPLAY; false at once when it died, e.g. because
+# another test took the number.
+x_server_answers() {
     local display=${DISPLAY#:} deadline=$(($(now_ms) + 10000))
-    while is_running "$XVFB_PID"; do
+    while is_running "$1"; do
         if xdpyinfo >/dev/null 2>&1; then
-            [[ $(tr -d ' ' <"/tmp/.X$display-lock") == "$XVFB_PID" ]]
+            [[ $(tr -d ' ' <"/tmp/.X$display-lock") == "$1" ]]
             return
         fi
         (($(now_ms) < deadline)) || return 1
@@ -181,6 +184,23 @@ start_window_manager() {
     WM_PID=$!
 }
 
+# A Xephyr inside the Xvfb, whose screen can change its size as a real monitor's does (xrandr -s): the
+# desktop of a test that sets E2E_NESTED=1 before start_desktop.
+start_nested_display() {
+    local display=$1 attempt host=$DISPLAY
+    for ((attempt = 0; attempt < 20; attempt++, display++)); do
+        [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]] && continue
+        DISPLAY=$host Xephyr ":$display" -screen "${E2E_SCREEN:-1024x768}" -resizeable -nolisten tcp \
+            >"$E2E_TMP/xephyr.log" 2>&1 3>&- &
+        NESTED_PID=$!
+        export DISPLAY=:$display
+        x_server_answers "$NESTED_PID" && return
+        stop_process "$NESTED_PID"
+        NESTED_PID=
+    done
+    fail "no Xephyr would start; the last one said: $(cat "$E2E_TMP/xephyr.log")"
+}
+
 # The X server listens on TCP too when a test sets E2E_LISTEN=-listen before start_desktop.
 start_desktop() {
     local display attempt
@@ -191,11 +211,12 @@ start_desktop() {
             >"$E2E_TMP/xvfb.log" 2>&1 3>&- &
         XVFB_PID=$!
         export DISPLAY=:$display
-        xvfb_answers && break
+        x_server_answers "$XVFB_PID" && break
         stop_process "$XVFB_PID"
         XVFB_PID=
     done
     [[ -n $XVFB_PID ]] || fail "no X server would start; the last one said: $(cat "$E2E_TMP/xvfb.log")"
+    [[ -z ${E2E_NESTED:-} ]] || start_nested_display $((display + 1))
     start_window_manager
     wait_until window_manager_running
     note "desktop on $DISPLAY with $E2E_WM"
