@@ -184,39 +184,36 @@ start_window_manager() {
     WM_PID=$!
 }
 
-# A Xephyr inside the Xvfb, whose screen can change its size as a real monitor's does (xrandr -s): the
-# desktop of a test that sets E2E_NESTED=1 before start_desktop.
-start_nested_display() {
-    local display=$1 attempt host=$DISPLAY
+# start_x_server FIRST LOG SERVER ARGS...: SERVER on the first free display from number FIRST on, which
+# becomes $DISPLAY; its process id in X_PID.
+start_x_server() {
+    local display=$1 log=$2 attempt
+    shift 2
     for ((attempt = 0; attempt < 20; attempt++, display++)); do
         [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]] && continue
-        DISPLAY=$host Xephyr ":$display" -screen "${E2E_SCREEN:-1024x768}" -resizeable -nolisten tcp \
-            >"$E2E_TMP/xephyr.log" 2>&1 3>&- &
-        NESTED_PID=$!
-        export DISPLAY=:$display
-        x_server_answers "$NESTED_PID" && return
-        stop_process "$NESTED_PID"
-        NESTED_PID=
+        "$1" ":$display" "${@:2}" >"$log" 2>&1 3>&- &
+        X_PID=$!
+        if DISPLAY=:$display x_server_answers "$X_PID"; then
+            export DISPLAY=:$display
+            return
+        fi
+        stop_process "$X_PID"
     done
-    fail "no Xephyr would start; the last one said: $(cat "$E2E_TMP/xephyr.log")"
+    fail "no $1 would start; the last one said: $(cat "$log")"
 }
 
-# The X server listens on TCP too when a test sets E2E_LISTEN=-listen before start_desktop.
+# The X server listens on TCP too when a test sets E2E_LISTEN=-listen before start_desktop. A test that sets
+# E2E_NESTED=1 gets a Xephyr inside the Xvfb as its desktop, whose screen can change its size as a real
+# monitor's does (xrandr -s).
 start_desktop() {
-    local display attempt
-    display=$((100 + $$ % 5000))
-    for ((attempt = 0; attempt < 20; attempt++, display++)); do
-        [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]] && continue
-        Xvfb ":$display" -screen 0 "${E2E_SCREEN:-1024x768}x24" "${E2E_LISTEN:--nolisten}" tcp \
-            >"$E2E_TMP/xvfb.log" 2>&1 3>&- &
-        XVFB_PID=$!
-        export DISPLAY=:$display
-        x_server_answers "$XVFB_PID" && break
-        stop_process "$XVFB_PID"
-        XVFB_PID=
-    done
-    [[ -n $XVFB_PID ]] || fail "no X server would start; the last one said: $(cat "$E2E_TMP/xvfb.log")"
-    [[ -z ${E2E_NESTED:-} ]] || start_nested_display $((display + 1))
+    start_x_server $((100 + $$ % 5000)) "$E2E_TMP/xvfb.log" \
+        Xvfb -screen 0 "${E2E_SCREEN:-1024x768}x24" "${E2E_LISTEN:--nolisten}" tcp
+    XVFB_PID=$X_PID
+    if [[ -n ${E2E_NESTED:-} ]]; then
+        start_x_server $((${DISPLAY#:} + 1)) "$E2E_TMP/xephyr.log" \
+            Xephyr -screen "${E2E_SCREEN:-1024x768}" -resizeable -nolisten tcp
+        NESTED_PID=$X_PID
+    fi
     start_window_manager
     wait_until window_manager_running
     note "desktop on $DISPLAY with $E2E_WM"
