@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # One pet per X server, whatever the display is called and however a pet ended. A later start finds the
-# running pet through the X server itself, brings it forward, says so in one line and exits with 0; of
-# eight starts made at once one becomes the pet and the others bring it forward. The pet listens on no
-# socket that anyone could flood, and files another user leaves about cannot keep a pet from starting.
+# running pet through the X server itself, brings it forward, says so in one line and exits with 0 (from a
+# pet that cannot answer it says that, and fails); of eight starts made at once one becomes the pet and the
+# others bring it forward. The pet listens on no socket that anyone could flood, and files another user
+# leaves about cannot keep a pet from starting.
 # shellcheck source=SCRIPTDIR/lib.sh
 source "$(dirname "$0")/lib.sh"
 
@@ -40,6 +41,14 @@ for display in ":$number" "localhost:$number" "127.0.0.1:$number" ":$number.0" "
 done
 expect_pet_running
 expect_eq "sockets the pet listens on" "" "$(listening_sockets "$PET_PID")"
+
+# A pet that is stopped cannot answer: a later start says so and fails, after its ten seconds.
+kill -STOP "$PET_PID"
+status=0
+timeout 15 "$FRUND" >"$E2E_TMP/again.log" 2>&1 3>&- || status=$?
+kill -CONT "$PET_PID"
+expect_eq "status of a start while the pet is stopped" 1 "$status"
+grep -q "already runs.*does not answer" "$E2E_TMP/again.log" || fail "the start said: $(cat "$E2E_TMP/again.log")"
 
 # Killed, it leaves nothing behind: of eight starts at once, one is the pet and seven bring it forward.
 kill -KILL "$PET_PID"
