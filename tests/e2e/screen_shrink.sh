@@ -18,12 +18,22 @@ on_screen() {
     ((OUTER_X < $2 && OUTER_Y < $3 && OUTER_X + OUTER_W > 0 && OUTER_Y + OUTER_H > 0))
 }
 
+# docked: the panel's outer corner is 259 px left of the screen's right edge, and about 188 px above its
+# bottom (a few pixels more where the window manager's frame was measured late); DOCK_Y is where.
+docked() {
+    eval "$(window_geometry "$(pet_window panel)")"
+    echo "the panel's outer corner at $OUTER_X,$OUTER_Y"
+    DOCK_Y=$OUTER_Y
+    ((OUTER_X == 1024 - 259 && OUTER_Y >= 768 - 188 && OUTER_Y <= 768 - 180))
+}
+
 E2E_NESTED=1
 start_desktop
 start_pet
-wait_until outer_at panel $((1024 - 259)) $((768 - 188))
+wait_until docked
 xrandr -s 640x480 2>/dev/null
 expect_eq "the screen's size" 640x480 "$(xdpyinfo | sed -n 's/^ *dimensions: *\([0-9x]*\) pixels.*/\1/p')"
-wait_until -t 3 outer_at panel $((640 - 259)) $((480 - 188))
+# The dock moves as the screen's corner did.
+wait_until -t 3 outer_at panel $((640 - 259)) $((DOCK_Y - (768 - 480)))
 on_screen character 640 480 || fail "$(on_screen character 640 480)"
 screenshot screen-shrunk
