@@ -45,7 +45,7 @@ TForm1::TForm1(const platform::Services& services, CreatureState& state)
     Image1->setSmooth(false);
     platform::fillClient(this, Image1);
     platform::onClick(Image1, services.dispatcher, [this] { Image1Click(); });
-    Timer3.setIdleWhile([this] { return state_.Animating != 0; });
+    Timer3.setIdleWhile("Form1.Timer3", [this] { return state_.Animating != 0; });
 }
 
 void TForm1::FormCreate() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "platform/Form.h"
@@ -70,6 +71,8 @@ public:
     void Button10Click();
     void Button1Click();
     void Button19Click();
+    // Where the dock puts the panel's outer top-left, counting the frame the window manager really draws.
+    QPoint dockPlace() const;
     // Stealth mode
     void Button3Click();
     // Character: life rhythm, jump watcher and cursor chase
@@ -162,6 +165,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     // The frame's close button, where a window manager draws one, says goodbye like "Выход".
     void closeFromFrame() override { Button1Click(); }
+    void frameMeasured() override;
     // Left on no monitor, the panel goes back to its dock.
     void comeBack() override { dock(); }
 
@@ -183,6 +187,14 @@ private:
     void wireSpeechHandlers();
     // When a poll's tick can change nothing, so that the timers need not wake up for it.
     void setIdleConditions();
+    // The life rhythm's periods are those of the two main ticks already: the rhythm poll's guard.
+    bool rhythmInPlace() const;
+    // Where the follow tick puts the bubble: above the creature's right side.
+    QPoint bubblePlace() const;
+    // The bubble is hidden where the follow tick would put it, with the speech: the tick changes nothing. (A
+    // remark made while the program is minimised changes the speech of a hidden bubble.) A shown bubble does
+    // not count, as the window system may move it.
+    bool hiddenBubbleFollows() const;
     // say: the text colour, the bubble shown, the hide delay armed, then Speech := text.
     void say(std::string_view text, const QColor& colour, int delayMs);
     void speakIn(const QColor& colour, int delayMs);
@@ -191,6 +203,8 @@ private:
     void setShown(rules::MenuControls controls, bool shown) const;
 
     CreatureState& state_;
+    // Where the last dock put the panel; none before the first.
+    std::optional<QPoint> dockedAt_;
     // The controls the menus show and hide, in the order of their names.
     std::array<QWidget*, rules::kMenuControlCount> menuControls_{};
 };

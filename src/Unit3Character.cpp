@@ -9,12 +9,20 @@
 #include "rules/Jump.h"
 #include "rules/Rhythm.h"
 
+bool TForm3::rhythmInPlace() const {
+    const auto periods = rules::rhythmPeriods(state_.Tempo);
+    return !periods ||
+           (Timer1.Interval() == periods->meterMs && Form1->Timer1.Interval() == periods->characterMs);
+}
+
 void TForm3::optionsTimer() {
-    // Set 20 times a second; an unchanged period leaves each countdown alone.
-    if (const auto periods = rules::rhythmPeriods(state_.Tempo)) {
-        Timer1.setInterval(periods->meterMs);
-        Form1->Timer1.setInterval(periods->characterMs);
+    // Asked 20 times a second; setting the periods the ticks already have would change nothing.
+    if (rhythmInPlace()) {
+        return;
     }
+    const auto periods = rules::rhythmPeriods(state_.Tempo);
+    Timer1.setInterval(periods->meterMs);
+    Form1->Timer1.setInterval(periods->characterMs);
 }
 
 void TForm3::odTimerTimer() {

@@ -123,6 +123,8 @@ void TForm3::createControls() {
 void TForm3::createMeterRows() {
     const QFont meterFont = platform::uiFont(13, true);
     Label5 = label(this, "Label5", QStringLiteral("Скука"), {0, 80, 45, 16}, meterFont, colors::clRed);
+    // One of the panel's own texts, like its captions: it reads "v 1.2.1" whatever the release number,
+    // which is the CMake project's version.
     Label4 = label(this, "Label4", QStringLiteral("v 1.2.1"), {200, 128, 41, 13}, platform::uiFont(11, true),
                    colors::clGray);
     Shape1 = place(new platform::Shape(this), "Shape1", {157, 32, 100, 65});

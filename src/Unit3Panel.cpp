@@ -8,6 +8,7 @@
 #include "SoundFile.h"
 #include "Unit3.h"
 #include "Unit4.h"
+#include "Unit6.h"
 #include "platform/Application.h"
 #include "platform/Screen.h"
 #include "platform/SoundCue.h"
@@ -15,13 +16,12 @@
 #include "platform/widgets/NeedBar.h"
 #include "platform/widgets/Shape.h"
 #include "platform/widgets/SpeedButton.h"
+#include "rules/Dock.h"
 #include "rules/Titles.h"
 
 namespace {
 
 constexpr int kCollapsedHeight = 47;
-constexpr int kDockFromRight = 259;
-constexpr int kDockFromBottom = TForm3::kExpandedHeight + 25;
 constexpr int kFadeStep = 20;
 constexpr int kFadeLastStepFrom = 224;
 
@@ -68,7 +68,26 @@ void TForm3::Timer5Timer() {
 }
 
 void TForm3::dock() {
-    moveTo(services().screen.width() - kDockFromRight, services().screen.height() - kDockFromBottom);
+    const QPoint place = dockPlace();
+    moveTo(place.x(), place.y());
+    dockedAt_ = QPoint(Left(), Top());
+}
+
+QPoint TForm3::dockPlace() const {
+    const platform::Screen& screen = services().screen;
+    const QSize drawn = drawnSize();
+    const ScreenPoint place = rules::dockPlace({screen.width(), screen.height()}, {Width(), Height()},
+                                               {drawn.width(), drawn.height()});
+    return {place.X, place.Y};
+}
+
+void TForm3::frameMeasured() {
+    // The dock counts the frame the window manager draws, which may be first known after it: a panel
+    // still where the dock put it docks again, and the tips window stands on it again.
+    if (dockedAt_ == QPoint(Left(), Top())) {
+        dock();
+    }
+    Form6->panelFrameMeasured();
 }
 
 void TForm3::TimerZagTimer() {

@@ -44,8 +44,20 @@ void TForm3::say(std::string_view text, const QColor& colour, int delayMs) {
     state_.Speech = text;
 }
 
+QPoint TForm3::bubblePlace() const {
+    return {Form1->Left() + kBubbleRight, Form1->Top() - Form5->Height() + kBubbleOverlap};
+}
+
+bool TForm3::hiddenBubbleFollows() const {
+    const QPoint place = bubblePlace();
+    return !Form5->isVisible() &&
+           QPoint(Form5->Left(), Form5->Top()) == Form5->landingOf(place.x(), place.y()) &&
+           Form5->Label1->text() == QString::fromStdString(state_.Speech);
+}
+
 void TForm3::Timer6Timer() {
-    Form5->moveTo(Form1->Left() + kBubbleRight, Form1->Top() - Form5->Height() + kBubbleOverlap);
+    const QPoint place = bubblePlace();
+    Form5->moveTo(place.x(), place.y());
     Form5->Label1->setText(QString::fromStdString(state_.Speech));
 }
 

@@ -39,13 +39,14 @@ void TForm3::enterStealth() {
     Form6->hide();
 }
 
-// Back expanded and docked, wherever the panel was before; the tips window stays hidden.
+// Back expanded and docked, wherever the panel was before; the tips window stays hidden. Docked before the
+// frame comes back, so that the window manager frames it where it is to stay.
 void TForm3::leaveStealth() {
     alfa.setInterval(kNormalModeMarker);
-    setFrame(Frame::ToolWindow);
     setOuterSize(kNormalWidth, kExpandedHeight);
-    setAlphaBlendValue(kOpaque);
     dock();
+    setFrame(Frame::ToolWindow);
+    setAlphaBlendValue(kOpaque);
     Button3->move(kStealthButtonLeft, Button3->y());
     Form1->setAlphaBlendValue(kOpaque);
     activate();

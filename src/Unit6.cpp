@@ -16,13 +16,6 @@
 #include "platform/widgets/PictureBox.h"
 #include "rules/Tips.h"
 
-namespace {
-
-// Gap below the tips window for the docked control panel.
-constexpr int kDockGap = 25;
-
-}  // namespace
-
 TForm6::TForm6(const platform::Services& services, CreatureState& state)
     : Form(services, QStringLiteral("Form6"), Frame::ToolWindowWithClose),
       Panel1(new QFrame(this)),
@@ -69,14 +62,22 @@ void TForm6::FormCreate() {
 }
 
 void TForm6::placeAboveDockedPanel() {
-    const platform::Screen& screen = services().screen;
-    moveTo(screen.width() - Width(), screen.height() - Form3->Height() - Height() - kDockGap);
+    moveTo(services().screen.width() - Width(), Form3->dockPlace().y() - Height());
+    placedAt_ = QPoint(Left(), Top());
 }
 
 void TForm6::frameMeasured() {
-    // The placement counts the frame the window manager draws; here it is first known.
-    if (!placedWithRealFrame_) {
-        placedWithRealFrame_ = true;
+    placeAgain();
+}
+
+void TForm6::panelFrameMeasured() {
+    placeAgain();
+}
+
+// The placement counts the frames the window manager draws around this window and the panel, each first
+// known once its window is on the screen; a window moved since it was placed stays where it is.
+void TForm6::placeAgain() {
+    if (placedAt_ == QPoint(Left(), Top())) {
         placeAboveDockedPanel();
     }
 }

@@ -20,6 +20,8 @@ public:
 
     void FormCreate();
     void Timer1Timer();
+    // The panel's frame has become known, which moves its dock.
+    void panelFrameMeasured();
 
     QFrame* Panel1;
     QLabel* Label2;
@@ -33,7 +35,8 @@ protected:
 
 private:
     void placeAboveDockedPanel();
+    void placeAgain();
 
     CreatureState& state_;
-    bool placedWithRealFrame_ = false;
+    QPoint placedAt_;
 };

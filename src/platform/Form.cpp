@@ -82,6 +82,10 @@ int Form::ClientHeight() const {
     return clientSize().height();
 }
 
+QSize Form::drawnSize() const {
+    return clientSize().grownBy(frameMargins());
+}
+
 QSize Form::clientSize() const {
     if (clientDesigned_) {
         return client_;
@@ -102,7 +106,18 @@ void Form::setClientSize(int width, int height) {
 
 // The client area is placed, not the frame: a window manager puts it exactly there, whatever frame it draws,
 // and every request carries the place the program means rather than the one the toolkit last heard of.
+// A hidden window's place and size wait for its showing: moving it would ask the window system and the
+// window manager for work that nobody sees.
 void Form::applyGeometry() {
+    if (!isVisible() && testAttribute(Qt::WA_WState_Created)) {
+        geometryWaits_ = true;
+        return;
+    }
+    placeClientArea();
+}
+
+void Form::placeClientArea() {
+    geometryWaits_ = false;
     const QSize client = clientSize();
     margins_ = frameMargins();
     applying_ = true;
@@ -119,18 +134,7 @@ QMargins Form::frameMargins() const {
 }
 
 void Form::adoptWindowManagerGeometry() {
-    if (applying_ || !isVisible()) {
-        return;
-    }
-    // Once the window manager tells what it really draws, the window goes where the program put it and
-    // keeps its designed size (outer or client), counting that frame.
-    const QMargins m = frameMargins();
-    if (m != margins_) {
-        if (clientDesigned_) {
-            outer_.setSize(client_.grownBy(m));
-        }
-        applyGeometry();
-        frameMeasured();
+    if (applying_ || !isVisible() || adoptFrame()) {
         return;
     }
     // A frameless window never moves but by the program; a framed one may be placed or dragged.
@@ -139,7 +143,38 @@ void Form::adoptWindowManagerGeometry() {
     }
     // Where the window really is: the toolkit may have been told a wrong place, which its next resize
     // would move the window to, were the true place not asked for.
-    outer_.moveTopLeft(services_.frames.clientOrigin(*this) - QPoint(m.left(), m.top()));
+    outer_.moveTopLeft(services_.frames.clientOrigin(*this) - QPoint(margins_.left(), margins_.top()));
+}
+
+bool Form::adoptFrame() {
+    // Once the window manager tells what it really draws, the window goes where the program put it and
+    // keeps its designed size (outer or client), counting that frame.
+    const QMargins m = frameMargins();
+    if (m == margins_) {
+        return false;
+    }
+    if (clientDesigned_) {
+        outer_.setSize(client_.grownBy(m));
+    }
+    applyGeometry();
+    frameMeasured();
+    return true;
+}
+
+bool Form::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
+    // A window manager may draw a new frame without moving the window, as around a window that has just
+    // been given one again; the toolkit takes the news in only after this returns.
+    if (services_.frames.tellsNewFrame(eventType, message)) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (isVisible()) {
+                    adoptFrame();
+                }
+            },
+            Qt::QueuedConnection);
+    }
+    return QWidget::nativeEvent(eventType, message, result);
 }
 
 void Form::moveEvent(QMoveEvent* event) {
@@ -153,6 +188,14 @@ void Form::resizeEvent(QResizeEvent* event) {
     if (keyOn_) {
         refreshShape();
     }
+}
+
+void Form::setVisible(bool visible) {
+    // Before the window is mapped, so that it comes up where it belongs.
+    if (visible && geometryWaits_) {
+        placeClientArea();
+    }
+    QWidget::setVisible(visible);
 }
 
 void Form::showEvent(QShowEvent* event) {

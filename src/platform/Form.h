@@ -33,6 +33,9 @@ public:
     int Top() const;
     int Width() const { return outer_.width(); }
     int Height() const { return outer_.height(); }
+    // The outer size the window takes on the screen, with the frame the window manager really draws:
+    // Width() x Height() on a thin tool frame, larger on a thicker one.
+    QSize drawnSize() const;
     // Both edges in one move, snapped as landingOf() says; a window already there does not move at all.
     void moveTo(int left, int top);
     // Where a move to left, top puts the window: that place, or with edge snap on, the snapped one.
@@ -88,6 +91,9 @@ public:
     void setMainForm(bool main) { main_ = main; }
     void Close();
 
+    // A window shown takes the place and size it was given while hidden.
+    void setVisible(bool visible) override;
+
 protected:
     const Services& services() const { return services_; }
 
@@ -107,15 +113,19 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool event(QEvent* event) override;
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
     void applyGeometry();
+    void placeClientArea();
     void applyFlags();
     void applyOpacity();
     void applyKey();
     QMargins frameMargins() const;
     QSize clientSize() const;
     void adoptWindowManagerGeometry();
+    // Takes in a frame the window manager has newly told; whether there was one.
+    bool adoptFrame();
 
     const Services& services_;
     Frame frame_;
@@ -135,6 +145,7 @@ private:
     bool main_ = false;
     bool closing_ = false;  // while Close() runs
     bool applying_ = false;
+    bool geometryWaits_ = false;  // set while hidden, applied when shown
     WindowShape shape_{*this};
 };
 

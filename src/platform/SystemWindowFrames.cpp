@@ -1,7 +1,9 @@
 #include "platform/SystemWindowFrames.h"
 
+#include <QByteArray>
 #include <QGuiApplication>
 #include <QWidget>
+#include <QWindow>
 
 #ifndef Q_OS_WIN
 #include <cstdlib>
@@ -48,18 +50,37 @@ std::optional<QMargins> SystemWindowFrames::frameOf(const QWidget& window) const
     if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
         return QMargins();
     }
-    const QRect outer = window.frameGeometry();
-    const QRect client = window.geometry();
-    const QMargins frame(client.left() - outer.left(), client.top() - outer.top(),
-                         outer.right() - client.right(), outer.bottom() - client.bottom());
-    if (!window.testAttribute(Qt::WA_WState_Created) || frame.isNull()) {
+    // The window system's own record, which follows a new frame at once; the widget's lags until the
+    // window moves.
+    const QWindow* handle = window.windowHandle();
+    if (!window.testAttribute(Qt::WA_WState_Created) || !handle) {
         return std::nullopt;
     }
-    return frame;
+    const QMargins frame = handle->frameMargins();
+    return frame.isNull() ? std::nullopt : std::optional(frame);
 }
 
 QPoint SystemWindowFrames::clientOrigin(const QWidget& window) const {
     return serverOrigin(window).value_or(window.geometry().topLeft());
 }
+
+#ifdef Q_OS_WIN
+bool SystemWindowFrames::tellsNewFrame(const QByteArray&, const void*) const {
+    return false;
+}
+#else
+// The window manager tells the frame it draws in the window's _NET_FRAME_EXTENTS.
+bool SystemWindowFrames::tellsNewFrame(const QByteArray& eventType, const void* message) const {
+    if (eventType != "xcb_generic_event_t") {
+        return false;
+    }
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & ~0x80) != XCB_PROPERTY_NOTIFY) {
+        return false;
+    }
+    static const xcb_atom_t extents = x11::atom(x11::connection(), "_NET_FRAME_EXTENTS");
+    return reinterpret_cast<const xcb_property_notify_event_t*>(event)->atom == extents;
+}
+#endif
 
 }  // namespace platform

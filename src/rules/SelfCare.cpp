@@ -3,6 +3,8 @@
 #include <array>
 #include <span>
 
+#include "rules/ChangesNothing.h"
+
 namespace rules {
 namespace {
 
@@ -111,22 +113,10 @@ void selfCareTick(CreatureState& s, const Levels& l, const Draw& draw) {
 }
 
 bool selfCareIdle(const CreatureState& s, const Levels& l) {
-    if (l.Hunger > kLatchReleaseHunger && s.CareLatch != 0) {
+    return changesNothing(s, [&l](CreatureState& after, const Draw& draw) {
+        selfCareTick(after, l, draw);
         return false;
-    }
-    const bool noOtherEmergency =
-        l.Thirst > kEmergencyLevel && l.Boredom > kEmergencyLevel && l.Hunger > kEmergencyLevel;
-    switch (s.CareMode) {
-        case cmWatch:
-            return l.Thirst >= kWatchThirst && l.Hunger >= kWatchHunger && l.Sleep >= kWatchSleep &&
-                   l.Boredom >= kWatchBoredom && (s.Action == acWalkLeft || s.Action == acWalkRight);
-        case cmManual:
-            return noOtherEmergency && l.Sleep > kEmergencyLevel;
-        case cmSeekSleep:
-            return noOtherEmergency && l.Sleep < kSatisfiedLevel && s.Action == acSleep;
-        default:
-            return false;
-    }
+    });
 }
 
 void restCommand(CreatureState& s) {

@@ -1,12 +1,17 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QMargins>
+#include <QMoveEvent>
 #include <QPoint>
 #include <QRect>
 #include <QRegion>
 #include <QSize>
 #include <QWidget>
 #include <functional>
+
+#include <initializer_list>
+#include <optional>
 
 #include "platform/Cursor.h"
 #include "platform/Screen.h"
@@ -43,10 +48,21 @@ public:
 };
 
 // Every framed window gets the same frame, known from the start; none, as on the offscreen platform, unless
-// a test draws one.
+// a test draws one. A test may leave it unknown (nullopt) and tell it later, as a window manager does once a
+// window is on the screen.
 class FakeWindowFrames : public platform::WindowFrames {
 public:
     std::optional<QMargins> frameOf(const QWidget&) const override { return frame; }
     QPoint clientOrigin(const QWidget& window) const override { return window.geometry().topLeft(); }
-    QMargins frame;
+    bool tellsNewFrame(const QByteArray&, const void*) const override { return false; }
+    // The frame becomes known, and the windows hear of it in this order, as from the window manager: by a
+    // configure event.
+    void tell(const QMargins& drawn, std::initializer_list<QWidget*> windows) {
+        frame = drawn;
+        for (QWidget* window : windows) {
+            QMoveEvent told(window->pos(), window->pos());
+            QCoreApplication::sendEvent(window, &told);
+        }
+    }
+    std::optional<QMargins> frame = QMargins();
 };

@@ -8,6 +8,8 @@ export LC_ALL=C.UTF-8
 E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 E2E_NAME=$(basename "$0" .sh)
 FRUND=${FRUND:-$E2E_DIR/../../build/bin/frund}
+# What starts the pet's program: nothing for a Linux build; Wine for a Windows one (E2E_RUNNER, a command).
+read -r -a PET_RUNNER <<<"${E2E_RUNNER:-}"
 E2E_SHOTS=${E2E_SHOTS:-$E2E_DIR/../../build/e2e-shots}
 E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/frund-e2e-$E2E_NAME.XXXXXX")
 E2E_WAIT_SECONDS=10
@@ -55,6 +57,8 @@ cleanup() {
     for pid in "${CLIENT_PIDS[@]}"; do
         stop_process "$pid"
     done
+    # Wine's server and helpers outlive the pet: they go while their display is still there.
+    ((${#PET_RUNNER[@]} == 0)) || "${PET_RUNNER[@]}" --end || true
     stop_process "$WM_PID"
     stop_process "$NESTED_PID"
     stop_process "$XVFB_PID"
@@ -151,8 +155,10 @@ x_server_answers() {
     return 1
 }
 
-# The window manager: openbox, icewm with its task bar, or xfwm4 (compositing off unless E2E_COMPOSITOR=on);
-# a test that wants another than openbox sets E2E_WM before start_desktop. Each runs with a fixed configuration of the tests' own, so frames have known sizes.
+# The window manager: openbox, openbox-thick (openbox with a theme of wide borders and a tall title), icewm
+# with its task bar, or xfwm4 (compositing off unless E2E_COMPOSITOR=on); a test that wants another than
+# openbox sets E2E_WM before start_desktop. Each runs with a fixed configuration of the tests' own, so frames
+# have known sizes.
 E2E_WM=${E2E_WM:-openbox}
 
 # A window manager has been seen, rarely, to fail to open a display that had just answered: it is started
@@ -170,6 +176,12 @@ start_window_manager() {
     WM_STARTS=$((${WM_STARTS:-0} + 1))
     case $E2E_WM in
         openbox) openbox --sm-disable --config-file "$E2E_DIR/openbox-rc.xml" >"$E2E_TMP/wm.log" 2>&1 3>&- & ;;
+        openbox-thick)
+            # openbox finds themes in the user's own folder.
+            ln -sfn "$E2E_DIR/openbox-themes" "$HOME/.themes"
+            sed 's|<name>Clearlooks</name>|<name>Thick</name>|' "$E2E_DIR/openbox-rc.xml" >"$E2E_TMP/openbox-rc.xml"
+            openbox --sm-disable --config-file "$E2E_TMP/openbox-rc.xml" >"$E2E_TMP/wm.log" 2>&1 3>&- &
+            ;;
         icewm)
             # Its own empty directory, so no user's preferences or theme choice reach it.
             mkdir -p "$E2E_TMP/icewm"
@@ -334,6 +346,30 @@ window_geometry() {
     echo "OUTER_X=$((x - left)) OUTER_Y=$((y - top)) OUTER_W=$((w + left + right)) OUTER_H=$((h + top + bottom))"
 }
 
+# look_at_panel: PANEL, the panel's window, and its window_geometry capitals, read afresh, since a change of
+# frame can give the panel a new window; fails while it has none.
+look_at_panel() {
+    PANEL=$(pet_window panel) || return 1
+    eval "$(window_geometry "$PANEL")"
+}
+
+# click_on_panel X Y: a click at that place of the panel's client area, wherever the frame puts it.
+click_on_panel() {
+    look_at_panel
+    click_at $((CLIENT_X + $1)) $((CLIENT_Y + $2))
+}
+
+# dock_place DESIGNED_WIDTH OUTER_W OUTER_H: where the dock puts the panel's frame, as "X,Y", on a 1024 x 768
+# screen: at 1024 - 259, 768 - 188 for a panel that takes no more than DESIGNED_WIDTH x 163 with its frame;
+# a frame that makes it larger moves it left until it ends at the screen's right edge, or up until it ends
+# 25 px above the bottom.
+dock_place() {
+    local x=$((1024 - 259)) y=$((768 - 188))
+    (($2 <= $1)) || x=$((1024 - $2))
+    (($3 <= 163)) || y=$((768 - 25 - $3))
+    echo "$x,$y"
+}
+
 # The window functions a window asks the window manager for (Motif hints): "all" unless it lists them.
 motif_functions() {
     local hints flags functions names=() bit
@@ -375,8 +411,8 @@ opaque() {
 }
 
 start_pet() {
-    [[ -x $FRUND ]] || fail "no pet binary at $FRUND (CTest sets FRUND)"
-    "$FRUND" >"$PET_LOG" 2>&1 3>&- &
+    [[ -f $FRUND ]] || fail "no pet binary at $FRUND (CTest sets FRUND)"
+    "${PET_RUNNER[@]}" "$FRUND" >"$PET_LOG" 2>&1 3>&- &
     PET_PID=$!
     wait_until pet_windows_shown
     note "pet $PET_PID shows its windows"
@@ -397,6 +433,16 @@ screenshot() {
     mkdir -p "$E2E_SHOTS"
     import -window root "$E2E_SHOTS/$1.png"
     note "screenshot $E2E_SHOTS/$1.png"
+}
+
+# cover_window ID: another program's window over window ID's outer rectangle, and active.
+cover_window() {
+    local cover
+    eval "$(window_geometry "$1")"
+    start_client xev -geometry "${OUTER_W}x$OUTER_H+$OUTER_X+$OUTER_Y" -name e2e-cover >/dev/null
+    wait_until xdotool search --onlyvisible --name '^e2e-cover$'
+    cover=$(xdotool search --onlyvisible --name '^e2e-cover$')
+    xdotool windowactivate --sync "$cover"
 }
 
 # xdotool's --sync waits for the pointer to move (for 15 s when it is already there).
@@ -453,3 +499,9 @@ track_window() {
 pixel_at() {
     import -window root -crop "1x1+$1+$2" -depth 8 txt:- | tail -n 1 | grep -o '#[0-9A-Fa-f]\{6\}'
 }
+
+# The ways of another system's build (Wine's, for Windows) replace some of the above.
+if [[ -n ${E2E_LIB_EXTRA:-} ]]; then
+    # shellcheck source=/dev/null
+    source "$E2E_LIB_EXTRA"
+fi

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Forms.h"
+#include "OffscreenFonts.h"
 #include "ProgramFixture.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -186,6 +187,7 @@ QSize wrapped(const QLabel* label, const QString& text) {
 }
 
 TEST_F(Speech, EveryPhraseFitsTheBubblesTextBoxInsideThePicture) {
+    SKIP_WITHOUT_OFFSCREEN_FONTS();
     const QLabel* box = Form5->Label1;
     const QImage bubble = Form5->Image1->grab().toImage();
     std::vector<std::string> texts;
@@ -209,6 +211,7 @@ TEST_F(Speech, EveryPhraseFitsTheBubblesTextBoxInsideThePicture) {
 }
 
 TEST_F(Speech, EveryTipFitsItsLabel) {
+    SKIP_WITHOUT_OFFSCREEN_FONTS();
     const QLabel* box = Form6->Label1;
     EXPECT_FALSE(box->text().isEmpty()) << "a first tip at creation";
     for (int slot = 0; slot < 10; ++slot) {

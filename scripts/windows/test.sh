@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Builds the Windows pet, its tests and its packages (build.sh), then runs the tests under Wine: the unit
+# tests on Qt's offscreen platform, the end-to-end tests on Xvfb, the installer's among them.
+set -euo pipefail
+here="$(cd "$(dirname "$0")/../.." && pwd)"
+build="${FRUND_WINDOWS_BUILD_DIR:-$here/build-windows}"
+
+bash "$here/scripts/windows/build.sh"
+ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 300 --label-exclude tolerated
+ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 300 --label-regex tolerated ||
+  echo "The tolerated tests above failed (see tests/e2e/wine/CMakeLists.txt)."
