@@ -13,7 +13,7 @@ TForm5::TForm5(const platform::Services& services)
       Image1(new platform::PictureBox(this)),
       Label1(new QLabel(this)) {
     // A remark must not take the keyboard from whatever the user is typing into.
-    setAttribute(Qt::WA_ShowWithoutActivating);
+    setTakesFocus(false);
     putOnEveryWorkspace();
     setTransparentColorValue(colors::clFuchsia);
     setTransparentColor(true);

@@ -12,6 +12,7 @@
 #include "platform/SystemApplication.h"
 #include "platform/SystemClock.h"
 #include "platform/SystemDialogs.h"
+#include "platform/SystemFullscreenWatch.h"
 #include "platform/SystemRandom.h"
 #include "platform/SystemScreen.h"
 #include "platform/SystemWindowFrames.h"
@@ -84,12 +85,13 @@ int runPet(int argc, char** argv) {
     platform::SystemRandom random;
     platform::SystemApplication app;
     platform::SystemWindowFrames frames;
+    const auto fullscreen = platform::makeSystemFullscreenWatch();
     const auto autostart = platform::makeSystemAutostart(app.exePath());
     platform::Dispatcher dispatcher(dialogs, app);
     scheduler.setDispatcher(&dispatcher);
     platform::QtTimerDriver driver(scheduler, clock);
     const platform::Services services{clock,   scheduler, dispatcher, screen,     cursor, *sound,
-                                      dialogs, random,    app,        *autostart, frames};
+                                      dialogs, random,    app,        *autostart, frames, *fullscreen};
 
     Program program(services);
     applyTempoFromEnvironment(program.State);

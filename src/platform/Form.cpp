@@ -5,7 +5,9 @@
 #include <QScopedValueRollback>
 
 #include "platform/EdgeSnap.h"
+#include "platform/FullscreenWatch.h"
 #include "platform/Screen.h"
+#include "platform/StayOnTop.h"
 #include "platform/WindowDecorations.h"
 #include "platform/WindowFrames.h"
 #include "platform/WindowMove.h"
@@ -25,6 +27,7 @@ Form::Form(const Services& services, const QString& name, Frame frame) : service
     outer_ = QRect(services.screen.origin(), size());
     setCaption(QString());
     applyFlags();
+    connect(&services.fullscreen, &FullscreenWatch::changed, this, &Form::applyStayOnTop);
 }
 
 void Form::setCaption(const QString& caption) {
@@ -204,6 +207,7 @@ void Form::showEvent(QShowEvent* event) {
         requestCaptionWithoutButtons(this, frame_ == Frame::ToolWindowWithClose);
     }
     requestNoTaskbarButton(this);
+    prepareStayOnTop(this, keptOnTop());
     applyOpacity();
     if (keyOn_) {
         refreshShape();
@@ -230,6 +234,23 @@ void Form::applyOpacity() {
 
 void Form::setStayOnTop(bool on) {
     stayOnTop_ = on;
+    applyStayOnTop();
+}
+
+bool Form::keptOnTop() const {
+    return stayOnTop_ && !services_.fullscreen.fullscreenActive();
+}
+
+void Form::applyStayOnTop() {
+    applyFlags();
+    if (isVisible()) {
+        requestStayOnTop(this, keptOnTop());
+    }
+}
+
+void Form::setTakesFocus(bool on) {
+    takesFocus_ = on;
+    setAttribute(Qt::WA_ShowWithoutActivating, !on);
     applyFlags();
 }
 
@@ -253,8 +274,9 @@ void Form::applyFlags() {
                      Qt::WindowCloseButtonHint;
             break;
     }
-    if (stayOnTop_) {
-        flags |= Qt::WindowStaysOnTopHint;
+    flags |= stayOnTopFlags(keptOnTop());
+    if (!takesFocus_) {
+        flags |= Qt::WindowDoesNotAcceptFocus;
     }
     if (flags == windowFlags()) {
         return;

@@ -66,9 +66,15 @@ public:
     const WindowShape& shape() const { return shape_; }
     void leaveOutOfShape(const QWidget* control) { shape_.leaveOut(control); }
 
+    // Stay on top as asked for; it is kept only while no fullscreen window is active, which it would cover.
     bool StayOnTop() const { return stayOnTop_; }
     void setStayOnTop(bool on);
+    bool keptOnTop() const;
     Frame frame() const { return frame_; }
+    // Off, the window never takes the keyboard from whatever the user types into, neither when it is shown
+    // nor when it is clicked: some window managers give the focus to every window they map.
+    bool takesFocus() const { return takesFocus_; }
+    void setTakesFocus(bool on);
     void setFrame(Frame frame);
 
     // After a change of the monitors: a window that lies on none of them any more comes back.
@@ -119,6 +125,7 @@ private:
     void applyGeometry();
     void placeClientArea();
     void applyFlags();
+    void applyStayOnTop();
     void applyOpacity();
     void applyKey();
     QMargins frameMargins() const;
@@ -139,6 +146,7 @@ private:
     bool keyOn_ = false;
     QColor key_ = Qt::magenta;
     bool stayOnTop_ = false;
+    bool takesFocus_ = true;
     bool snapOn_ = false;
     bool everyWorkspace_ = false;
     int snapDistance_ = 10;

@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "platform/Cursor.h"
+#include "platform/FullscreenWatch.h"
 #include "platform/Screen.h"
 #include "platform/WindowFrames.h"
 
@@ -65,4 +66,15 @@ public:
         }
     }
     std::optional<QMargins> frame = QMargins();
+};
+
+// Another program's window goes fullscreen and back as a test says.
+class FakeFullscreenWatch : public platform::FullscreenWatch {
+public:
+    bool fullscreenActive() const override { return active; }
+    void set(bool on) {
+        active = on;
+        emit changed();
+    }
+    bool active = false;
 };

@@ -476,6 +476,53 @@ window_under_pointer() {
     frame_of "$(xdotool getmouselocation --shell | sed -n 's/^WINDOW=//p')"
 }
 
+# start_plain_window NAME GEOMETRY: another program's plain window, shown, with the id PLAIN_WINDOW.
+start_plain_window() {
+    start_client xev -geometry "$2" -name "$1" >/dev/null
+    wait_until xdotool search --onlyvisible --name "^$1\$"
+    PLAIN_WINDOW=$(xdotool search --onlyvisible --name "^$1\$")
+}
+
+# Other programs' windows that a test tells apart by what lies under the pointer, named by their frames' ids.
+declare -A FRAMES=()
+
+# What the pointer is over: a window named in FRAMES, "pet" for any of the pet's own, or "another window".
+window_seen_under_pointer() {
+    local under tree id
+    under=$(window_under_pointer)
+    if [[ -n ${FRAMES[$under]:-} ]]; then
+        echo "${FRAMES[$under]}"
+        return
+    fi
+    tree=$(xwininfo -tree -id "$under" 2>/dev/null | grep -o '0x[0-9a-f]*' || true)
+    for id in $(pet_window_ids); do
+        if grep -qx "$(printf '0x%x' "$id")" <<<"$tree"; then
+            echo pet
+            return
+        fi
+    done
+    echo "another window"
+}
+
+# in_front WINDOW WHAT: over the middle of the pet's window WINDOW the pointer finds WHAT (as
+# window_seen_under_pointer names it). Where the pet's windows overlap, any of them counts as the pet.
+in_front() {
+    local seen
+    eval "$(window_geometry "$1")"
+    pointer_to $((CLIENT_X + CLIENT_W / 2)) $((CLIENT_Y + CLIENT_H / 2))
+    seen=$(window_seen_under_pointer)
+    echo "over the middle of the pet's window $1: $seen"
+    [[ $seen == "$2" ]]
+}
+
+# pet_in_front WHAT: in_front holds for each of the pet's windows that stay on top and are shown at start.
+pet_in_front() {
+    local role
+    for role in panel tips character; do
+        in_front "$(pet_window "$role")" "$1" || return 1
+    done
+}
+
 # track_window ID MS: where window ID's client is while MS milliseconds pass, as lines "MS LEFT TOP" (MS since
 # the epoch): the first is where it was at the start, then one each time it moved. Sampled about every 10 ms,
 # so a window that moves every 150 ms shows every step.

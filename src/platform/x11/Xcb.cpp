@@ -60,21 +60,69 @@ void askWindowManager(xcb_connection_t* c, xcb_window_t window, xcb_atom_t type,
                       data);
 }
 
-void addToAtomList(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property, xcb_atom_t value) {
+void askForState(xcb_connection_t* c, xcb_window_t window, bool on, xcb_atom_t state) {
+    constexpr std::uint32_t kRemove = 0, kAdd = 1, kFromApplication = 1;
+    askWindowManager(c, window, atom(c, "_NET_WM_STATE"),
+                     {on ? kAdd : kRemove, state, 0, kFromApplication, 0});
+}
+
+std::vector<xcb_atom_t> atomList(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property) {
     const auto cookie = xcb_get_property(c, 0, window, property, XCB_ATOM_ATOM, 0, 1024);
     const auto answer = reply(xcb_get_property_reply(c, cookie, nullptr));
-    std::vector<xcb_atom_t> atoms;
-    if (answer && answer->format == 32 && answer->type == XCB_ATOM_ATOM) {
-        const auto* held = static_cast<const xcb_atom_t*>(xcb_get_property_value(answer.get()));
-        atoms.assign(held, held + xcb_get_property_value_length(answer.get()) / sizeof(xcb_atom_t));
+    if (!answer || answer->format != 32 || answer->type != XCB_ATOM_ATOM) {
+        return {};
     }
+    const auto* held = static_cast<const xcb_atom_t*>(xcb_get_property_value(answer.get()));
+    return {held, held + xcb_get_property_value_length(answer.get()) / sizeof(xcb_atom_t)};
+}
+
+namespace {
+
+void setAtomList(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property,
+                 const std::vector<xcb_atom_t>& atoms) {
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, property, XCB_ATOM_ATOM, 32,
+                        static_cast<std::uint32_t>(atoms.size()), atoms.data());
+    xcb_flush(c);
+}
+
+}  // namespace
+
+void addToAtomList(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property, xcb_atom_t value) {
+    std::vector<xcb_atom_t> atoms = atomList(c, window, property);
     if (std::find(atoms.begin(), atoms.end(), value) != atoms.end()) {
         return;
     }
     atoms.push_back(value);
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, property, XCB_ATOM_ATOM, 32,
-                        static_cast<std::uint32_t>(atoms.size()), atoms.data());
-    xcb_flush(c);
+    setAtomList(c, window, property, atoms);
+}
+
+void removeFromAtomList(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property, xcb_atom_t value) {
+    std::vector<xcb_atom_t> atoms = atomList(c, window, property);
+    if (std::erase(atoms, value) > 0) {
+        setAtomList(c, window, property, atoms);
+    }
+}
+
+xcb_window_t windowProperty(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property) {
+    const auto cookie = xcb_get_property(c, 0, window, property, XCB_ATOM_WINDOW, 0, 1);
+    const auto answer = reply(xcb_get_property_reply(c, cookie, nullptr));
+    if (!answer || answer->format != 32 || answer->type != XCB_ATOM_WINDOW ||
+        xcb_get_property_value_length(answer.get()) < static_cast<int>(sizeof(xcb_window_t))) {
+        return XCB_WINDOW_NONE;
+    }
+    return *static_cast<const xcb_window_t*>(xcb_get_property_value(answer.get()));
+}
+
+void selectEvents(xcb_connection_t* c, xcb_window_t window, std::uint32_t mask) {
+    const auto attributes =
+        reply(xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr));
+    if (!attributes || (attributes->your_event_mask & mask) == mask) {
+        return;
+    }
+    const std::uint32_t events = attributes->your_event_mask | mask;
+    // Checked, so that a window destroyed meanwhile costs no error report on the toolkit's event queue.
+    std::free(
+        xcb_request_check(c, xcb_change_window_attributes_checked(c, window, XCB_CW_EVENT_MASK, &events)));
 }
 
 }  // namespace platform::x11

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 class QWidget;
 
@@ -42,7 +43,24 @@ void sendClientMessage(xcb_connection_t* c, xcb_window_t destination, std::uint3
 void askWindowManager(xcb_connection_t* c, xcb_window_t window, xcb_atom_t type,
                       const std::array<std::uint32_t, 5>& data);
 
-// Adds an atom to a list property of the window (such as _NET_WM_STATE), keeping those it holds.
+// The atoms a list property of the window (such as _NET_WM_STATE) holds; none when it has no such property
+// or the window is gone.
+std::vector<xcb_atom_t> atomList(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property);
+// Asks the window manager to add a state (such as _NET_WM_STATE_ABOVE) to a mapped window, or to take it
+// away, on the application's behalf.
+void askForState(xcb_connection_t* c, xcb_window_t window, bool on, xcb_atom_t state);
+
+// Adds an atom to a list property of the window, keeping those it holds.
 void addToAtomList(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property, xcb_atom_t value);
+// Takes an atom out of a list property of the window, keeping the others.
+void removeFromAtomList(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property, xcb_atom_t value);
+
+// The window a property of type WINDOW names (such as the root's _NET_ACTIVE_WINDOW); XCB_WINDOW_NONE when
+// there is none.
+xcb_window_t windowProperty(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property);
+
+// Adds events to those this connection hears of the window, keeping the ones it already selected (Qt's,
+// on its own windows and the root). A window that is gone by now is passed over without an error.
+void selectEvents(xcb_connection_t* c, xcb_window_t window, std::uint32_t mask);
 
 }  // namespace platform::x11
