@@ -1,7 +1,7 @@
 # Beside frund.exe lies what it loads and nothing more: the Qt libraries it links, Qt's Windows platform
 # plugin in platforms/, and the MinGW runtime DLLs that these import, found through their import tables.
 # The system's own DLLs stay the system's.
-install(IMPORTED_RUNTIME_ARTIFACTS Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Network
+install(IMPORTED_RUNTIME_ARTIFACTS Qt6::Core Qt6::Gui Qt6::Widgets
     RUNTIME_DEPENDENCY_SET frund_dlls RUNTIME DESTINATION ${FRUND_INSTALL_APPDIR})
 install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QWindowsIntegrationPlugin RUNTIME_DEPENDENCY_SET frund_dlls
     LIBRARY DESTINATION ${FRUND_INSTALL_APPDIR}/platforms)

@@ -24,6 +24,9 @@
 
 namespace {
 
+// How long a second start waits for the running pet, or for one starting at the same moment, to answer.
+constexpr int kAnswerMs = 10000;
+
 // FRUND_TEMPO=1..6 starts the pet at that pace instead of 3, so that a benchmark can measure every pace
 // without clicking through the options window. Nothing else reads it.
 void applyTempoFromEnvironment(CreatureState& state) {
@@ -61,8 +64,8 @@ int runPet(int argc, char** argv) {
     platform::endOnSignals();
 
     // Before any window exists: a second start shows the running pet rather than a second one.
-    platform::SessionLock session(platform::sessionName());
-    switch (session.claim()) {
+    const auto session = platform::makeSessionLock();
+    switch (session->claim(kAnswerMs)) {
         case platform::SessionLock::Outcome::First:
             break;
         case platform::SessionLock::Outcome::BroughtForward:
@@ -92,7 +95,7 @@ int runPet(int argc, char** argv) {
 
     Program program(services);
     applyTempoFromEnvironment(program.State);
-    QObject::connect(&session, &platform::SessionLock::forwardRequested,
+    QObject::connect(session.get(), &platform::SessionLock::forwardRequested,
                      [&] { dispatcher.run([&] { program.bringForward(); }); });
     program.showMainWindow();
     return QApplication::exec();

@@ -11,7 +11,7 @@ version="$(dpkg-query -W -f='${source:Version}' qt6-base-dev)"
 upstream="${version%%+*}"
 upstream="${upstream%%-*}"
 
-# Network stays while the program links it; printing, SQL, D-Bus, XML and Concurrent it does not use.
+# Core, Gui and Widgets: the program uses no network, printing, SQL, D-Bus, XML or Concurrent.
 # Debian's source lacks wintab.h, so tablet events go; the Windows platform plugin needs OpenGL.
 options=(
   -DCMAKE_BUILD_TYPE=Release
@@ -22,7 +22,7 @@ options=(
   -DFEATURE_tabletevent=OFF
   -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF
   -DFEATURE_xml=OFF -DFEATURE_testlib=OFF
-  -DFEATURE_network=ON -DFEATURE_openssl=OFF
+  -DFEATURE_network=OFF
 )
 key="$(printf '%s\n' "${options[@]}" | cat - "$toolchain" | sha256sum | cut -c1-12)"
 prefix="$cache/qt-$upstream-mingw-$key"

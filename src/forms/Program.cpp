@@ -7,6 +7,8 @@
 #include "Unit4.h"
 #include "Unit6.h"
 #include "platform/Application.h"
+#include "platform/Dispatcher.h"
+#include "platform/Screen.h"
 
 TForm1* Form1 = nullptr;
 TForm3* Form3 = nullptr;
@@ -26,7 +28,7 @@ std::unique_ptr<F> create(F*& name, Args&&... args) {
 
 }  // namespace
 
-Program::Program(const platform::Services& services) : app_(services.app) {
+Program::Program(const platform::Services& services) : services_(services), app_(services.app) {
     services.app.setTitle(QStringLiteral("Фрундик"));
 
     form3_ = create(Form3, services, State);
@@ -44,9 +46,12 @@ Program::Program(const platform::Services& services) : app_(services.app) {
     form6_ = create(Form6, services, State);
     form6_->FormCreate();
     form6_->show();
+
+    services.screen.onChange([this] { services_.dispatcher.run([this] { keepOnDesktop(); }); });
 }
 
 Program::~Program() {
+    services_.screen.onChange({});
     // Timers die with their windows; the names go first so that nothing reaches a dying window.
     Form1 = nullptr;
     Form3 = nullptr;
@@ -57,6 +62,14 @@ Program::~Program() {
 
 void Program::showMainWindow() {
     form3_->show();
+}
+
+// A monitor that shrank or went may leave windows where no one can reach them.
+void Program::keepOnDesktop() {
+    for (platform::Form* form : std::initializer_list<platform::Form*>{
+             form3_.get(), form1_.get(), form5_.get(), form4_.get(), form6_.get()}) {
+        form->keepOnDesktop();
+    }
 }
 
 void Program::bringForward() {

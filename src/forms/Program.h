@@ -24,6 +24,9 @@ public:
     CreatureState State;
 
 private:
+    void keepOnDesktop();
+
+    const platform::Services& services_;
     platform::Application& app_;
     std::unique_ptr<TForm3> form3_;
     std::unique_ptr<TForm1> form1_;

@@ -166,6 +166,8 @@ protected:
     // The frame's close button, where a window manager draws one, says goodbye like "Выход".
     void closeFromFrame() override { Button1Click(); }
     void frameMeasured() override;
+    // Left on no monitor, the panel goes back to its dock.
+    void comeBack() override { dock(); }
 
 private:
     void createControls();

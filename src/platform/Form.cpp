@@ -24,7 +24,7 @@ constexpr QMargins kThinToolFrame{1, 20, 1, 1};
 
 Form::Form(const Services& services, const QString& name, Frame frame) : services_(services), frame_(frame) {
     setObjectName(name);
-    outer_ = rect();
+    outer_ = QRect(services.screen.origin(), size());
     setCaption(QString());
     applyFlags();
     connect(&services.fullscreen, &FullscreenWatch::changed, this, &Form::applyStayOnTop);
@@ -37,9 +37,16 @@ void Form::setCaption(const QString& caption) {
     setWindowTitle(caption.isEmpty() ? QStringLiteral(" ") : caption);
 }
 
+int Form::Left() const {
+    return outer_.x() - services_.screen.origin().x();
+}
+int Form::Top() const {
+    return outer_.y() - services_.screen.origin().y();
+}
+
 void Form::moveTo(int left, int top) {
     const QPoint before = outer_.topLeft();
-    outer_.moveTopLeft(landingOf(left, top));
+    outer_.moveTopLeft(landingOf(left, top) + services_.screen.origin());
     // The creature and its bubble move many times a second: shown, they go the cheaper way, and not at all
     // where both the program and the window system have them already. The window system's record lags
     // behind a move just sent, so it alone cannot tell.
@@ -281,6 +288,18 @@ void Form::applyFlags() {
         applyGeometry();
         show();
     }
+}
+
+void Form::keepOnDesktop() {
+    if (!services_.screen.desktop().intersects(QRect(Left(), Top(), Width(), Height()))) {
+        comeBack();
+    }
+}
+
+void Form::comeBack() {
+    const Screen& screen = services_.screen;
+    moveTo(std::clamp(Left(), 0, std::max(0, screen.width() - Width())),
+           std::clamp(Top(), 0, std::max(0, screen.height() - Height())));
 }
 
 void Form::setScreenSnap(bool on, int distance) {

@@ -28,8 +28,9 @@ public:
 
     Form(const Services& services, const QString& name, Frame frame);
 
-    int Left() const { return outer_.x(); }
-    int Top() const { return outer_.y(); }
+    // From the primary monitor's top-left corner, wherever it lies on the desktop.
+    int Left() const;
+    int Top() const;
     int Width() const { return outer_.width(); }
     int Height() const { return outer_.height(); }
     // The outer size the window takes on the screen, with the frame the window manager really draws:
@@ -76,6 +77,9 @@ public:
     void setTakesFocus(bool on);
     void setFrame(Frame frame);
 
+    // After a change of the monitors: a window that lies on none of them any more comes back.
+    void keepOnDesktop();
+
     // Edge snap to the work area, applied to every move made by the program.
     void setScreenSnap(bool on, int distance);
 
@@ -109,6 +113,9 @@ protected:
     // some systems is known only once the window is on the screen: a window placed by its outer size
     // places itself again here.
     virtual void frameMeasured() {}
+
+    // Where a window left on no monitor comes back to: by default the nearest place on the primary one.
+    virtual void comeBack();
 
     // Window managers that draw a close button although none was asked for; hides the window by default.
     virtual void closeFromFrame() { hide(); }

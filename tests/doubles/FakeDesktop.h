@@ -5,8 +5,10 @@
 #include <QMoveEvent>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <QSize>
 #include <QWidget>
+#include <functional>
 
 #include <initializer_list>
 #include <optional>
@@ -18,12 +20,26 @@
 
 class FakeScreen : public platform::Screen {
 public:
+    QPoint origin() const override { return topLeft; }
     int width() const override { return size.width(); }
     int height() const override { return size.height(); }
     QRect workArea() const override { return work.isNull() ? QRect(QPoint(), size) : work; }
+    QRegion desktop() const override { return QRegion(QRect(QPoint(), size)) + others; }
+    void onChange(std::function<void()> handler) const override { changed = std::move(handler); }
 
+    // The primary monitor takes a new size, and the program hears of it.
+    void resize(QSize to) {
+        size = to;
+        if (changed) {
+            changed();
+        }
+    }
+
+    QPoint topLeft;
     QSize size{1024, 768};
-    QRect work;  // null: the whole screen
+    QRect work;      // from the monitor's top-left corner; null: the whole monitor
+    QRegion others;  // the other monitors, from the primary one's top-left corner
+    mutable std::function<void()> changed;
 };
 
 class FakeCursor : public platform::Cursor {

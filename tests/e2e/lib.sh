@@ -16,6 +16,7 @@ E2E_WAIT_SECONDS=10
 PET_LOG=$E2E_TMP/pet.log
 PET_PID=
 XVFB_PID=
+NESTED_PID=
 WM_PID=
 CLIENT_PIDS=()
 
@@ -59,6 +60,7 @@ cleanup() {
     # Wine's server and helpers outlive the pet: they go while their display is still there.
     ((${#PET_RUNNER[@]} == 0)) || "${PET_RUNNER[@]}" --end || true
     stop_process "$WM_PID"
+    stop_process "$NESTED_PID"
     stop_process "$XVFB_PID"
     if ((status == 0)); then
         rm -rf "$E2E_TMP"
@@ -138,12 +140,13 @@ start_client() {
     CLIENT_PIDS+=($!)
 }
 
-# Waits for the X server on $DISPLAY; false at once when it died, e.g. because another test took the number.
-xvfb_answers() {
+# x_server_answers PID: waits for the X server PID on $DISPLAY; false at once when it died, e.g. because
+# another test took the number.
+x_server_answers() {
     local display=${DISPLAY#:} deadline=$(($(now_ms) + 10000))
-    while is_running "$XVFB_PID"; do
+    while is_running "$1"; do
         if xdpyinfo >/dev/null 2>&1; then
-            [[ $(tr -d ' ' <"/tmp/.X$display-lock") == "$XVFB_PID" ]]
+            [[ $(tr -d ' ' <"/tmp/.X$display-lock") == "$1" ]]
             return
         fi
         (($(now_ms) < deadline)) || return 1
@@ -193,19 +196,36 @@ start_window_manager() {
     WM_PID=$!
 }
 
-start_desktop() {
-    local display attempt
-    display=$((100 + $$ % 5000))
+# start_x_server FIRST LOG SERVER ARGS...: SERVER on the first free display from number FIRST on, which
+# becomes $DISPLAY; its process id in X_PID.
+start_x_server() {
+    local display=$1 log=$2 attempt
+    shift 2
     for ((attempt = 0; attempt < 20; attempt++, display++)); do
         [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]] && continue
-        Xvfb ":$display" -screen 0 "${E2E_SCREEN:-1024x768}x24" -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 3>&- &
-        XVFB_PID=$!
-        export DISPLAY=:$display
-        xvfb_answers && break
-        stop_process "$XVFB_PID"
-        XVFB_PID=
+        "$1" ":$display" "${@:2}" >"$log" 2>&1 3>&- &
+        X_PID=$!
+        if DISPLAY=:$display x_server_answers "$X_PID"; then
+            export DISPLAY=:$display
+            return
+        fi
+        stop_process "$X_PID"
     done
-    [[ -n $XVFB_PID ]] || fail "no X server would start; the last one said: $(cat "$E2E_TMP/xvfb.log")"
+    fail "no $1 would start; the last one said: $(cat "$log")"
+}
+
+# The X server listens on TCP too when a test sets E2E_LISTEN=-listen before start_desktop. A test that sets
+# E2E_NESTED=1 gets a Xephyr inside the Xvfb as its desktop, whose screen can change its size as a real
+# monitor's does (xrandr -s).
+start_desktop() {
+    start_x_server $((100 + $$ % 5000)) "$E2E_TMP/xvfb.log" \
+        Xvfb -screen 0 "${E2E_SCREEN:-1024x768}x24" "${E2E_LISTEN:--nolisten}" tcp
+    XVFB_PID=$X_PID
+    if [[ -n ${E2E_NESTED:-} ]]; then
+        start_x_server $((${DISPLAY#:} + 1)) "$E2E_TMP/xephyr.log" \
+            Xephyr -screen "${E2E_SCREEN:-1024x768}" -resizeable -nolisten tcp
+        NESTED_PID=$X_PID
+    fi
     start_window_manager
     wait_until window_manager_running
     note "desktop on $DISPLAY with $E2E_WM"

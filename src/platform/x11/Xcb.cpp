@@ -3,32 +3,22 @@
 #include <QGuiApplication>
 #include <QWidget>
 #include <algorithm>
-#include <cstdlib>
-#include <memory>
 #include <string_view>
 #include <vector>
 
 namespace platform::x11 {
-namespace {
-
-// xcb replies are malloc'ed by the library.
-template <typename T>
-using Reply = std::unique_ptr<T, decltype(&std::free)>;
-
-template <typename T>
-Reply<T> reply(T* raw) {
-    return Reply<T>(raw, &std::free);
-}
-
-}  // namespace
 
 xcb_connection_t* connection() {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     return x11 ? x11->connection() : nullptr;
 }
 
-xcb_window_t rootWindow(xcb_connection_t* c) {
-    return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+xcb_window_t rootWindow(xcb_connection_t* c, int screen) {
+    xcb_screen_iterator_t roots = xcb_setup_roots_iterator(xcb_get_setup(c));
+    for (; screen > 0 && roots.rem > 1; --screen) {
+        xcb_screen_next(&roots);
+    }
+    return roots.data->root;
 }
 
 xcb_atom_t atom(xcb_connection_t* c, const char* name) {
@@ -51,18 +41,23 @@ bool isMapped(xcb_connection_t* c, xcb_window_t window) {
     return answer && answer->map_state != XCB_MAP_STATE_UNMAPPED;
 }
 
-void askWindowManager(xcb_connection_t* c, xcb_window_t window, xcb_atom_t type,
-                      const std::array<std::uint32_t, 5>& data) {
+void sendClientMessage(xcb_connection_t* c, xcb_window_t destination, std::uint32_t mask, xcb_window_t window,
+                       xcb_atom_t type, const std::array<std::uint32_t, 5>& data) {
     xcb_client_message_event_t event{};
     event.response_type = XCB_CLIENT_MESSAGE;
     event.format = 32;
     event.window = window;
     event.type = type;
     std::copy(data.begin(), data.end(), event.data.data32);
-    xcb_send_event(c, 0, rootWindow(c),
-                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char*>(&event));
+    xcb_send_event(c, 0, destination, mask, reinterpret_cast<const char*>(&event));
     xcb_flush(c);
+}
+
+void askWindowManager(xcb_connection_t* c, xcb_window_t window, xcb_atom_t type,
+                      const std::array<std::uint32_t, 5>& data) {
+    sendClientMessage(c, rootWindow(c),
+                      XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT, window, type,
+                      data);
 }
 
 void askForState(xcb_connection_t* c, xcb_window_t window, bool on, xcb_atom_t state) {

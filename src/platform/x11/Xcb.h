@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <vector>
 
 class QWidget;
@@ -12,15 +14,29 @@ class QWidget;
 // harmless when the program does not run on X11: there is no connection then, and nothing is sent.
 namespace platform::x11 {
 
+// xcb's replies and events are malloc'ed by the library.
+template <typename T>
+using Reply = std::unique_ptr<T, decltype(&std::free)>;
+
+template <typename T>
+Reply<T> reply(T* raw) {
+    return Reply<T>(raw, &std::free);
+}
+
 // Qt's connection to the X server, or nullptr on another windowing system.
 xcb_connection_t* connection();
-xcb_window_t rootWindow(xcb_connection_t* c);
+xcb_window_t rootWindow(xcb_connection_t* c, int screen = 0);
 // The atom of that name, interned if the server does not know it yet; XCB_ATOM_NONE on failure.
 xcb_atom_t atom(xcb_connection_t* c, const char* name);
 // The X window of a top-level widget, created if it does not exist yet.
 xcb_window_t windowOf(QWidget* window);
 // Whether the window is mapped now (viewable, or mapped under an unmapped parent).
 bool isMapped(xcb_connection_t* c, xcb_window_t window);
+
+// A client message of type about window, sent to destination: for the clients that asked for mask's events
+// there, or with no mask, for the client that made destination.
+void sendClientMessage(xcb_connection_t* c, xcb_window_t destination, std::uint32_t mask, xcb_window_t window,
+                       xcb_atom_t type, const std::array<std::uint32_t, 5>& data);
 
 // A request about window to the window manager: a client message of type to the root window, as the
 // freedesktop window-manager hints describe them.
