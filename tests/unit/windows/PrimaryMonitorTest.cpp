@@ -35,7 +35,7 @@ TEST_F(PrimaryMonitor, ThePanelDocksInItsCorner) {
 
 TEST_F(PrimaryMonitor, TheCreatureTurnsAtItsSides) {
     state().CareMode = cmManual;
-    for (const std::uint8_t walk : {acWalkRight, acWalkLeft}) {
+    for (const ActionCode walk : {acWalkRight, acWalkLeft}) {
         state().Action = walk;
         for (int tick = 0; tick < 200; ++tick) {
             fake.clock.advance(150);
