@@ -7,6 +7,4 @@ here="$(cd "$(dirname "$0")/../.." && pwd)"
 build="${FRUND_WINDOWS_BUILD_DIR:-$here/build-windows}"
 
 bash "$here/scripts/windows/build.sh" -DFRUND_WARNINGS_AS_ERRORS=ON
-ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 300 --label-exclude tolerated
-ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 300 --label-regex tolerated ||
-  echo "The tolerated tests above failed (see tests/e2e/wine/CMakeLists.txt)."
+ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 300

@@ -5,7 +5,10 @@
 #include <QWidget>
 #include <QWindow>
 
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+#include <dwmapi.h>
+#include <windows.h>
+#else
 #include <cstdlib>
 
 #include "platform/x11/Xcb.h"
@@ -17,6 +20,25 @@ namespace {
 #ifdef Q_OS_WIN
 std::optional<QPoint> serverOrigin(const QWidget&) {
     return std::nullopt;
+}
+
+// Windows' own rectangles. Qt's margins leave out the border that Windows 10 keeps invisible around a
+// sizeable frame, which Wine draws in full; the desktop window manager, where it composes the frame,
+// tells the part that is seen, and elsewhere the whole window rectangle is.
+std::optional<QMargins> systemFrame(const QWidget& window, const QWindow&) {
+    const auto hwnd = reinterpret_cast<HWND>(window.winId());
+    RECT outer;
+    RECT client;
+    POINT origin{0, 0};
+    const bool seen =
+        SUCCEEDED(DwmGetWindowAttribute(hwnd, DWMWA_EXTENDED_FRAME_BOUNDS, &outer, sizeof outer));
+    if ((!seen && !GetWindowRect(hwnd, &outer)) || !GetClientRect(hwnd, &client) ||
+        !ClientToScreen(hwnd, &origin)) {
+        return std::nullopt;
+    }
+    const QMargins physical(origin.x - outer.left, origin.y - outer.top,
+                            outer.right - origin.x - client.right, outer.bottom - origin.y - client.bottom);
+    return physical / window.devicePixelRatioF();
 }
 #else
 // Asked of the X server itself, past the toolkit's record of the last configure event.
@@ -41,6 +63,12 @@ std::optional<QPoint> serverOrigin(const QWidget& window) {
     std::free(place);
     return origin;
 }
+
+// The window manager's _NET_FRAME_EXTENTS as the toolkit has taken them in: none until it has told them.
+std::optional<QMargins> systemFrame(const QWidget&, const QWindow& handle) {
+    const QMargins frame = handle.frameMargins();
+    return frame.isNull() ? std::nullopt : std::optional(frame);
+}
 #endif
 
 }  // namespace
@@ -56,8 +84,7 @@ std::optional<QMargins> SystemWindowFrames::frameOf(const QWidget& window) const
     if (!window.testAttribute(Qt::WA_WState_Created) || !handle) {
         return std::nullopt;
     }
-    const QMargins frame = handle->frameMargins();
-    return frame.isNull() ? std::nullopt : std::optional(frame);
+    return systemFrame(window, *handle);
 }
 
 QPoint SystemWindowFrames::clientOrigin(const QWidget& window) const {
