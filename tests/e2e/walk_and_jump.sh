@@ -33,8 +33,9 @@ for line in "${walk[@]:1}"; do
     ((dy % STEP == 0 || y == 0 || top < 10)) || fail "a step up or down not of 12 px: $seen"
     # Under load, or under Wine, the walk may have begun before the first look: a first step right a few
     # steps from the left edge follows the turn there.
-    if ((steps == 0 && dx > 0 && left >= 5 * STEP)); then
-        fail "the first step was to the right: $seen"
+    if ((steps == 0 && dx > 0)); then
+        ((left < 5 * STEP)) || fail "the first step was to the right: $seen"
+        direction=1
     fi
     if ((dx * direction < 0)); then
         if ((dx > 0)); then
