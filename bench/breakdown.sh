@@ -33,10 +33,19 @@ timeout "$seconds" strace -p "$pet" -e trace=poll,ppoll,futex -o "$E2E_TMP/main.
 tail -n +"$start" "$E2E_TMP/x.log" >"$E2E_TMP/window.log"
 
 echo
-echo "X events per second, by type and window ($seconds s):"
-sed -n -E 's/.*Event (\(generated\) )?([A-Za-z]+)\([0-9]+\).* window=(0x[0-9a-f]+)( atom=0x[0-9a-f]+\(("[^"]*"|[a-z]*))?.*/\2 \3 \5/p' \
-    "$E2E_TMP/window.log" | sort | uniq -c | sort -rn |
-    awk -v s="$seconds" '{ printf "  %6.1f  %s %s %s\n", $1 / s, $2, $3, $4 }' | head -n 20
+echo "X events per second, by type and window ($seconds s; taskbar: the task-bar entry):"
+# Atoms the log does not name are named by the X server.
+sed -n -E 's/.*Event (\(generated\) )?([A-Za-z]+)\([0-9]+\).* window=(0x[0-9a-f]+)( atom=(0x[0-9a-f]+))?.*/\2 \3 \5/p' \
+    "$E2E_TMP/window.log" | sort | uniq -c | sort -rn | head -n 12 |
+    while read -r count type window atom; do
+        name= role=$window
+        [[ -z $atom ]] || name=$(xlsatoms -range "$((atom))-$((atom))" | cut -f 2)
+        for r in character panel taskbar tips bubble options; do
+            window_is "$r" "$window" 2>/dev/null && role="the $r" && break
+        done
+        awk -v n="$count" -v s="$seconds" -v t="$type" -v w="$role" -v a="$name" \
+            'BEGIN { printf "  %6.1f  %s %s %s\n", n / s, t, w, a }'
+    done
 echo
 echo "Main-thread waits per second, by what ended them:"
 awk -v s="$seconds" '
