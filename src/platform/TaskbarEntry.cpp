@@ -66,7 +66,14 @@ void TaskbarEntry::changeEvent(QEvent* event) {
 bool TaskbarEntry::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Show && watched->isWidgetType()) {
         auto* window = static_cast<QWidget*>(watched);
-        if (window != this && window->isWindow()) {
+        if (window == this || !window->isWindow()) {
+            return false;
+        }
+        if (window->isModal()) {
+            // A box waits for its answer: the program comes back for it, before the box is mapped, so that
+            // the box lies in front.
+            restore();
+        } else {
             // Hiding inside the show itself would leave Qt's state and the screen apart.
             QMetaObject::invokeMethod(
                 window, [this, window] { takeOffScreen(window); }, Qt::QueuedConnection);
