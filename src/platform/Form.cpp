@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QScopedValueRollback>
+#include <QWindowStateChangeEvent>
 
 #include "platform/EdgeSnap.h"
 #include "platform/Screen.h"
@@ -150,14 +151,20 @@ void Form::resizeEvent(QResizeEvent* event) {
 
 void Form::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (frame_ != Frame::None) {
-        requestCaptionWithoutButtons(this, frame_ == Frame::ToolWindowWithClose);
-    }
-    requestNoTaskbarButton(this);
     applyOpacity();
     if (keyOn_) {
         refreshShape();
     }
+    // What the window manager reads when the window is mapped. A spontaneous show is the window coming
+    // back from minimised, which the window manager keeps all of that for, and the window may be mapped
+    // by then: a change to its state now could undo the window manager's own.
+    if (event->spontaneous()) {
+        return;
+    }
+    if (frame_ != Frame::None) {
+        requestCaptionWithoutButtons(this, frame_ == Frame::ToolWindowWithClose);
+    }
+    requestNoTaskbarButton(this);
     // The window manager forgets it whenever the window is hidden.
     if (everyWorkspace_) {
         showOnEveryWorkspace(this);
@@ -230,9 +237,38 @@ void Form::putOnEveryWorkspace() {
     }
 }
 
-void Form::activate() {
+// Qt keeps the minimised state that the window manager reports, also across a hide, and maps the window
+// minimised again while it lasts. A shown window is brought back by taking the state back; a hidden one
+// gets a new native window, since the old one would be mapped at once, before the window manager has been
+// told how to show it.
+void Form::setVisible(bool visible) {
+    if (visible && isMinimized()) {
+        if (!isVisible()) {
+            destroy();
+        }
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    }
+    QWidget::setVisible(visible);
+}
+
+void Form::bringToFront() {
+    show();
     raise();
+}
+
+void Form::activate() {
+    bringToFront();
     activateWindow();
+}
+
+// The program never minimises one of its windows itself: a window that becomes minimised has been minimised
+// by the window manager.
+void Form::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange &&
+        !(static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized) && isMinimized()) {
+        minimizeFromFrame();
+    }
 }
 
 void Form::Close() {

@@ -49,6 +49,13 @@ void TaskbarEntry::restore() {
             }
         }
     }
+    // A window that the window manager has minimised meanwhile is shown again too: the program's windows
+    // come back normal from a show.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window != this && window->isVisible()) {
+            window->show();
+        }
+    }
     // The entry itself never stays on the screen.
     QMetaObject::invokeMethod(this, &QWidget::showMinimized, Qt::QueuedConnection);
 }
