@@ -238,9 +238,9 @@ void Form::putOnEveryWorkspace() {
 }
 
 // Qt keeps the minimised state that the window manager reports, also across a hide, and maps the window
-// minimised again while it lasts. A shown window is brought back by taking the state back; a hidden one
-// gets a new native window, since the old one would be mapped at once, before the window manager has been
-// told how to show it.
+// minimised again while it lasts. A shown window comes back when the state is taken back. A hidden one gets
+// a new native window: the old one keeps the state, and Qt's X11 plugin maps such a window as soon as it
+// places it, before it has told the window manager how to show it.
 void Form::setVisible(bool visible) {
     if (visible && isMinimized()) {
         if (!isVisible()) {
