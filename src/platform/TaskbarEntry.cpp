@@ -19,8 +19,9 @@ TaskbarEntry::~TaskbarEntry() {
 void TaskbarEntry::minimize() {
     if (!minimized_) {
         minimized_ = true;
+        // A box that waits for its answer stays: hidden, it would give up waiting.
         for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (window != this && window->isWindow() && window->isVisible()) {
+            if (window != this && window->isWindow() && window->isVisible() && !window->isModal()) {
                 takeOffScreen(window);
             }
         }

@@ -50,4 +50,23 @@ TEST(TaskbarEntry, ABoxShownWhileMinimisedWaitsForItsAnswerWithTheProgramBack) {
     EXPECT_TRUE(windowBack);
 }
 
+// The window manager's minimise of the panel while a box waits: the box keeps waiting.
+TEST(TaskbarEntry, ABoxShownBeforeTheMinimiseStaysAndWaitsForItsAnswer) {
+    platform::SystemApplication app;
+    platform::SystemDialogs dialogs;
+    QObject guard;
+    bool answered = false;
+    afterTheLoopHasSettled(&guard, [&] {
+        app.minimize();
+        afterTheLoopHasSettled(&guard, [&] {
+            if (QMessageBox* box = boxOnTheScreen()) {
+                answered = true;
+                box->close();
+            }
+        });
+    });
+    dialogs.showMessage(QStringLiteral("Фрундик"), QStringLiteral("Пока!"));
+    EXPECT_TRUE(answered) << "the box went away unanswered";
+}
+
 }  // namespace
