@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # A death while the pet is minimised brings the pet back with its farewell box, which waits for its OK; the
-# OK ends the pet with status 0. The fastest rhythm and "Ко мне", which leaves the needs to the user, make
-# the death come within seconds. Run with E2E_WM=icewm and openbox.
+# OK ends the pet with status 0. The rhythm "Гепард" and "Ко мне", which leaves the needs to the user, make
+# the death come within half a minute; "ГИПЕР" would be quicker, but loads the machine that other tests
+# share. Run with E2E_WM=icewm and openbox.
 # shellcheck source=SCRIPTDIR/lib.sh disable=SC2153  # window_geometry assigns the capitals
 source "$(dirname "$0")/lib.sh"
 
-export FRUND_TEMPO=6
+export FRUND_TEMPO=5
 start_desktop
 start_pet
 
@@ -27,7 +28,7 @@ farewell_box() {
     echo "no farewell box on the screen"
     return 1
 }
-wait_until -t 30 farewell_box
+wait_until -t 60 farewell_box
 box=$(farewell_box)
 note "the farewell box is window $box"
 roles_shown "panel character tips" >/dev/null || fail "the pet's windows are not back with the box: $(roles_shown x)"
