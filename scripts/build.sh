@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, then configures and builds into build/ (or $FRUND_BUILD_DIR).
+# Installs what is missing, then configures and builds into build/ (or $FRUND_BUILD_DIR); its arguments go to
+# the configuration (-DFRUND_WARNINGS_AS_ERRORS=ON).
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${FRUND_BUILD_DIR:-$here/build}"
 
 bash "$here/scripts/setup.sh"
 # Sources compiled in batches (a unity build): the whole build takes half the time.
-cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_UNITY_BUILD=ON >/dev/null
+cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_UNITY_BUILD=ON "$@" >/dev/null
 cmake --build "$build" --parallel "$(nproc)"

@@ -12,6 +12,7 @@
 #include "platform/SystemApplication.h"
 #include "platform/SystemClock.h"
 #include "platform/SystemDialogs.h"
+#include "platform/SystemFullscreenWatch.h"
 #include "platform/SystemRandom.h"
 #include "platform/SystemScreen.h"
 #include "platform/SystemWindowFrames.h"
@@ -22,6 +23,9 @@
 #include "rules/Rhythm.h"
 
 namespace {
+
+// How long a second start waits for the running pet, or for one starting at the same moment, to answer.
+constexpr int kAnswerMs = 10000;
 
 // FRUND_TEMPO=1..6 starts the pet at that pace instead of 3, so that a benchmark can measure every pace
 // without clicking through the options window. Nothing else reads it.
@@ -60,8 +64,8 @@ int runPet(int argc, char** argv) {
     platform::endOnSignals();
 
     // Before any window exists: a second start shows the running pet rather than a second one.
-    platform::SessionLock session(platform::sessionName());
-    switch (session.claim()) {
+    const auto session = platform::makeSessionLock();
+    switch (session->claim(kAnswerMs)) {
         case platform::SessionLock::Outcome::First:
             break;
         case platform::SessionLock::Outcome::BroughtForward:
@@ -81,16 +85,17 @@ int runPet(int argc, char** argv) {
     platform::SystemRandom random;
     platform::SystemApplication app;
     platform::SystemWindowFrames frames;
+    const auto fullscreen = platform::makeSystemFullscreenWatch();
     const auto autostart = platform::makeSystemAutostart(app.exePath());
     platform::Dispatcher dispatcher(dialogs, app);
     scheduler.setDispatcher(&dispatcher);
     platform::QtTimerDriver driver(scheduler, clock);
     const platform::Services services{clock,   scheduler, dispatcher, screen,     cursor, *sound,
-                                      dialogs, random,    app,        *autostart, frames};
+                                      dialogs, random,    app,        *autostart, frames, *fullscreen};
 
     Program program(services);
     applyTempoFromEnvironment(program.State);
-    QObject::connect(&session, &platform::SessionLock::forwardRequested,
+    QObject::connect(session.get(), &platform::SessionLock::forwardRequested,
                      [&] { dispatcher.run([&] { program.bringForward(); }); });
     program.showMainWindow();
     return QApplication::exec();

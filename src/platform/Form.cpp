@@ -6,7 +6,9 @@
 #include <QWindowStateChangeEvent>
 
 #include "platform/EdgeSnap.h"
+#include "platform/FullscreenWatch.h"
 #include "platform/Screen.h"
+#include "platform/StayOnTop.h"
 #include "platform/WindowDecorations.h"
 #include "platform/WindowFrames.h"
 #include "platform/WindowMove.h"
@@ -23,9 +25,10 @@ constexpr QMargins kThinToolFrame{1, 20, 1, 1};
 
 Form::Form(const Services& services, const QString& name, Frame frame) : services_(services), frame_(frame) {
     setObjectName(name);
-    outer_ = QRect(0, 0, width(), height());
+    outer_ = QRect(services.screen.origin(), size());
     setCaption(QString());
     applyFlags();
+    connect(&services.fullscreen, &FullscreenWatch::changed, this, &Form::applyStayOnTop);
 }
 
 void Form::setCaption(const QString& caption) {
@@ -35,9 +38,16 @@ void Form::setCaption(const QString& caption) {
     setWindowTitle(caption.isEmpty() ? QStringLiteral(" ") : caption);
 }
 
+int Form::Left() const {
+    return outer_.x() - services_.screen.origin().x();
+}
+int Form::Top() const {
+    return outer_.y() - services_.screen.origin().y();
+}
+
 void Form::moveTo(int left, int top) {
     const QPoint before = outer_.topLeft();
-    outer_.moveTopLeft(landingOf(left, top));
+    outer_.moveTopLeft(landingOf(left, top) + services_.screen.origin());
     // The creature and its bubble move many times a second: shown, they go the cheaper way, and not at all
     // where both the program and the window system have them already. The window system's record lags
     // behind a move just sent, so it alone cannot tell.
@@ -76,6 +86,10 @@ int Form::ClientHeight() const {
     return clientSize().height();
 }
 
+QSize Form::drawnSize() const {
+    return clientSize().grownBy(frameMargins());
+}
+
 QSize Form::clientSize() const {
     if (clientDesigned_) {
         return client_;
@@ -96,7 +110,18 @@ void Form::setClientSize(int width, int height) {
 
 // The client area is placed, not the frame: a window manager puts it exactly there, whatever frame it draws,
 // and every request carries the place the program means rather than the one the toolkit last heard of.
+// A hidden window's place and size wait for its showing: moving it would ask the window system and the
+// window manager for work that nobody sees.
 void Form::applyGeometry() {
+    if (!isVisible() && testAttribute(Qt::WA_WState_Created)) {
+        geometryWaits_ = true;
+        return;
+    }
+    placeClientArea();
+}
+
+void Form::placeClientArea() {
+    geometryWaits_ = false;
     const QSize client = clientSize();
     margins_ = frameMargins();
     applying_ = true;
@@ -113,18 +138,7 @@ QMargins Form::frameMargins() const {
 }
 
 void Form::adoptWindowManagerGeometry() {
-    if (applying_ || !isVisible()) {
-        return;
-    }
-    // Once the window manager tells what it really draws, the window goes where the program put it and
-    // keeps its designed size (outer or client), counting that frame.
-    const QMargins m = frameMargins();
-    if (m != margins_) {
-        if (clientDesigned_) {
-            outer_.setSize(client_.grownBy(m));
-        }
-        applyGeometry();
-        frameMeasured();
+    if (applying_ || !isVisible() || adoptFrame()) {
         return;
     }
     // A frameless window never moves but by the program; a framed one may be placed or dragged.
@@ -133,7 +147,38 @@ void Form::adoptWindowManagerGeometry() {
     }
     // Where the window really is: the toolkit may have been told a wrong place, which its next resize
     // would move the window to, were the true place not asked for.
-    outer_.moveTopLeft(services_.frames.clientOrigin(*this) - QPoint(m.left(), m.top()));
+    outer_.moveTopLeft(services_.frames.clientOrigin(*this) - QPoint(margins_.left(), margins_.top()));
+}
+
+bool Form::adoptFrame() {
+    // Once the window manager tells what it really draws, the window goes where the program put it and
+    // keeps its designed size (outer or client), counting that frame.
+    const QMargins m = frameMargins();
+    if (m == margins_) {
+        return false;
+    }
+    if (clientDesigned_) {
+        outer_.setSize(client_.grownBy(m));
+    }
+    applyGeometry();
+    frameMeasured();
+    return true;
+}
+
+bool Form::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
+    // A window manager may draw a new frame without moving the window, as around a window that has just
+    // been given one again; the toolkit takes the news in only after this returns.
+    if (services_.frames.tellsNewFrame(eventType, message)) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (isVisible()) {
+                    adoptFrame();
+                }
+            },
+            Qt::QueuedConnection);
+    }
+    return QWidget::nativeEvent(eventType, message, result);
 }
 
 void Form::moveEvent(QMoveEvent* event) {
@@ -165,6 +210,7 @@ void Form::showEvent(QShowEvent* event) {
         requestCaptionWithoutButtons(this, frame_ == Frame::ToolWindowWithClose);
     }
     requestNoTaskbarButton(this);
+    prepareStayOnTop(this, keptOnTop());
     // The window manager forgets it whenever the window is hidden.
     if (everyWorkspace_) {
         showOnEveryWorkspace(this);
@@ -187,6 +233,23 @@ void Form::applyOpacity() {
 
 void Form::setStayOnTop(bool on) {
     stayOnTop_ = on;
+    applyStayOnTop();
+}
+
+bool Form::keptOnTop() const {
+    return stayOnTop_ && !services_.fullscreen.fullscreenActive();
+}
+
+void Form::applyStayOnTop() {
+    applyFlags();
+    if (isVisible()) {
+        requestStayOnTop(this, keptOnTop());
+    }
+}
+
+void Form::setTakesFocus(bool on) {
+    takesFocus_ = on;
+    setAttribute(Qt::WA_ShowWithoutActivating, !on);
     applyFlags();
 }
 
@@ -210,8 +273,9 @@ void Form::applyFlags() {
                      Qt::WindowCloseButtonHint;
             break;
     }
-    if (stayOnTop_) {
-        flags |= Qt::WindowStaysOnTopHint;
+    flags |= stayOnTopFlags(keptOnTop());
+    if (!takesFocus_) {
+        flags |= Qt::WindowDoesNotAcceptFocus;
     }
     if (flags == windowFlags()) {
         return;
@@ -223,6 +287,18 @@ void Form::applyFlags() {
         applyGeometry();
         show();
     }
+}
+
+void Form::keepOnDesktop() {
+    if (!services_.screen.desktop().intersects(QRect(Left(), Top(), Width(), Height()))) {
+        comeBack();
+    }
+}
+
+void Form::comeBack() {
+    const Screen& screen = services_.screen;
+    moveTo(std::clamp(Left(), 0, std::max(0, screen.width() - Width())),
+           std::clamp(Top(), 0, std::max(0, screen.height() - Height())));
 }
 
 void Form::setScreenSnap(bool on, int distance) {
@@ -247,6 +323,10 @@ void Form::setVisible(bool visible) {
             destroy();
         }
         setWindowState(windowState() & ~Qt::WindowMinimized);
+    }
+    // Before the window is mapped, so that it comes up where it belongs.
+    if (visible && geometryWaits_) {
+        placeClientArea();
     }
     QWidget::setVisible(visible);
 }
@@ -273,7 +353,7 @@ void Form::changeEvent(QEvent* event) {
 
 void Form::Close() {
     const QScopedValueRollback closing(closing_, true);
-    close();
+    QWidget::close();
 }
 
 void Form::closeEvent(QCloseEvent* event) {

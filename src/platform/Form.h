@@ -28,10 +28,14 @@ public:
 
     Form(const Services& services, const QString& name, Frame frame);
 
-    int Left() const { return outer_.x(); }
-    int Top() const { return outer_.y(); }
+    // From the primary monitor's top-left corner, wherever it lies on the desktop.
+    int Left() const;
+    int Top() const;
     int Width() const { return outer_.width(); }
     int Height() const { return outer_.height(); }
+    // The outer size the window takes on the screen, with the frame the window manager really draws:
+    // Width() x Height() on a thin tool frame, larger on a thicker one.
+    QSize drawnSize() const;
     // Both edges in one move, snapped as landingOf() says; a window already there does not move at all.
     void moveTo(int left, int top);
     // Where a move to left, top puts the window: that place, or with edge snap on, the snapped one.
@@ -62,10 +66,19 @@ public:
     const WindowShape& shape() const { return shape_; }
     void leaveOutOfShape(const QWidget* control) { shape_.leaveOut(control); }
 
+    // Stay on top as asked for; it is kept only while no fullscreen window is active, which it would cover.
     bool StayOnTop() const { return stayOnTop_; }
     void setStayOnTop(bool on);
+    bool keptOnTop() const;
     Frame frame() const { return frame_; }
+    // Off, the window never takes the keyboard from whatever the user types into, neither when it is shown
+    // nor when it is clicked: some window managers give the focus to every window they map.
+    bool takesFocus() const { return takesFocus_; }
+    void setTakesFocus(bool on);
     void setFrame(Frame frame);
+
+    // After a change of the monitors: a window that lies on none of them any more comes back.
+    void keepOnDesktop();
 
     // Edge snap to the work area, applied to every move made by the program.
     void setScreenSnap(bool on, int distance);
@@ -76,8 +89,6 @@ public:
     QString Caption() const { return caption_; }
     void setCaption(const QString& caption);
 
-    // Every show is a normal one: a window the window manager has minimised comes back un-minimised.
-    void setVisible(bool visible) override;
     // Shown and not minimised: a minimised window counts as shown for Qt, not for the user.
     bool onScreen() const { return isVisible() && !isMinimized(); }
     // Shows the window, normal and in front of the others.
@@ -90,6 +101,16 @@ public:
     void setMainForm(bool main) { main_ = main; }
     void Close();
 
+    // A window shown takes the place and size it was given while hidden. Every show is a normal one: a
+    // window the window manager has minimised comes back un-minimised.
+    void setVisible(bool visible) override;
+
+    // QWidget's width(), height() and close(), a keystroke away from Width(), Height() and Close(), mean the
+    // client size and Qt's own close: where that is meant, say so, QWidget::width().
+    int width() const = delete;
+    int height() const = delete;
+    bool close() = delete;
+
 protected:
     const Services& services() const { return services_; }
 
@@ -97,6 +118,9 @@ protected:
     // some systems is known only once the window is on the screen: a window placed by its outer size
     // places itself again here.
     virtual void frameMeasured() {}
+
+    // Where a window left on no monitor comes back to: by default the nearest place on the primary one.
+    virtual void comeBack();
 
     // Window managers that draw a close button although none was asked for; hides the window by default.
     virtual void closeFromFrame() { hide(); }
@@ -110,15 +134,20 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool event(QEvent* event) override;
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
     void applyGeometry();
+    void placeClientArea();
     void applyFlags();
+    void applyStayOnTop();
     void applyOpacity();
     void applyKey();
     QMargins frameMargins() const;
     QSize clientSize() const;
     void adoptWindowManagerGeometry();
+    // Takes in a frame the window manager has newly told; whether there was one.
+    bool adoptFrame();
 
     const Services& services_;
     Frame frame_;
@@ -132,12 +161,14 @@ private:
     bool keyOn_ = false;
     QColor key_ = Qt::magenta;
     bool stayOnTop_ = false;
+    bool takesFocus_ = true;
     bool snapOn_ = false;
     bool everyWorkspace_ = false;
     int snapDistance_ = 10;
     bool main_ = false;
     bool closing_ = false;  // while Close() runs
     bool applying_ = false;
+    bool geometryWaits_ = false;  // set while hidden, applied when shown
     WindowShape shape_{*this};
 };
 

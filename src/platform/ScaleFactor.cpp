@@ -4,9 +4,16 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace platform {
 namespace {
+
+constexpr double kLargestFactor = 8;
+
+double wholeOf(double factor) {
+    return std::floor(factor + 0.5);
+}
 
 QString rounded(const QString& factor) {
     bool isNumber = false;
@@ -14,7 +21,17 @@ QString rounded(const QString& factor) {
     if (!isNumber || !(value > 0)) {
         return factor;
     }
-    return QString::number(std::max(1.0, std::floor(value + 0.5)));
+    return QString::number(std::max(1.0, wholeOf(value)));
+}
+
+void ignoreInsaneScaleFactor() {
+    const QString factor = qEnvironmentVariable("QT_SCALE_FACTOR");
+    if (factor.isEmpty() || isSaneScaleFactor(factor)) {
+        return;
+    }
+    std::fprintf(stderr, "frund: QT_SCALE_FACTOR \"%s\" is no scale factor from 1 to 8; it is ignored.\n",
+                 factor.toLocal8Bit().constData());
+    qunsetenv("QT_SCALE_FACTOR");
 }
 
 void roundVariable(const char* name) {
@@ -24,6 +41,12 @@ void roundVariable(const char* name) {
 }
 
 }  // namespace
+
+bool isSaneScaleFactor(const QString& factor) {
+    bool isNumber = false;
+    const double whole = wholeOf(factor.toDouble(&isNumber));
+    return isNumber && whole >= 1 && whole <= kLargestFactor;  // not a number fails both
+}
 
 QString wholeScaleFactors(const QString& factors) {
     QStringList entries = factors.split(QLatin1Char(';'));
@@ -37,6 +60,7 @@ QString wholeScaleFactors(const QString& factors) {
 void useWholeScaleFactors() {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     // Qt takes these as they come, whatever the policy.
+    ignoreInsaneScaleFactor();
     roundVariable("QT_SCALE_FACTOR");
     roundVariable("QT_SCREEN_SCALE_FACTORS");
 }

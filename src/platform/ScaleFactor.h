@@ -7,8 +7,13 @@ namespace platform {
 // Pictures are drawn pixel for pixel, each of their pixels a whole square of the screen's pixels: a scale
 // factor of 1.5 would give some pixels one row and others two. So the factor that the desktop asks for
 // (Xft.dpi) and those of QT_SCALE_FACTOR and QT_SCREEN_SCALE_FACTORS are rounded to whole numbers, and
-// sizes and places follow the rounded factor. Call it before the application object exists.
+// sizes and places follow the rounded factor. A QT_SCALE_FACTOR that gives no whole factor from 1 to 8 is
+// ignored, with one line on stderr. Call it before the application object exists.
 void useWholeScaleFactors();
+
+// Whether factor, rounded to a whole number, is one from 1 to 8: below, no window would be seen; above,
+// the pictures would outgrow any screen and the memory with it.
+bool isSaneScaleFactor(const QString& factor);
 
 // A factor, or a list of them as QT_SCREEN_SCALE_FACTORS holds them ("1.5", "DP-1=1.5;HDMI-1=1"), with
 // each rounded to the nearest whole number, halves up, never below 1; what is no factor stays as it is.

@@ -8,6 +8,7 @@ class Clock;
 class Cursor;
 class Dialogs;
 class Dispatcher;
+class FullscreenWatch;
 class Random;
 class Screen;
 class SoundCue;
@@ -27,6 +28,7 @@ struct Services {
     Application& app;
     Autostart& autostart;
     const WindowFrames& frames;
+    const FullscreenWatch& fullscreen;
 };
 
 }  // namespace platform

@@ -1,50 +1,33 @@
 #pragma once
 
-#include <QLocalServer>
-#include <QLockFile>
 #include <QObject>
-#include <QString>
+#include <memory>
 
 namespace platform {
 
-// One running program per desktop session. The first start holds a lock file in the user's runtime
-// directory, named after the session, and listens for later starts; a later start finds the lock held and
-// asks the running program to come forward instead of starting a second one. A lock left behind by a
-// program that died is stale and is taken over at once.
+// One running pet per desktop. The first start holds the lock for as long as it runs, and nothing it leaves
+// behind when it dies, however it dies, keeps a later start from holding it; a later start asks the running
+// pet to bring its panel forward instead of starting a second one.
 class SessionLock : public QObject {
     Q_OBJECT
 
 public:
     enum class Outcome {
         First,           // this start holds the lock; later starts come to it
-        BroughtForward,  // another program holds it and was asked to come forward
-        NoAnswer,        // another program holds it but did not answer in time
+        BroughtForward,  // a running pet holds it and has come forward
+        NoAnswer,        // a running pet holds it but did not answer in time
     };
 
-    // name tells sessions apart: sessionName() for the one the program runs in.
-    explicit SessionLock(const QString& name);
-
-    // Needs a QCoreApplication; waits at most answerMs for a running program to answer.
-    Outcome claim(int answerMs = 5000);
+    // Needs a QCoreApplication. A start that finds a pet running, or one starting at the same moment,
+    // waits at most answerMs for it to answer.
+    virtual Outcome claim(int answerMs) = 0;
 
 signals:
-    // In the first program: a later start asked it to come forward.
+    // In the first start: a later start asked it to come forward.
     void forwardRequested();
-
-private:
-    void listen();
-    void answer();
-    bool askRunningToComeForward(int answerMs);
-
-    QString socketName_;
-    QLockFile lock_;
-    QLocalServer server_;
 };
 
-// The name of the desktop session the program runs in: the X display (without a screen number, so that
-// ":0" and ":0.0" are one session), or the user on a system without one.
-QString sessionName();
-// The session name of an X display string such as ":0.0", "unix:0" or "host:10.0".
-QString sessionNameOfDisplay(const QString& display);
+// The lock of the system the program was built for.
+std::unique_ptr<SessionLock> makeSessionLock();
 
 }  // namespace platform

@@ -9,6 +9,7 @@ class SystemWindowFrames : public WindowFrames {
 public:
     std::optional<QMargins> frameOf(const QWidget& window) const override;
     QPoint clientOrigin(const QWidget& window) const override;
+    bool tellsNewFrame(const QByteArray& eventType, const void* message) const override;
 };
 
 }  // namespace platform

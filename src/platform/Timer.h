@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "platform/Clock.h"
 
@@ -31,7 +32,9 @@ class TimerScheduler;
 //     loop too, after each delivery, and for a tick that falls due in a delivery, just before it would run.
 //     A tick that falls due while a timer's handler holds the thread is not passed over: it gets its one late
 //     delivery (rule 4), as without skipping. One that falls due while an input handler holds the thread
-//     counts as passed over in its time. The scheduler's setIdleSkipping(false) wakes up for every tick.
+//     counts as passed over in its time. The scheduler's setIdleSkipping(false) wakes up for every tick;
+//     its checked mode (checkIdleTicks) runs the ticks it would pass over and tells, by the timer's name, of
+//     one that changed anything.
 class Timer {
 public:
     static constexpr int kGranularityMs = 10;
@@ -52,8 +55,13 @@ public:
     // on its due times only when the scheduler next looks at it.
     Millis dueAt() const { return due_; }
 
-    // The condition under which a tick would change nothing (rule 9); empty: every tick may matter.
-    void setIdleWhile(std::function<bool()> idle) { idleWhile_ = std::move(idle); }
+    // The condition under which a tick would change nothing (rule 9); empty: every tick may matter. The name
+    // is the timer's own, for the checked mode's report.
+    void setIdleWhile(std::string name, std::function<bool()> idle) {
+        name_ = std::move(name);
+        idleWhile_ = std::move(idle);
+    }
+    const std::string& name() const { return name_; }
 
 private:
     friend class TimerScheduler;
@@ -70,6 +78,7 @@ private:
     bool enabled_;
     std::function<void()> onTimer_;
     std::function<bool()> idleWhile_;
+    std::string name_;
     Millis due_ = 0;
     unsigned lastPass_ = 0;
     // Idle when the scheduler last looked, with no tick overdue: no wake-up is asked for it.

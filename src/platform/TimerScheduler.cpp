@@ -42,6 +42,12 @@ void TimerScheduler::setIdleSkipping(bool on) {
     announce();
 }
 
+void TimerScheduler::checkIdleTicks(Witness& witness, IdleFault fault) {
+    witness_ = &witness;
+    fault_ = std::move(fault);
+    setIdleSkipping(false);
+}
+
 void TimerScheduler::waiting() {
     passSkippedTicks(clock_.now() + 1);
     lookAtConditions(clock_.now());
@@ -108,6 +114,22 @@ void TimerScheduler::run(Timer& timer) {
     }
 }
 
+void TimerScheduler::runChecked(Timer& timer) {
+    // A tick that falls due inside a checked one, in a box's loop, is checked by the outer look alone.
+    if (checking_) {
+        run(timer);
+        return;
+    }
+    const std::string name = timer.name();  // the handler may destroy its own timer
+    witness_->look();
+    checking_ = true;
+    run(timer);
+    checking_ = false;
+    if (const std::string change = witness_->changeSinceLook(); !change.empty()) {
+        fault_(name, change);
+    }
+}
+
 void TimerScheduler::deliverDue() {
     const unsigned pass = ++passes_;
     announced_.reset();  // the alarm that woke us is spent
@@ -124,7 +146,9 @@ void TimerScheduler::deliverDue() {
         while (Timer* next = nextToDeliver(clock_.now(), pass)) {
             next->lastPass_ = pass;
             next->advanceCountdown(clock_.now());
-            if (!skipping_ || !next->idle()) {
+            if (witness_ && next->idle()) {
+                runChecked(*next);
+            } else if (!skipping_ || !next->idle()) {
                 run(*next);
             }
         }

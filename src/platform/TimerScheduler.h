@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/Clock.h"
@@ -35,6 +36,20 @@ public:
     // On by default: timers are passed over while their tick can change nothing (Timer rule 9).
     void setIdleSkipping(bool on);
 
+    // What the program shows (its state, its windows), looked at before a checked tick and compared after it.
+    class Witness {
+    public:
+        virtual ~Witness() = default;
+        virtual void look() = 0;
+        // What differs from the last look, described; empty when nothing does.
+        virtual std::string changeSinceLook() const = 0;
+    };
+    // A tick that should have changed nothing did: the timer's name, and what changed.
+    using IdleFault = std::function<void(const std::string& timer, const std::string& change)>;
+    // The checked mode, for tests: skipping off, and every tick the facility would have passed over runs
+    // between two looks of the witness; where they differ, fault is told.
+    void checkIdleTicks(Witness& witness, IdleFault fault);
+
     // Told the next wake-up time (none: nothing runs) each time it differs from the one last told, and after
     // each delivery, which uses up a one-shot alarm.
     void setOnScheduleChanged(std::function<void(std::optional<Millis>)> callback) {
@@ -60,6 +75,7 @@ private:
     void announce();
     Timer* nextToDeliver(Millis now, unsigned pass) const;
     void run(Timer& timer);
+    void runChecked(Timer& timer);
     // Passes over, in their time, the ticks due before `before` of the timers skipped as idle: those that
     // fell due while the thread waited.
     void passSkippedTicks(Millis before);
@@ -74,6 +90,9 @@ private:
     unsigned passes_ = 0;
     int delivering_ = 0;
     bool skipping_ = true;
+    Witness* witness_ = nullptr;
+    bool checking_ = false;
+    IdleFault fault_;
     // Since when a handler has held the thread, if one has since the conditions were last looked at.
     std::optional<Millis> heldSince_;
 };

@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <optional>
 
+class QByteArray;
 class QWidget;
 
 namespace platform {
@@ -18,6 +19,9 @@ public:
     // Where the window's client area lies on the screen. The toolkit's own idea of it can be wrong: a
     // window manager may report a place off by its frame when it maps a window.
     virtual QPoint clientOrigin(const QWidget& window) const = 0;
+    // Whether a native event that reached the window tells of a new frame drawn around it, which frameOf()
+    // knows once the toolkit has handled the event.
+    virtual bool tellsNewFrame(const QByteArray& eventType, const void* message) const = 0;
 };
 
 }  // namespace platform

@@ -17,8 +17,8 @@ constexpr int kKeptShapes = 128;
 
 void describePicture(QDataStream& out, const PictureBox& box) {
     const std::optional<QColor> seeThrough = box.seeThroughColor();
-    out << box.picture().cacheKey() << box.stretch() << box.proportional() << box.smooth()
-        << seeThrough.has_value() << (seeThrough ? seeThrough->rgb() : QRgb{});
+    out << box.picture().cacheKey() << box.proportional() << box.smooth() << seeThrough.has_value()
+        << (seeThrough ? seeThrough->rgb() : QRgb{});
 }
 
 }  // namespace
@@ -35,8 +35,8 @@ WindowShape::WindowShape(QWidget& window) : window_(window), kept_(kKeptShapes) 
 void WindowShape::setKey(std::optional<QColor> key) {
     key_ = key;
     if (!key_) {
-        window_.clearMask();
         applied_.clear();
+        apply(QRegion());
         return;
     }
     update();
@@ -69,8 +69,8 @@ void WindowShape::update() {
     }
     Outline now = outline();
     if (!now.complete) {
-        window_.setMask(build());
         applied_.clear();
+        apply(build());
         return;
     }
     if (now.facts == applied_) {
@@ -79,8 +79,27 @@ void WindowShape::update() {
     if (!kept_.contains(now.facts)) {
         kept_.insert(now.facts, new QRegion(build()));
     }
-    window_.setMask(*kept_.object(now.facts));
     applied_ = std::move(now.facts);
+    apply(*kept_.object(applied_));
+}
+
+// Qt paints a shaped window only within its shape, and where the shape grows it repaints at most the
+// window's own background, not the controls that cover it: unless they repaint too, the area gained shows
+// what they last drew there before it was cut out, old texts under the new.
+void WindowShape::apply(const QRegion& shape) {
+    const QRegion whole(window_.rect());
+    const QRegion before = window_.mask().isEmpty() ? whole : window_.mask();
+    window_.setMask(shape);
+    const QRegion gained = (shape.isEmpty() ? whole : shape) - before;
+    if (gained.isEmpty()) {
+        return;
+    }
+    window_.update(gained);
+    for (QWidget* control : window_.findChildren<QWidget*>()) {
+        if (control->window() == &window_) {
+            control->update(gained.translated(-control->mapTo(&window_, QPoint())));
+        }
+    }
 }
 
 QRegion WindowShape::build() {

@@ -37,6 +37,8 @@ private:
     struct Outline;
     Outline outline() const;
     QRegion build();
+    // The shape in place from now on; an empty one gives the window back its whole rectangle.
+    void apply(const QRegion& shape);
 
     QWidget& window_;
     std::optional<QColor> key_;

@@ -15,7 +15,6 @@ namespace platform {
 namespace {
 
 constexpr std::uint32_t kAllDesktops = 0xFFFFFFFF;
-constexpr std::uint32_t kAddState = 1;
 constexpr std::uint32_t kFromApplication = 1;
 
 }  // namespace
@@ -32,7 +31,7 @@ void showOnEveryWorkspace(QWidget* widget) {
     // Some window managers go by the desktop number, others by the sticky state: both are asked for.
     if (x11::isMapped(c, window)) {
         x11::askWindowManager(c, window, desktop, {kAllDesktops, kFromApplication, 0, 0, 0});
-        x11::askWindowManager(c, window, state, {kAddState, sticky, 0, kFromApplication, 0});
+        x11::askForState(c, window, true, sticky);
         return;
     }
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, desktop, XCB_ATOM_CARDINAL, 32, 1, &kAllDesktops);

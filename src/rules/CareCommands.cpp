@@ -8,12 +8,12 @@ namespace {
 
 constexpr std::uint8_t kNoPick = 255;
 
-constexpr std::array<std::uint8_t, 3> kMealCycle{acEatPorridge, acEatBurger, acEatIceCream};
-constexpr std::array<std::uint8_t, 3> kDrinkCycle{acDrinkCola, acDrinkWater, acDrinkCoffee};
-constexpr std::array<std::uint8_t, 2> kGameCycle{acPlayer, acPlayBall};
+constexpr std::array<ActionCode, 3> kMealCycle{acEatPorridge, acEatBurger, acEatIceCream};
+constexpr std::array<ActionCode, 3> kDrinkCycle{acDrinkCola, acDrinkWater, acDrinkCoffee};
+constexpr std::array<ActionCode, 2> kGameCycle{acPlayer, acPlayBall};
 
 // Item i follows item i - 1 of the cycle and is also the pick for draw i; the first match wins.
-void cycleCommand(CreatureState& s, const Draw& draw, std::span<const std::uint8_t> cycle) {
+void cycleCommand(CreatureState& s, const Draw& draw, std::span<const ActionCode> cycle) {
     const int n = static_cast<int>(cycle.size());
     if (std::ranges::find(cycle, s.Action) != cycle.end()) {
         s.MenuPick = kNoPick;
@@ -56,7 +56,7 @@ void sleepCommand(CreatureState& s) {
     s.Chase = 0;
 }
 
-void itemCommand(CreatureState& s, std::uint8_t item) {
+void itemCommand(CreatureState& s, ActionCode item) {
     s.CareMode = cmManual;
     s.Action = s.Action != item ? item : acWalkLeft;
     s.Chase = 0;

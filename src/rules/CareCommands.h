@@ -14,7 +14,7 @@ void sleepCommand(CreatureState& s);
 
 // An item button with its action code: start it, or walk left if already doing it. Takes the creature from
 // self-care and ends a chase.
-void itemCommand(CreatureState& s, std::uint8_t item);
+void itemCommand(CreatureState& s, ActionCode item);
 
 // "Есть", "Пить", "Игра": while already doing something of the kind, move on to the next item and keep
 // CareMode; otherwise a random item in cmManual. MenuPick is 255 in the first case, the draw in the
@@ -26,7 +26,7 @@ void gameCommand(CreatureState& s, const Draw& draw);
 // An item button's action, and what its click shows, then hides, among the panel's controls.
 struct ItemButton {
     MenuControl button;
-    std::uint8_t action;
+    ActionCode action;
     MenuControls shows;
     MenuControls hides;
 };

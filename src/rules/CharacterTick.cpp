@@ -15,11 +15,11 @@ struct JumpMove {
 constexpr std::array<JumpMove, 5> kJumpMoves{{{30, -15}, {30, -15}, {25, 0}, {25, 15}, {20, 15}}};
 constexpr std::uint8_t kLandingStep = 4;
 
-bool isWalk(std::uint8_t action) {
+bool isWalk(ActionCode action) {
     return action == acWalkLeft || action == acWalkRight;
 }
 
-bool isClipInPlace(std::uint8_t action) {
+bool isClipInPlace(ActionCode action) {
     switch (action) {
         case acChaseRight:
         case acChaseLeft:

@@ -18,7 +18,7 @@ enum class Ink { Black, Lime };
 struct ChatterRow {
     std::string_view text;
     Ink ink = Ink::Black;
-    std::optional<std::uint8_t> action = std::nullopt;
+    std::optional<ActionCode> action = std::nullopt;
     std::optional<int> frame = std::nullopt;  // ImageN of the character window, shown from now on
     int delayMs = kPhraseDelayMs;
 };

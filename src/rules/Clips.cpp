@@ -10,7 +10,7 @@ namespace {
 using Frames = std::array<int, 5>;
 
 struct Clip {
-    std::uint8_t action;
+    ActionCode action;
     Frames frames;  // F1..F5
 };
 
@@ -41,7 +41,7 @@ constexpr std::uint8_t kLoopLength = 9;
 constexpr std::uint8_t kJumpLength = 5;
 
 template <std::size_t N>
-const Clip* find(const std::array<Clip, N>& clips, std::uint8_t action) {
+const Clip* find(const std::array<Clip, N>& clips, ActionCode action) {
     for (const Clip& c : clips) {
         if (c.action == action) {
             return &c;
@@ -52,7 +52,7 @@ const Clip* find(const std::array<Clip, N>& clips, std::uint8_t action) {
 
 }  // namespace
 
-ClipStep clipStep(std::uint8_t action, std::uint8_t frameStep) {
+ClipStep clipStep(ActionCode action, std::uint8_t frameStep) {
     if (const Clip* loop = find(kLoopingClips, action); loop && frameStep < kLoopLength) {
         return {loop->frames[kPingPong[frameStep]], static_cast<std::uint8_t>((frameStep + 1) % kLoopLength)};
     }

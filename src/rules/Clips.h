@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "rules/CreatureState.h"
+
 namespace rules {
 
 // One step of the current action's clip. A frame number N names ImageN of the character window.
@@ -14,6 +16,6 @@ struct ClipStep {
 // The frame that the action's clip shows at this step, and the step that follows. Looping clips play
 // F1..F5 and back over steps 0..8; jumps play five frames once over steps 0..4. Codes without a clip, and
 // jump steps past the last, show nothing and keep the step.
-ClipStep clipStep(std::uint8_t action, std::uint8_t frameStep);
+ClipStep clipStep(ActionCode action, std::uint8_t frameStep);
 
 }  // namespace rules

@@ -4,30 +4,36 @@
 #include <string>
 
 // What the creature does. No other value is ever written to CreatureState::Action.
-inline constexpr std::uint8_t acWalkLeft = 0;
-inline constexpr std::uint8_t acWalkRight = 1;
-inline constexpr std::uint8_t acDrinkCola = 8;
-inline constexpr std::uint8_t acEatPorridge = 9;
-inline constexpr std::uint8_t acSleep = 10;
-inline constexpr std::uint8_t acEatBurger = 41;
-inline constexpr std::uint8_t acEatIceCream = 43;
-inline constexpr std::uint8_t acDrinkCoffee = 61;
-inline constexpr std::uint8_t acDrinkWater = 88;
-inline constexpr std::uint8_t acJumpRight = 132;
-inline constexpr std::uint8_t acJumpLeft = 133;
-inline constexpr std::uint8_t acPlayBall = 201;
-inline constexpr std::uint8_t acPlayer = 202;
-inline constexpr std::uint8_t acChaseRight = 206;
-inline constexpr std::uint8_t acChaseLeft = 207;
-inline constexpr std::uint8_t acStopped = 255;
+enum class ActionCode : std::uint8_t {
+    acWalkLeft = 0,
+    acWalkRight = 1,
+    acDrinkCola = 8,
+    acEatPorridge = 9,
+    acSleep = 10,
+    acEatBurger = 41,
+    acEatIceCream = 43,
+    acDrinkCoffee = 61,
+    acDrinkWater = 88,
+    acJumpRight = 132,
+    acJumpLeft = 133,
+    acPlayBall = 201,
+    acPlayer = 202,
+    acChaseRight = 206,
+    acChaseLeft = 207,
+    acStopped = 255,
+};
+using enum ActionCode;
 
 // Who looks after the needs.
-inline constexpr std::uint8_t cmManual = 0;
-inline constexpr std::uint8_t cmWatch = 1;
-inline constexpr std::uint8_t cmSeekDrink = 8;
-inline constexpr std::uint8_t cmSeekFood = 9;
-inline constexpr std::uint8_t cmSeekSleep = 10;
-inline constexpr std::uint8_t cmSeekPlay = 11;
+enum class CareModeCode : std::uint8_t {
+    cmManual = 0,
+    cmWatch = 1,
+    cmSeekDrink = 8,
+    cmSeekFood = 9,
+    cmSeekSleep = 10,
+    cmSeekPlay = 11,
+};
+using enum CareModeCode;
 
 struct ScreenPoint {
     std::int32_t X = 0;
@@ -39,7 +45,7 @@ struct ScreenPoint {
 // it its start values. The four need levels are not here: the control panel holds them as its bars.
 struct CreatureState {
     // Character
-    std::uint8_t Action = acWalkLeft;
+    ActionCode Action = acWalkLeft;
     std::uint8_t FrameStep = 0;  // 0..8, shared by all clips
     std::uint8_t Animating = 0;  // 1 once the greeting has run
     std::uint8_t DriftCoin = 0;
@@ -52,7 +58,7 @@ struct CreatureState {
     ScreenPoint CursorPos;
 
     // Needs and care
-    std::uint8_t CareMode = cmManual;
+    CareModeCode CareMode = cmManual;
     std::uint8_t CareLatch = 0;
     std::uint8_t MenuPick = 0;  // 255: no random pick, cycle from the current action
     std::uint8_t LockSleep = 0;

@@ -77,8 +77,12 @@ void chaseCommand(CreatureState& s, std::uint8_t mode) {
     s.CareMode = cmManual;
 }
 
+bool chaseIdle(const CreatureState& s) {
+    return s.Chase != 1;
+}
+
 void chaseTick(CreatureState& s, DeskWindow& w) {
-    if (s.Chase != 1) {
+    if (chaseIdle(s)) {
         return;
     }
     s.CursorPos = w.cursor();

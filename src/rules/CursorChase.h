@@ -21,4 +21,7 @@ void chaseCommand(CreatureState& s, std::uint8_t mode);
 // and sleeps, without a vertical step, while the cursor's X lies within Left..Left + Height.
 void chaseTick(CreatureState& s, DeskWindow& w);
 
+// True while no chase is on, and so a chase tick does nothing: the tick's own guard.
+bool chaseIdle(const CreatureState& s);
+
 }  // namespace rules

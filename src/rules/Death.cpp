@@ -1,5 +1,7 @@
 #include "rules/Death.h"
 
+#include "rules/ChangesNothing.h"
+
 namespace rules {
 namespace {
 
@@ -32,8 +34,10 @@ Fate deathCheck(CreatureState& s, const Levels& l) {
 }
 
 bool deathCheckIdle(const CreatureState& s, const Levels& l) {
-    const Fate fate = fateOf(l);
-    return fate == Fate::Alive || (fate == Fate::ForcedSleep && s.Action == acSleep);
+    return changesNothing(s, [&l](CreatureState& after, const Draw&) {
+        const Fate fate = deathCheck(after, l);
+        return fate != Fate::Alive && fate != Fate::ForcedSleep;
+    });
 }
 
 std::string_view farewellText(Fate fate) {

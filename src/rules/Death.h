@@ -17,8 +17,7 @@ enum class Fate { Alive, ForcedSleep, Hunger, Boredom, Thirst };
 // thirst, in that order. A death stops the creature (acStopped); the window shows and closes the rest.
 Fate deathCheck(CreatureState& s, const Levels& l);
 
-// True while a death check would change nothing: every level at kDeathLevel or above, or only sleep below
-// it with the creature already asleep.
+// True while a death check would change nothing and end nothing, as the check itself tells.
 bool deathCheckIdle(const CreatureState& s, const Levels& l);
 
 inline constexpr std::string_view kHungerFarewell = "Ваш фрундик умер от голода...";

@@ -1,5 +1,7 @@
 #include "rules/Jump.h"
 
+#include "rules/ChangesNothing.h"
+
 namespace rules {
 
 void startJump(CreatureState& s, int coin) {
@@ -20,7 +22,10 @@ void watchJump(CreatureState& s) {
 }
 
 bool jumpWatchIdle(const CreatureState& s) {
-    return s.JumpState != 1 && s.JumpState != 2;
+    return changesNothing(s, [](CreatureState& after, const Draw&) {
+        watchJump(after);
+        return false;
+    });
 }
 
 }  // namespace rules

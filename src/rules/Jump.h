@@ -11,7 +11,7 @@ void startJump(CreatureState& s, int coin);
 // The jump watcher: hands care to the user when a jump starts and back to self-care when it lands.
 void watchJump(CreatureState& s);
 
-// True while the jump watcher has nothing to hand over: no jump started or landed since it last looked.
+// True while the jump watcher has nothing to hand over, as the watcher itself tells.
 bool jumpWatchIdle(const CreatureState& s);
 
 }  // namespace rules

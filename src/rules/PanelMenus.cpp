@@ -7,11 +7,10 @@ namespace {
 
 using enum MenuControl;
 
+#define FRUND_MENU_CONTROL_NAME(name) #name,
 constexpr std::array<std::string_view, kMenuControlCount> kNames{
-    "Button14", "Button16", "Button8",  "Button5",  "Button12", "Button13", "Button15",
-    "Button6",  "Button21", "Button17", "Button18", "Image4",   "Image5",   "Image6",
-    "Image7",   "Image8",   "Image12",  "Image10",  "Image11",
-};
+    FRUND_MENU_CONTROLS(FRUND_MENU_CONTROL_NAME)};
+#undef FRUND_MENU_CONTROL_NAME
 
 constexpr std::array kFoodMenu{Button5, Button12, Button13};
 constexpr std::array kDrinkMenu{Button15, Button6, Button21};

@@ -8,29 +8,22 @@
 namespace rules {
 
 // The control panel's controls that its hover menus and item buttons show and hide: the three menu
-// buttons, the eight item buttons and the eight item pictures.
-enum class MenuControl : std::uint8_t {
-    Button14,
-    Button16,
-    Button8,
-    Button5,
-    Button12,
-    Button13,
-    Button15,
-    Button6,
-    Button21,
-    Button17,
-    Button18,
-    Image4,
-    Image5,
-    Image6,
-    Image7,
-    Image8,
-    Image12,
-    Image10,
-    Image11,
-};
-inline constexpr std::size_t kMenuControlCount = 19;
+// buttons, the eight item buttons and the eight item pictures. This one list makes the enumeration, the
+// names and the panel's table of the members that hold them (X is applied to each name in turn), so the
+// three keep one order.
+// clang-format off
+#define FRUND_MENU_CONTROLS(X)                                                                    \
+    X(Button14) X(Button16) X(Button8)                                                            \
+    X(Button5) X(Button12) X(Button13) X(Button15) X(Button6) X(Button21) X(Button17) X(Button18) \
+    X(Image4) X(Image5) X(Image6) X(Image7) X(Image8) X(Image12) X(Image10) X(Image11)
+// clang-format on
+
+#define FRUND_MENU_CONTROL_ENUMERATOR(name) name,
+enum class MenuControl : std::uint8_t { FRUND_MENU_CONTROLS(FRUND_MENU_CONTROL_ENUMERATOR) };
+#undef FRUND_MENU_CONTROL_ENUMERATOR
+#define FRUND_MENU_CONTROL_ONE(name) +1
+inline constexpr std::size_t kMenuControlCount = 0 FRUND_MENU_CONTROLS(FRUND_MENU_CONTROL_ONE);
+#undef FRUND_MENU_CONTROL_ONE
 
 // The control's name on the panel.
 std::string_view controlName(MenuControl control);

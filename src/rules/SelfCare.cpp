@@ -3,25 +3,27 @@
 #include <array>
 #include <span>
 
+#include "rules/ChangesNothing.h"
+
 namespace rules {
 namespace {
 
 // Above this hunger no meal or toy stays chosen.
 constexpr std::int32_t kLatchReleaseHunger = 97;
 
-constexpr std::array<std::uint8_t, 3> kDrinks{acDrinkCola, acDrinkCoffee, acDrinkWater};
-constexpr std::array<std::uint8_t, 3> kFoods{acEatPorridge, acEatBurger, acEatIceCream};
-constexpr std::array<std::uint8_t, 2> kToys{acPlayBall, acPlayer};
+constexpr std::array<ActionCode, 3> kDrinks{acDrinkCola, acDrinkCoffee, acDrinkWater};
+constexpr std::array<ActionCode, 3> kFoods{acEatPorridge, acEatBurger, acEatIceCream};
+constexpr std::array<ActionCode, 2> kToys{acPlayBall, acPlayer};
 
-bool isDrink(std::uint8_t action) {
+bool isDrink(ActionCode action) {
     return action == acDrinkCola || action == acDrinkCoffee || action == acDrinkWater;
 }
 
-void drawPick(CreatureState& s, const Draw& draw, std::span<const std::uint8_t> choices) {
+void drawPick(CreatureState& s, const Draw& draw, std::span<const ActionCode> choices) {
     s.MenuPick = static_cast<std::uint8_t>(draw(static_cast<int>(choices.size())));
 }
 
-void choose(CreatureState& s, std::span<const std::uint8_t> choices) {
+void choose(CreatureState& s, std::span<const ActionCode> choices) {
     if (s.MenuPick < choices.size()) {
         s.Action = choices[s.MenuPick];
     }
@@ -61,7 +63,7 @@ void drinkStep(CreatureState& s, const Levels& l, const Draw& draw) {
 
 // Play and food: a choice made stays while the latch holds.
 void latchedStep(CreatureState& s, std::int32_t level, const Draw& draw,
-                 std::span<const std::uint8_t> choices) {
+                 std::span<const ActionCode> choices) {
     if (level >= kSatisfiedLevel) {
         satisfied(s);
         return;
@@ -81,7 +83,7 @@ void sleepStep(CreatureState& s, const Levels& l) {
     }
 }
 
-bool enters(const CreatureState& s, std::uint8_t mode, std::int32_t level) {
+bool enters(const CreatureState& s, CareModeCode mode, std::int32_t level) {
     return s.CareMode == mode || level <= kEmergencyLevel;
 }
 
@@ -111,22 +113,10 @@ void selfCareTick(CreatureState& s, const Levels& l, const Draw& draw) {
 }
 
 bool selfCareIdle(const CreatureState& s, const Levels& l) {
-    if (l.Hunger > kLatchReleaseHunger && s.CareLatch != 0) {
+    return changesNothing(s, [&l](CreatureState& after, const Draw& draw) {
+        selfCareTick(after, l, draw);
         return false;
-    }
-    const bool noOtherEmergency =
-        l.Thirst > kEmergencyLevel && l.Boredom > kEmergencyLevel && l.Hunger > kEmergencyLevel;
-    switch (s.CareMode) {
-        case cmWatch:
-            return l.Thirst >= kWatchThirst && l.Hunger >= kWatchHunger && l.Sleep >= kWatchSleep &&
-                   l.Boredom >= kWatchBoredom && (s.Action == acWalkLeft || s.Action == acWalkRight);
-        case cmManual:
-            return noOtherEmergency && l.Sleep > kEmergencyLevel;
-        case cmSeekSleep:
-            return noOtherEmergency && l.Sleep < kSatisfiedLevel && s.Action == acSleep;
-        default:
-            return false;
-    }
+    });
 }
 
 void restCommand(CreatureState& s) {

@@ -22,9 +22,7 @@ inline constexpr std::int32_t kSatisfiedLevel = 97;
 // CareLatch keeps a chosen meal or toy from being redrawn; it is released whenever hunger is above 97.
 void selfCareTick(CreatureState& s, const Levels& l, const Draw& draw);
 
-// True while a self-care tick would change nothing and draw nothing: watching a walking creature with every
-// need at its threshold or above, in the user's hands with no need at the emergency level, or seeking sleep
-// asleep with no other need there; the latch, if held, not due for release.
+// True while a self-care tick would change nothing and draw nothing, as the tick itself tells.
 bool selfCareIdle(const CreatureState& s, const Levels& l);
 
 // "Отдыхай": back to self-care, ending a chase; the action stays until self-care replaces it.

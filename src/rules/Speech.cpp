@@ -1,5 +1,7 @@
 #include "rules/Speech.h"
 
+#include "rules/ChangesNothing.h"
+
 #include <array>
 
 namespace rules {
@@ -45,8 +47,9 @@ std::optional<std::string_view> complaint(CreatureState& s, const Levels& l, con
     return low->phrases.at(s.PhraseIndex);
 }
 
-bool complaintIdle(const Levels& l) {
-    return firstLow(l) == nullptr;
+bool complaintIdle(const CreatureState& s, const Levels& l) {
+    return changesNothing(
+        s, [&l](CreatureState& after, const Draw& draw) { return complaint(after, l, draw).has_value(); });
 }
 
 std::string_view authorAddress() {

@@ -24,8 +24,8 @@ inline constexpr std::int32_t kComplaintLevel = 5;
 // PhraseIndex := a draw of 0..2 choosing the phrase; none, and no draw, when no need is that low.
 std::optional<std::string_view> complaint(CreatureState& s, const Levels& l, const Draw& draw);
 
-// True while the complaint poll has nothing to say and draws nothing: no need at kComplaintLevel or below.
-bool complaintIdle(const Levels& l);
+// True while the complaint poll has nothing to say and draws nothing, as the poll itself tells.
+bool complaintIdle(const CreatureState& s, const Levels& l);
 
 // The build's settings: the author's contact address and the credit text.
 std::string_view authorAddress();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDir>
 #include <QString>
 
 #include "platform/Application.h"
@@ -8,8 +9,9 @@ class FakeApplication : public platform::Application {
 public:
     QString title() const override { return title_; }
     void setTitle(const QString& title) override { title_ = title; }
-    QString exeDir() const override { return QStringLiteral("/opt/frund"); }
-    QString exePath() const override { return QStringLiteral("/opt/frund/frund"); }
+    // In the system's own separators, as the program gets them.
+    QString exeDir() const override { return QDir::toNativeSeparators(QStringLiteral("/opt/frund")); }
+    QString exePath() const override { return QDir::toNativeSeparators(QStringLiteral("/opt/frund/frund")); }
     void minimize() override { ++minimizeCalls; }
     int minimizeCalls = 0;
 

@@ -1,23 +1,45 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QMargins>
+#include <QMoveEvent>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <QSize>
 #include <QWidget>
+#include <functional>
+
+#include <initializer_list>
+#include <optional>
 
 #include "platform/Cursor.h"
+#include "platform/FullscreenWatch.h"
 #include "platform/Screen.h"
 #include "platform/WindowFrames.h"
 
 class FakeScreen : public platform::Screen {
 public:
+    QPoint origin() const override { return topLeft; }
     int width() const override { return size.width(); }
     int height() const override { return size.height(); }
     QRect workArea() const override { return work.isNull() ? QRect(QPoint(), size) : work; }
+    QRegion desktop() const override { return QRegion(QRect(QPoint(), size)) + others; }
+    void onChange(std::function<void()> handler) const override { changed = std::move(handler); }
 
+    // The primary monitor takes a new size, and the program hears of it.
+    void resize(QSize to) {
+        size = to;
+        if (changed) {
+            changed();
+        }
+    }
+
+    QPoint topLeft;
     QSize size{1024, 768};
-    QRect work;  // null: the whole screen
+    QRect work;      // from the monitor's top-left corner; null: the whole monitor
+    QRegion others;  // the other monitors, from the primary one's top-left corner
+    mutable std::function<void()> changed;
 };
 
 class FakeCursor : public platform::Cursor {
@@ -27,10 +49,32 @@ public:
 };
 
 // Every framed window gets the same frame, known from the start; none, as on the offscreen platform, unless
-// a test draws one.
+// a test draws one. A test may leave it unknown (nullopt) and tell it later, as a window manager does once a
+// window is on the screen.
 class FakeWindowFrames : public platform::WindowFrames {
 public:
     std::optional<QMargins> frameOf(const QWidget&) const override { return frame; }
     QPoint clientOrigin(const QWidget& window) const override { return window.geometry().topLeft(); }
-    QMargins frame;
+    bool tellsNewFrame(const QByteArray&, const void*) const override { return false; }
+    // The frame becomes known, and the windows hear of it in this order, as from the window manager: by a
+    // configure event.
+    void tell(const QMargins& drawn, std::initializer_list<QWidget*> windows) {
+        frame = drawn;
+        for (QWidget* window : windows) {
+            QMoveEvent told(window->pos(), window->pos());
+            QCoreApplication::sendEvent(window, &told);
+        }
+    }
+    std::optional<QMargins> frame = QMargins();
+};
+
+// Another program's window goes fullscreen and back as a test says.
+class FakeFullscreenWatch : public platform::FullscreenWatch {
+public:
+    bool fullscreenActive() const override { return active; }
+    void set(bool on) {
+        active = on;
+        emit changed();
+    }
+    bool active = false;
 };

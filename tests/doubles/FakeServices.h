@@ -23,6 +23,7 @@ struct FakeServices {
     FakeScreen screen;
     FakeCursor cursor;
     FakeWindowFrames frames;
+    FakeFullscreenWatch fullscreen;
     RecordingSound sound{clock};
     FakeDialogs dialogs{clock};
     ScriptedRandom random;
@@ -30,5 +31,5 @@ struct FakeServices {
     FakeAutostart autostart;
     platform::Dispatcher dispatcher{dialogs, app};
     platform::Services services{clock,   scheduler, dispatcher, screen,    cursor, sound,
-                                dialogs, random,    app,        autostart, frames};
+                                dialogs, random,    app,        autostart, frames, fullscreen};
 };

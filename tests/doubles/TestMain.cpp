@@ -3,29 +3,32 @@
 #include <QApplication>
 #include <cstdio>
 
+#include "PlatformNoise.h"
+
 namespace {
 
 QtMessageHandler standardHandler = nullptr;
 
-// The offscreen platform cannot raise windows or make them translucent and says so each time, and a test
-// run outside a desktop session has no runtime directory: no news to the tests.
-void quietMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (message.startsWith(QLatin1String("This plugin does not support")) ||
-        message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) {
+// A warning from Qt fails the test that caused it, as it would fail the simulated life.
+void failOnWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (isPlatformNoise(message)) {
         return;
     }
     if (standardHandler) {
         standardHandler(type, context, message);
-        return;
+    } else {
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
     }
-    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+    if (type != QtDebugMsg && type != QtInfoMsg) {
+        ADD_FAILURE() << "Qt warned: " << message.toStdString();
+    }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    standardHandler = qInstallMessageHandler(quietMessages);
+    standardHandler = qInstallMessageHandler(failOnWarnings);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

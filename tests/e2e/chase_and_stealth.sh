@@ -10,22 +10,14 @@ start_pet
 character=$(pet_window character)
 
 panel_ready() {
-    local panel
-    panel=$(pet_window panel) || return 1
-    eval "$(window_geometry "$panel")"
-    eval "$(window_state "$panel")"
+    look_at_panel || return 1
+    eval "$(window_state "$PANEL")"
     echo "the panel at $OUTER_X,$OUTER_Y, ${OUTER_W}x$OUTER_H, opacity $OPACITY, framed $FRAMED"
     ((OUTER_X == 1024 - 259 && OUTER_Y == 768 - 188 && OPACITY == 255 && FRAMED == 1))
 }
 wait_until -t 5 panel_ready
 # The stealth button shows once the fade-in has ended.
 sleep 0.3
-
-# Clicks on the panel are aimed in its client area's coordinates, wherever the frame puts it.
-click_on_panel() {
-    eval "$(window_geometry "$(pet_window panel)")"
-    click_at $((CLIENT_X + $1)) $((CLIENT_Y + $2))
-}
 
 character_place() {
     eval "$(window_geometry "$character")"
@@ -67,10 +59,8 @@ note "ran away to $OUTER_X,$OUTER_Y"
 
 click_on_panel 60 12  # "Стелс"
 stealthy() {
-    local panel
-    panel=$(pet_window panel) || return 1
-    eval "$(window_geometry "$panel")"
-    eval "$(window_state "$panel")"
+    look_at_panel || return 1
+    eval "$(window_state "$PANEL")"
     echo "the panel at $OUTER_X,$OUTER_Y, ${OUTER_W}x$OUTER_H, opacity $OPACITY, framed $FRAMED, mapped $MAPPED"
     ((OUTER_X == 1024 - 259 + 40 && OUTER_Y == 768 - 188 + 20 && OUTER_W == 41 && OUTER_H == 25)) &&
         ((OPACITY == 150 && FRAMED == 0 && MAPPED == 1))

@@ -10,9 +10,9 @@ export FRUND_TEMPO=5
 start_desktop
 start_pet
 
-eval "$(window_geometry "$(pet_window panel)")"
-click_at $((CLIENT_X + 32)) $((CLIENT_Y + 128))  # "Ко мне"
-click_at $((CLIENT_X + 192)) $((CLIENT_Y + 12))  # "_"
+wait_until look_at_panel
+click_on_panel 32 128  # "Ко мне"
+click_on_panel 192 12  # "_"
 wait_until -t 3 roles_shown none
 
 # The farewell box: the pet's one dialog window on the screen.

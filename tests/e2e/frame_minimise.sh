@@ -10,11 +10,7 @@ source "$(dirname "$0")/lib.sh"
 
 start_desktop
 start_pet
-
-click_on_panel() {
-    eval "$(window_geometry "$(pet_window panel)")"
-    click_at $((CLIENT_X + $1)) $((CLIENT_Y + $2))
-}
+wait_until look_at_panel
 
 # minimise ROLE: the window manager's minimise; true when it took the window off the screen.
 minimise() {

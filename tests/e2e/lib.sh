@@ -8,12 +8,15 @@ export LC_ALL=C.UTF-8
 E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 E2E_NAME=$(basename "$0" .sh)
 FRUND=${FRUND:-$E2E_DIR/../../build/bin/frund}
+# What starts the pet's program: nothing for a Linux build; Wine for a Windows one (E2E_RUNNER, a command).
+read -r -a PET_RUNNER <<<"${E2E_RUNNER:-}"
 E2E_SHOTS=${E2E_SHOTS:-$E2E_DIR/../../build/e2e-shots}
 E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/frund-e2e-$E2E_NAME.XXXXXX")
 E2E_WAIT_SECONDS=10
 PET_LOG=$E2E_TMP/pet.log
 PET_PID=
 XVFB_PID=
+NESTED_PID=
 WM_PID=
 CLIENT_PIDS=()
 
@@ -54,7 +57,10 @@ cleanup() {
     for pid in "${CLIENT_PIDS[@]}"; do
         stop_process "$pid"
     done
+    # Wine's server and helpers outlive the pet: they go while their display is still there.
+    ((${#PET_RUNNER[@]} == 0)) || "${PET_RUNNER[@]}" --end || true
     stop_process "$WM_PID"
+    stop_process "$NESTED_PID"
     stop_process "$XVFB_PID"
     if ((status == 0)); then
         rm -rf "$E2E_TMP"
@@ -134,12 +140,13 @@ start_client() {
     CLIENT_PIDS+=($!)
 }
 
-# Waits for the X server on $DISPLAY; false at once when it died, e.g. because another test took the number.
-xvfb_answers() {
+# x_server_answers PID: waits for the X server PID on $DISPLAY; false at once when it died, e.g. because
+# another test took the number.
+x_server_answers() {
     local display=${DISPLAY#:} deadline=$(($(now_ms) + 10000))
-    while is_running "$XVFB_PID"; do
+    while is_running "$1"; do
         if xdpyinfo >/dev/null 2>&1; then
-            [[ $(tr -d ' ' <"/tmp/.X$display-lock") == "$XVFB_PID" ]]
+            [[ $(tr -d ' ' <"/tmp/.X$display-lock") == "$1" ]]
             return
         fi
         (($(now_ms) < deadline)) || return 1
@@ -148,8 +155,10 @@ xvfb_answers() {
     return 1
 }
 
-# The window manager: openbox, icewm with its task bar, or xfwm4 (compositing off unless E2E_COMPOSITOR=on);
-# a test that wants another than openbox sets E2E_WM before start_desktop. Each runs with a fixed configuration of the tests' own, so frames have known sizes.
+# The window manager: openbox, openbox-thick (openbox with a theme of wide borders and a tall title), icewm
+# with its task bar, or xfwm4 (compositing off unless E2E_COMPOSITOR=on); a test that wants another than
+# openbox sets E2E_WM before start_desktop. Each runs with a fixed configuration of the tests' own, so frames
+# have known sizes.
 E2E_WM=${E2E_WM:-openbox}
 
 # A window manager has been seen, rarely, to fail to open a display that had just answered: it is started
@@ -167,6 +176,12 @@ start_window_manager() {
     WM_STARTS=$((${WM_STARTS:-0} + 1))
     case $E2E_WM in
         openbox) openbox --sm-disable --config-file "$E2E_DIR/openbox-rc.xml" >"$E2E_TMP/wm.log" 2>&1 3>&- & ;;
+        openbox-thick)
+            # openbox finds themes in the user's own folder.
+            ln -sfn "$E2E_DIR/openbox-themes" "$HOME/.themes"
+            sed 's|<name>Clearlooks</name>|<name>Thick</name>|' "$E2E_DIR/openbox-rc.xml" >"$E2E_TMP/openbox-rc.xml"
+            openbox --sm-disable --config-file "$E2E_TMP/openbox-rc.xml" >"$E2E_TMP/wm.log" 2>&1 3>&- &
+            ;;
         icewm)
             # Its own empty directory, so no user's preferences or theme choice reach it.
             mkdir -p "$E2E_TMP/icewm"
@@ -181,19 +196,36 @@ start_window_manager() {
     WM_PID=$!
 }
 
-start_desktop() {
-    local display attempt
-    display=$((100 + $$ % 5000))
+# start_x_server FIRST LOG SERVER ARGS...: SERVER on the first free display from number FIRST on, which
+# becomes $DISPLAY; its process id in X_PID.
+start_x_server() {
+    local display=$1 log=$2 attempt
+    shift 2
     for ((attempt = 0; attempt < 20; attempt++, display++)); do
         [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]] && continue
-        Xvfb ":$display" -screen 0 "${E2E_SCREEN:-1024x768}x24" -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 3>&- &
-        XVFB_PID=$!
-        export DISPLAY=:$display
-        xvfb_answers && break
-        stop_process "$XVFB_PID"
-        XVFB_PID=
+        "$1" ":$display" "${@:2}" >"$log" 2>&1 3>&- &
+        X_PID=$!
+        if DISPLAY=:$display x_server_answers "$X_PID"; then
+            export DISPLAY=:$display
+            return
+        fi
+        stop_process "$X_PID"
     done
-    [[ -n $XVFB_PID ]] || fail "no X server would start; the last one said: $(cat "$E2E_TMP/xvfb.log")"
+    fail "no $1 would start; the last one said: $(cat "$log")"
+}
+
+# The X server listens on TCP too when a test sets E2E_LISTEN=-listen before start_desktop. A test that sets
+# E2E_NESTED=1 gets a Xephyr inside the Xvfb as its desktop, whose screen can change its size as a real
+# monitor's does (xrandr -s).
+start_desktop() {
+    start_x_server $((100 + $$ % 5000)) "$E2E_TMP/xvfb.log" \
+        Xvfb -screen 0 "${E2E_SCREEN:-1024x768}x24" "${E2E_LISTEN:--nolisten}" tcp
+    XVFB_PID=$X_PID
+    if [[ -n ${E2E_NESTED:-} ]]; then
+        start_x_server $((${DISPLAY#:} + 1)) "$E2E_TMP/xephyr.log" \
+            Xephyr -screen "${E2E_SCREEN:-1024x768}" -resizeable -nolisten tcp
+        NESTED_PID=$X_PID
+    fi
     start_window_manager
     wait_until window_manager_running
     note "desktop on $DISPLAY with $E2E_WM"
@@ -314,6 +346,30 @@ window_geometry() {
     echo "OUTER_X=$((x - left)) OUTER_Y=$((y - top)) OUTER_W=$((w + left + right)) OUTER_H=$((h + top + bottom))"
 }
 
+# look_at_panel: PANEL, the panel's window, and its window_geometry capitals, read afresh, since a change of
+# frame can give the panel a new window; fails while it has none.
+look_at_panel() {
+    PANEL=$(pet_window panel) || return 1
+    eval "$(window_geometry "$PANEL")"
+}
+
+# click_on_panel X Y: a click at that place of the panel's client area, wherever the frame puts it.
+click_on_panel() {
+    look_at_panel
+    click_at $((CLIENT_X + $1)) $((CLIENT_Y + $2))
+}
+
+# dock_place DESIGNED_WIDTH OUTER_W OUTER_H: where the dock puts the panel's frame, as "X,Y", on a 1024 x 768
+# screen: at 1024 - 259, 768 - 188 for a panel that takes no more than DESIGNED_WIDTH x 163 with its frame;
+# a frame that makes it larger moves it left until it ends at the screen's right edge, or up until it ends
+# 25 px above the bottom.
+dock_place() {
+    local x=$((1024 - 259)) y=$((768 - 188))
+    (($2 <= $1)) || x=$((1024 - $2))
+    (($3 <= 163)) || y=$((768 - 25 - $3))
+    echo "$x,$y"
+}
+
 # The window functions a window asks the window manager for (Motif hints): "all" unless it lists them.
 motif_functions() {
     local hints flags functions names=() bit
@@ -355,8 +411,8 @@ opaque() {
 }
 
 start_pet() {
-    [[ -x $FRUND ]] || fail "no pet binary at $FRUND (CTest sets FRUND)"
-    "$FRUND" >"$PET_LOG" 2>&1 3>&- &
+    [[ -f $FRUND ]] || fail "no pet binary at $FRUND (CTest sets FRUND)"
+    "${PET_RUNNER[@]}" "$FRUND" >"$PET_LOG" 2>&1 3>&- &
     PET_PID=$!
     wait_until pet_windows_shown
     note "pet $PET_PID shows its windows"
@@ -377,6 +433,16 @@ screenshot() {
     mkdir -p "$E2E_SHOTS"
     import -window root "$E2E_SHOTS/$1.png"
     note "screenshot $E2E_SHOTS/$1.png"
+}
+
+# cover_window ID: another program's window over window ID's outer rectangle, and active.
+cover_window() {
+    local cover
+    eval "$(window_geometry "$1")"
+    start_client xev -geometry "${OUTER_W}x$OUTER_H+$OUTER_X+$OUTER_Y" -name e2e-cover >/dev/null
+    wait_until xdotool search --onlyvisible --name '^e2e-cover$'
+    cover=$(xdotool search --onlyvisible --name '^e2e-cover$')
+    xdotool windowactivate --sync "$cover"
 }
 
 # xdotool's --sync waits for the pointer to move (for 15 s when it is already there).
@@ -410,6 +476,53 @@ window_under_pointer() {
     frame_of "$(xdotool getmouselocation --shell | sed -n 's/^WINDOW=//p')"
 }
 
+# start_plain_window NAME GEOMETRY: another program's plain window, shown, with the id PLAIN_WINDOW.
+start_plain_window() {
+    start_client xev -geometry "$2" -name "$1" >/dev/null
+    wait_until xdotool search --onlyvisible --name "^$1\$"
+    PLAIN_WINDOW=$(xdotool search --onlyvisible --name "^$1\$")
+}
+
+# Other programs' windows that a test tells apart by what lies under the pointer, named by their frames' ids.
+declare -A FRAMES=()
+
+# What the pointer is over: a window named in FRAMES, "pet" for any of the pet's own, or "another window".
+window_seen_under_pointer() {
+    local under tree id
+    under=$(window_under_pointer)
+    if [[ -n ${FRAMES[$under]:-} ]]; then
+        echo "${FRAMES[$under]}"
+        return
+    fi
+    tree=$(xwininfo -tree -id "$under" 2>/dev/null | grep -o '0x[0-9a-f]*' || true)
+    for id in $(pet_window_ids); do
+        if grep -qx "$(printf '0x%x' "$id")" <<<"$tree"; then
+            echo pet
+            return
+        fi
+    done
+    echo "another window"
+}
+
+# in_front WINDOW WHAT: over the middle of the pet's window WINDOW the pointer finds WHAT (as
+# window_seen_under_pointer names it). Where the pet's windows overlap, any of them counts as the pet.
+in_front() {
+    local seen
+    eval "$(window_geometry "$1")"
+    pointer_to $((CLIENT_X + CLIENT_W / 2)) $((CLIENT_Y + CLIENT_H / 2))
+    seen=$(window_seen_under_pointer)
+    echo "over the middle of the pet's window $1: $seen"
+    [[ $seen == "$2" ]]
+}
+
+# pet_in_front WHAT: in_front holds for each of the pet's windows that stay on top and are shown at start.
+pet_in_front() {
+    local role
+    for role in panel tips character; do
+        in_front "$(pet_window "$role")" "$1" || return 1
+    done
+}
+
 # track_window ID MS: where window ID's client is while MS milliseconds pass, as lines "MS LEFT TOP" (MS since
 # the epoch): the first is where it was at the start, then one each time it moved. Sampled about every 10 ms,
 # so a window that moves every 150 ms shows every step.
@@ -433,3 +546,9 @@ track_window() {
 pixel_at() {
     import -window root -crop "1x1+$1+$2" -depth 8 txt:- | tail -n 1 | grep -o '#[0-9A-Fa-f]\{6\}'
 }
+
+# The ways of another system's build (Wine's, for Windows) replace some of the above.
+if [[ -n ${E2E_LIB_EXTRA:-} ]]; then
+    # shellcheck source=/dev/null
+    source "$E2E_LIB_EXTRA"
+fi

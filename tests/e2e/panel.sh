@@ -16,12 +16,13 @@ panel_docked_and_opaque() {
     local opacity
     eval "$(window_geometry "$panel")"
     opacity=$(xprop -id "$panel" -notype _NET_WM_WINDOW_OPACITY | sed -n 's/^_NET_WM_WINDOW_OPACITY = //p')
-    echo "the panel at $OUTER_X,$OUTER_Y, opacity $opacity"
-    ((OUTER_X == 1024 - 259 && OUTER_Y == 768 - 188 && opacity == 0xffffffff))
+    echo "the panel ${OUTER_W}x$OUTER_H at $OUTER_X,$OUTER_Y, opacity $opacity"
+    [[ $OUTER_X,$OUTER_Y == "$(dock_place 262 "$OUTER_W" "$OUTER_H")" ]] && ((opacity == 0xffffffff))
 }
 wait_until -t 3 panel_docked_and_opaque
 expect_between "ms from the windows showing to the panel docked and opaque" 0 1500 $(($(now_ms) - shown_ms))
-expect_eq "panel's outer size" 262x163 "${OUTER_W}x$OUTER_H"
+# What the content needs, inside whatever frame the window manager draws.
+expect_eq "panel's client size" 260x142 "${CLIENT_W}x$CLIENT_H"
 PANEL_BOX="${CLIENT_W}x$CLIENT_H+$CLIENT_X+$CLIENT_Y"
 
 # Places on the panel are in its client area's coordinates, wherever the window manager's frame puts it.

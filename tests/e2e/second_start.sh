@@ -25,11 +25,7 @@ start_pet
 panel=$(pet_window panel)
 eval "$(window_geometry "$panel")"
 
-# Another program's window over the panel, active.
-start_client xev -geometry "${OUTER_W}x$OUTER_H+$OUTER_X+$OUTER_Y" -name e2e-cover >/dev/null
-wait_until xdotool search --onlyvisible --name '^e2e-cover$'
-cover=$(xdotool search --onlyvisible --name '^e2e-cover$')
-xdotool windowactivate --sync "$cover"
+cover_window "$panel"
 start_again
 note "a second start said: $SECOND_OUT"
 wait_until -t 3 panel_active

@@ -31,8 +31,9 @@ for line in "${walk[@]:1}"; do
     seen="from $left,$top to $x,$y"
     ((dx % STEP == 0)) || snapped_to_left_or_right "$x" || fail "a step sideways not of 12 px: $seen"
     ((dy % STEP == 0 || y == 0 || top < 10)) || fail "a step up or down not of 12 px: $seen"
-    # Under load the walk may have begun before the first look: a first step right is a turn at the edge.
-    if ((steps == 0 && dx > 0 && left >= 0)); then
+    # Under load, or under Wine, the walk may have begun before the first look: a first step right a few
+    # steps from the left edge follows the turn there.
+    if ((steps == 0 && dx > 0 && left >= 5 * STEP)); then
         fail "the first step was to the right: $seen"
     fi
     if ((dx * direction < 0)); then

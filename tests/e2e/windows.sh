@@ -4,9 +4,11 @@
 source "$(dirname "$0")/lib.sh"
 
 start_desktop
+started=$(now_ms)
 start_pet
 eval "$(window_state "$(pet_window panel)")"
 panel_opacity_at_start=$OPACITY
+looked_after=$(($(now_ms) - started))
 
 # The creature starts walking about a second after start, so its starting point is read first; on a slow
 # machine the look may come after its first step, 12 px up and to the left.
@@ -42,7 +44,13 @@ panel_faded_in() {
     ((OPACITY >= before)) || fail "the panel's opacity fell from $before to $OPACITY while fading in"
     ((OPACITY == 255))
 }
-((panel_opacity_at_start < 255)) || fail "panel opacity at start: expected below 255, saw $panel_opacity_at_start"
+# The fade lasts 13 steps of 50 ms from the panel's showing: a look that a loaded machine made later than that
+# cannot see it.
+if ((looked_after < 650)); then
+    ((panel_opacity_at_start < 255)) || fail "panel opacity at start: expected below 255, saw $panel_opacity_at_start"
+else
+    note "the first look came $looked_after ms after the start, too late to see the fade"
+fi
 OPACITY=$panel_opacity_at_start
 wait_until -t 3 panel_faded_in
 

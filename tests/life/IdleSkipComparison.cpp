@@ -24,8 +24,9 @@ void start(Run& run, std::uint32_t seed, const std::string& days, bool skipping)
     QStringList arguments{QStringLiteral("--seed"),        QString::number(seed),
                           QStringLiteral("--days"),        QString::fromStdString(days),
                           QStringLiteral("--state-trace"), run.record};
+    // Checked: a tick that would have been passed over and changes something breaks that run's rules.
     if (!skipping) {
-        arguments << QStringLiteral("--no-idle-skip");
+        arguments << QStringLiteral("--check-idle");
     }
     run.process.setProcessChannelMode(QProcess::MergedChannels);
     run.process.start(QCoreApplication::applicationFilePath(), arguments);
@@ -51,7 +52,7 @@ std::string lineOf(const Run& run, std::size_t i) {
 bool sameLifeWithoutIdleSkipping(std::uint32_t seed, const std::string& days, std::ostream& out) {
     const QTemporaryDir dir;
     Run skipping(QStringLiteral("Passing over idle timers"), dir.filePath(QStringLiteral("skipping")));
-    Run waking(QStringLiteral("Waking up for every tick"), dir.filePath(QStringLiteral("waking")));
+    Run waking(QStringLiteral("Waking up for every tick, checked"), dir.filePath(QStringLiteral("waking")));
     start(skipping, seed, days, true);
     start(waking, seed, days, false);
     const bool skippingEnded = finish(skipping, out);

@@ -20,11 +20,11 @@
 
 namespace {
 
-constexpr std::array<std::uint8_t, 16> kActions{acWalkLeft,   acWalkRight,  acDrinkCola,   acEatPorridge,
-                                                acSleep,      acEatBurger,  acEatIceCream, acDrinkCoffee,
-                                                acDrinkWater, acJumpRight,  acJumpLeft,    acPlayBall,
-                                                acPlayer,     acChaseRight, acChaseLeft,   acStopped};
-constexpr std::array<std::uint8_t, 6> kCareModes{cmManual,   cmWatch,     cmSeekDrink,
+constexpr std::array<ActionCode, 16> kActions{acWalkLeft,   acWalkRight,  acDrinkCola,   acEatPorridge,
+                                              acSleep,      acEatBurger,  acEatIceCream, acDrinkCoffee,
+                                              acDrinkWater, acJumpRight,  acJumpLeft,    acPlayBall,
+                                              acPlayer,     acChaseRight, acChaseLeft,   acStopped};
+constexpr std::array<CareModeCode, 6> kCareModes{cmManual,   cmWatch,     cmSeekDrink,
                                                  cmSeekFood, cmSeekSleep, cmSeekPlay};
 
 template <typename List, typename T>
@@ -128,7 +128,7 @@ std::size_t Invariants::indexOf(const platform::Timer& timer) const {
 }
 
 Invariants::Frame Invariants::snapshot(bool input) const {
-    Frame f{input, {}, {}, Form3->levels(), at(*Form1)};
+    Frame f{input, {}, {}, Form3->levels(), at(*Form1), Form5->isVisible()};
     const platform::Millis now = services_.clock.now();
     for (std::size_t i = 0; i < kTimers; ++i) {
         f.due[i] = timers_[i].timer->running() && timers_[i].timer->dueAt() <= now;
@@ -160,6 +160,7 @@ void Invariants::afterStep() {
     // What ran in the instants inside is theirs; only the count of meter ticks adds up.
     if (!f.nested) {
         checkAfterTicks(f);
+        checkBubbleShown(f);
     }
     checkAlways();
 }
@@ -172,6 +173,10 @@ void Invariants::afterInput() {
     Frame f = std::move(frames_.back());
     frames_.pop_back();
     checkMeters(f, f.meterInside);
+    // A say in an instant inside, while a box was open, was looked at there.
+    if (!f.nested) {
+        checkBubbleShown(f);
+    }
     checkAlways();
 }
 
@@ -232,17 +237,7 @@ void Invariants::checkAfterTicks(const Frame& f) {
         panelAt_ = docked(services_.screen);
     }
     if (ran(f, Form3->Timer6)) {
-        const auto follows = [](QPoint creature) {
-            return QPoint(creature.x() + 52, creature.y() - Form5->Height() + 20);
-        };
-        const QPoint bubble = at(*Form5);
-        expect(bubble == follows(f.creature) || bubble == follows(at(*Form1)), [&] {
-            return "the bubble stands at " + text(bubble) + " beside the creature at " + text(at(*Form1));
-        });
-        // A complaint or a remark in the same instant is shown at the next follow tick.
-        const bool spoken = ran(f, Form3->Timer7) || ran(f, Form3->Timer10);
-        expect(spoken || Form5->Label1->text().toStdString() == s_.Speech,
-               [&] { return "the bubble says \"" + Form5->Label1->text().toStdString() + "\""; });
+        checkBubblePlace(f);
     }
     if (ran(f, Form3->TimCur) && s_.Chase == 1) {
         const bool chasing = s_.Action == acChaseRight || s_.Action == acChaseLeft ||
@@ -252,8 +247,30 @@ void Invariants::checkAfterTicks(const Frame& f) {
                                                       (s_.Action == acWalkRight && left < 0));
         expect(chasing || turned, [&] {
             return "after a chase tick in mode " + std::to_string(s_.ChaseMode) + " the action is " +
-                   std::to_string(s_.Action);
+                   std::to_string(static_cast<int>(s_.Action));
         });
+    }
+}
+
+// Where the creature stood at the instant's start or stands at its end: a follow tick or a say in it places
+// the bubble beside one of the two.
+void Invariants::checkBubblePlace(const Frame& f) {
+    const auto follows = [](QPoint creature) {
+        return QPoint(creature.x() + 52, creature.y() - Form5->Height() + 20);
+    };
+    const QPoint bubble = at(*Form5);
+    expect(bubble == follows(f.creature) || bubble == follows(at(*Form1)), [&] {
+        return "the bubble stands at " + text(bubble) + " beside the creature at " + text(at(*Form1));
+    });
+}
+
+// A say, which starts the hide timer's countdown afresh, brings the bubble up above the creature, not where
+// the last follow tick left it; the bubble shown again on a restore from the task bar may lag one follow
+// tick behind.
+void Invariants::checkBubbleShown(const Frame& f) {
+    const bool hideArmed = f.dueAt[indexOf(Form3->Timer8)] != Form3->Timer8.dueAt();
+    if (!f.bubbleShown && Form5->isVisible() && hideArmed) {
+        checkBubblePlace(f);
     }
 }
 
@@ -270,8 +287,10 @@ void Invariants::checkAlways() {
 }
 
 void Invariants::checkCodes() {
-    RULE(among(kActions, s_.Action), "Action " + std::to_string(s_.Action) + " is no action code");
-    RULE(among(kCareModes, s_.CareMode), "CareMode " + std::to_string(s_.CareMode) + " is no care mode");
+    RULE(among(kActions, s_.Action),
+         "Action " + std::to_string(static_cast<int>(s_.Action)) + " is no action code");
+    RULE(among(kCareModes, s_.CareMode),
+         "CareMode " + std::to_string(static_cast<int>(s_.CareMode)) + " is no care mode");
     RULE(s_.Tempo >= 1 && s_.Tempo <= 6, "Tempo " + std::to_string(s_.Tempo));
     RULE(s_.TitleStep >= 1 && s_.TitleStep <= 7, "TitleStep " + std::to_string(s_.TitleStep));
     RULE(s_.PreviewStep >= 1 && s_.PreviewStep <= 7, "PreviewStep " + std::to_string(s_.PreviewStep));
@@ -288,7 +307,7 @@ void Invariants::checkCodes() {
     const bool hasClip = rules::clipStep(s_.Action, 0).frame.has_value();
     RULE(s_.FrameStep <= 8 && (!hasClip || rules::clipStep(s_.Action, s_.FrameStep).frame),
          "FrameStep " + std::to_string(s_.FrameStep) + " lies outside the clip of action " +
-             std::to_string(s_.Action));
+             std::to_string(static_cast<int>(s_.Action)));
     const std::array<std::pair<const platform::SpeedButton*, std::uint8_t>, 4> locks{{
         {Form3->SB1, s_.LockSleep},
         {Form3->SB2, s_.LockHunger},
@@ -383,6 +402,9 @@ void Invariants::checkOtherWindows() {
     const TForm5& b = *Form5;
     RULE(b.ClientWidth() == 193 && b.ClientHeight() == 177, "the bubble changed its size");
     RULE(b.TransparentColor(), "the bubble lost its colour key");
+    // Whoever speaks shows the words at once, shown or hidden.
+    RULE(b.Label1->text().toStdString() == s_.Speech,
+         "the bubble says \"" + b.Label1->text().toStdString() + "\", not \"" + s_.Speech + "\"");
 
     const TForm6& t = *Form6;
     RULE(t.ClientWidth() == 217 && t.ClientHeight() == 118, "the tips window changed its size");

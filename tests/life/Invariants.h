@@ -52,6 +52,7 @@ private:
         std::array<platform::Millis, kTimers> dueAt;
         rules::Levels levels;
         QPoint creature;
+        bool bubbleShown;
         bool nested = false;       // instants ran inside this one, each checked on its own
         bool meterInside = false;  // a meter tick ran in an instant nested in this one
     };
@@ -68,6 +69,8 @@ private:
     void checkOtherWindows();
     void checkMeters(const Frame& f, bool meterRan);
     void checkAfterTicks(const Frame& f);
+    void checkBubblePlace(const Frame& f);
+    void checkBubbleShown(const Frame& f);
     void followPanelMoves();
     template <typename Describe>
     void expect(bool holds, Describe&& what);

@@ -79,7 +79,14 @@ Life::Life(platform::SystemRandom& dice, EventLog& log, AutostartPlace& autostar
       options_(options),
       services_(static_cast<std::uint32_t>(dice.draw(INT_MAX))),
       pointer_(services_.cursor) {
-    services_.scheduler.setIdleSkipping(options.idleSkipping);
+    if (options.idleChecked) {
+        services_.scheduler.checkIdleTicks(look_,
+                                           [this](const std::string& timer, const std::string& change) {
+                                               fail(timer + " ticked while idle and changed\n" + change);
+                                           });
+    } else {
+        services_.scheduler.setIdleSkipping(options.idleSkipping);
+    }
     const QSize screen = kScreens[roll(kScreens.size())];
     services_.screen.size = screen;
     const int taskBar = roll(2) == 0 ? 0 : between(24, 48);
@@ -95,6 +102,7 @@ Life::Life(platform::SystemRandom& dice, EventLog& log, AutostartPlace& autostar
              std::to_string(services_.dialogs.openMs) + " ms");
 
     program_ = std::make_unique<Program>(services_.services);
+    look_.watch(program_->State);
     program_->showMainWindow();
     invariants_ = std::make_unique<Invariants>(program_->State, services_, log_);
     services_.clock.watch(this);
@@ -369,7 +377,7 @@ void Life::moveByFrame(platform::Form& window) {
 
 void Life::closeByFrame(platform::Form& window) {
     log_.add("the window manager closes " + window.objectName().toStdString());
-    window.close();
+    window.QWidget::close();
 }
 
 // The window manager's minimise, which Qt records in the window's state.

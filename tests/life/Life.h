@@ -13,6 +13,7 @@
 #include "LifeServices.h"
 #include "Pointer.h"
 #include "Program.h"
+#include "ProgramLook.h"
 #include "platform/Form.h"
 #include "platform/SystemRandom.h"
 
@@ -88,6 +89,7 @@ private:
     const QEventLoop* loop_ = nullptr;
     LifeServices services_;
     ShownOrHidden shownOrHidden_;
+    ProgramLook look_;
     std::unique_ptr<Program> program_;
     std::unique_ptr<Invariants> invariants_;
     Pointer pointer_;

@@ -2,7 +2,8 @@
 // the README's section on tests. Options: --seed N and --days D (a decimal), or FRUND_LIFE_SEED and
 // FRUND_LIFE_DAYS; a run without a seed draws one and prints it. --trace prints every event as it comes;
 // --state-trace FILE writes them to FILE with a line of the program's state after each change;
-// --no-idle-skip wakes the timers up for every tick; --compare-idle-skip runs the life with and without
+// --no-idle-skip wakes the timers up for every tick; --check-idle runs the ticks that would be passed over
+// and fails on one that changes what the program shows; --compare-idle-skip runs the life with and without
 // that and compares the two state traces.
 #include <QApplication>
 #include <QTemporaryDir>
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
     }
     LifeOptions options;
     options.idleSkipping = !flag(argc, argv, "--no-idle-skip");
+    options.idleChecked = flag(argc, argv, "--check-idle");
     std::ofstream states;
     if (const auto path = option(argc, argv, "--state-trace", nullptr)) {
         states.open(*path);

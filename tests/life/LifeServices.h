@@ -27,6 +27,7 @@ struct LifeServices {
     FakeScreen screen;
     FakeCursor cursor;
     FakeWindowFrames frames;
+    FakeFullscreenWatch fullscreen;
     RecordingSound sound{clock};
     FakeDialogs dialogs{clock};
     platform::SystemRandom random;
@@ -34,5 +35,5 @@ struct LifeServices {
     platform::DesktopEntryAutostart autostart{app.exePath()};
     platform::Dispatcher dispatcher{dialogs, app};
     platform::Services services{clock,   scheduler, dispatcher, screen,    cursor, sound,
-                                dialogs, random,    app,        autostart, frames};
+                                dialogs, random,    app,        autostart, frames, fullscreen};
 };

@@ -3,14 +3,14 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "PlatformNoise.h"
+
 namespace {
 
 std::string first;
 
 void keepFirst(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtDebugMsg || type == QtInfoMsg || !first.empty() ||
-        message.startsWith(QLatin1String("This plugin does not support")) ||
-        message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) {
+    if (type == QtDebugMsg || type == QtInfoMsg || !first.empty() || isPlatformNoise(message)) {
         return;
     }
     first = message.toStdString();

@@ -307,13 +307,13 @@ TEST_P(IdleSkipping, WakesOnlyForTimersThatMayChangeSomething) {
     clock.watch(&instants);
     int idleRuns = 0;
     Timer chase(scheduler, 10, [&] { ++idleRuns; });
-    chase.setIdleWhile([] { return true; });
+    chase.setIdleWhile("chase", [] { return true; });
     Timer meter(scheduler, 500, [] {});
     clock.advance(2000);
     EXPECT_EQ(instants.count, GetParam().instants);
     EXPECT_EQ(idleRuns, GetParam().idleRuns);
     EXPECT_EQ(scheduler.nextDue(), GetParam().next);
-    chase.setIdleWhile({});
+    chase.setIdleWhile("chase", {});
     scheduler.waiting();
     EXPECT_EQ(scheduler.nextDue(), 2010);
 }
@@ -325,13 +325,42 @@ const Skipping kSkipping[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, IdleSkipping, ::testing::ValuesIn(kSkipping),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A witness of one number, which the timers' handlers change or not.
+struct NumberWitness : TimerScheduler::Witness {
+    int value = 0;
+    int seen = 0;
+    void look() override { seen = value; }
+    std::string changeSinceLook() const override {
+        return value == seen ? std::string() : std::to_string(seen) + " became " + std::to_string(value);
+    }
+};
+
+// Checked, the facility runs the ticks it would pass over and names the timer whose tick changed anything,
+// the ticks of timers that may work going unlooked at.
+TEST_F(TimerFacility, CheckedModeNamesATimerWhoseIdleTickChangedSomething) {
+    NumberWitness witness;
+    std::vector<std::string> faults;
+    scheduler.checkIdleTicks(witness, [&](const std::string& timer, const std::string& change) {
+        faults.push_back(timer + ": " + change);
+    });
+    int honestRuns = 0;
+    Timer honest(scheduler, 50, [&] { ++honestRuns; });
+    honest.setIdleWhile("honest", [] { return true; });
+    Timer liar(scheduler, 100, [&] { ++witness.value; });
+    liar.setIdleWhile("liar", [] { return true; });
+    Timer worker(scheduler, 30, [&] { witness.value += 10; });
+    clock.advance(200);
+    EXPECT_EQ(honestRuns, 4);
+    EXPECT_EQ(faults, (std::vector<std::string>{"liar: 30 became 31", "liar: 61 became 62"}));
+}
+
 TEST_F(TimerFacility, IdleTimerKeepsItsPhaseUntilInputGivesItWork) {
     std::optional<Millis> alarm;
     scheduler.setOnScheduleChanged([&](std::optional<Millis> due) { alarm = due; });
     std::vector<Millis> ticks;
     auto title = recording(155, ticks);
     bool work = false;
-    title->setIdleWhile([&] { return !work; });
+    title->setIdleWhile("title", [&] { return !work; });
     clock.advance(1000);
     EXPECT_TRUE(ticks.empty());
     EXPECT_FALSE(alarm);  // nothing to wake up for
@@ -368,7 +397,7 @@ TEST_P(IdleWokenByAHandler, TicksFromTheFirstBeatAfterTheChange) {
         makeWaker();
     }
     poll = recording(50, ticks);
-    poll->setIdleWhile([&] { return !work; });
+    poll->setIdleWhile("poll", [&] { return !work; });
     if (!GetParam().wakerFirst) {
         makeWaker();
     }
@@ -411,7 +440,7 @@ std::vector<Millis> ticksWithWork(const HeldScenario& c, bool skipping) {
             ticks.push_back(clock.now());
         }
     });
-    poll.setIdleWhile([&] { return !work; });
+    poll.setIdleWhile("poll", [&] { return !work; });
     std::unique_ptr<Timer> handler, waker;
     handler = std::make_unique<Timer>(scheduler, c.handlerAt, [&] {
         handler->setInterval(0);
@@ -467,7 +496,7 @@ TEST_P(QtDriver, ModalLoopOpenedByAHandlerKeepsTheTicksComing) {
             box.quit();
         }
     });
-    meterTick.setIdleWhile([&] { return !work; });
+    meterTick.setIdleWhile("meterTick", [&] { return !work; });
     std::unique_ptr<Timer> check;
     check = std::make_unique<Timer>(scheduler, 30, [&] {
         check->setInterval(0);

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringView>
+#include <algorithm>
 
 #include <pwd.h>
 #include <unistd.h>
@@ -47,6 +49,16 @@ QString execValue(const QString& program) {
     return value;
 }
 
+// Whether the session's launchers can start the program from an entry. GLib's and systemd's both look the
+// program up by the Exec key's first word as written, before "%%" has become "%"; systemd refuses a
+// program's name with quotes, backslashes or control characters, and its autostart generator garbles "$"
+// and "`" on the way to the unit it writes.
+bool launchersStart(const QString& program) {
+    return std::none_of(program.begin(), program.end(), [](QChar c) {
+        return c.unicode() < u' ' || c.unicode() == 0x7f || QStringView(u"%\"'\\$`").contains(c);
+    });
+}
+
 // Without HOME, Qt's home is the root folder; the session's autostart looks in the account's home.
 QString home() {
     const QString fromEnvironment = qEnvironmentVariable("HOME");
@@ -72,6 +84,10 @@ QString DesktopEntryAutostart::entryPath() {
 }
 
 void DesktopEntryAutostart::enable() {
+    // An entry the session would not start is no setting at all: the old entry stays.
+    if (!launchersStart(exePath_)) {
+        throw AutostartError(kCannotWriteSetting);
+    }
     write(entry(false));
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 #include <string>
 
 #include "platform/Autostart.h"
+#include "platform/autostart/Registry.h"
 
 namespace platform {
 
@@ -15,15 +17,17 @@ namespace platform {
 // the value cannot be set → kCannotWriteSetting.
 class RegistryAutostart : public Autostart {
 public:
-    explicit RegistryAutostart(const QString& exePath);
+    explicit RegistryAutostart(const QString& exePath,
+                               std::unique_ptr<Registry> registry = std::make_unique<Registry>());
 
     void enable() override;
     void disable() override;
 
 private:
-    static void write(const std::wstring& data);
+    void write(const std::wstring& data);
 
     std::wstring quotedPath_;
+    std::unique_ptr<Registry> registry_;
 };
 
 }  // namespace platform

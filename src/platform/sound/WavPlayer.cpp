@@ -1,7 +1,10 @@
 #include "platform/sound/WavPlayer.h"
 
 #include <alsa/asoundlib.h>
+#include <fcntl.h>
 #include <sndfile.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <algorithm>
@@ -20,8 +23,22 @@ using PcmDevice = std::unique_ptr<snd_pcm_t, decltype(&snd_pcm_close)>;
 
 constexpr unsigned kLatencyMicros = 100'000;
 
+// Only a regular file is a sound: a FIFO or a device would hold the program until someone wrote into it,
+// so the file is opened without waiting and looked at before anything is read.
+int openRegularFile(const QString& path) {
+    const int fd = open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    struct stat status {};
+    if (fd >= 0 && (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) ||
+                    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 SoundFile openSound(const QString& path, SF_INFO& info) {
-    SoundFile file(sf_open(QFile::encodeName(path).constData(), SFM_READ, &info), &sf_close);
+    const int fd = openRegularFile(path);
+    SoundFile file(fd >= 0 ? sf_open_fd(fd, SFM_READ, &info, SF_TRUE) : nullptr, &sf_close);
     if (file && (info.channels <= 0 || info.samplerate <= 0)) {
         file.reset();
     }

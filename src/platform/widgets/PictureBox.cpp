@@ -39,11 +39,6 @@ const QImage& PictureBox::picture() const {
     return picture_;
 }
 
-void PictureBox::setStretch(bool stretch) {
-    stretch_ = stretch;
-    update();
-}
-
 void PictureBox::setSmooth(bool smooth) {
     smooth_ = smooth;
     shown_ = QImage();
@@ -62,9 +57,6 @@ void PictureBox::setSeeThrough(std::optional<QColor> key) {
 }
 
 QRect PictureBox::target() const {
-    if (!stretch_) {
-        return QRect(QPoint(0, 0), picture().size());
-    }
     if (!proportional_) {
         return rect();
     }

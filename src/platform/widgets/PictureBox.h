@@ -7,8 +7,8 @@
 
 namespace platform {
 
-// A picture drawn over the parent: stretched to the control's size by default, optionally keeping its
-// aspect ratio, optionally with one colour left undrawn so the parent shows through.
+// A picture drawn over the parent, stretched to the control's size, optionally keeping its aspect ratio,
+// optionally with one colour left undrawn so the parent shows through.
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
@@ -21,10 +21,7 @@ public:
     void setPictureFile(const QString& path);
     const QImage& picture() const;
 
-    // Stretched (the default) fills the control; otherwise the picture is drawn at its own size at 0,0.
-    void setStretch(bool stretch);
-    bool stretch() const { return stretch_; }
-    // When stretched, keep the picture's aspect ratio and centre it.
+    // Keep the picture's aspect ratio and centre it.
     void setProportional(bool proportional);
     bool proportional() const { return proportional_; }
     // Smooth stretching (the default) blends neighbouring pixels; a picture on a window's colour key must
@@ -47,7 +44,6 @@ private:
 
     mutable QImage picture_;
     mutable QString file_;  // the picture still to be decoded, if any
-    bool stretch_ = true;
     bool smooth_ = true;
     bool proportional_ = false;
     std::optional<QColor> key_;

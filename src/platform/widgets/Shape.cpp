@@ -9,14 +9,9 @@ void Shape::setBrushColor(const QColor& color) {
     update();
 }
 
-void Shape::setPenColor(const QColor& color) {
-    pen_ = color;
-    update();
-}
-
 void Shape::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), pen_);
+    painter.fillRect(rect(), Qt::black);
     painter.fillRect(rect().adjusted(1, 1, -1, -1), brush_);
 }
 

@@ -3,32 +3,22 @@
 #include <QGuiApplication>
 #include <QWidget>
 #include <algorithm>
-#include <cstdlib>
-#include <memory>
 #include <string_view>
 #include <vector>
 
 namespace platform::x11 {
-namespace {
-
-// xcb replies are malloc'ed by the library.
-template <typename T>
-using Reply = std::unique_ptr<T, decltype(&std::free)>;
-
-template <typename T>
-Reply<T> reply(T* raw) {
-    return Reply<T>(raw, &std::free);
-}
-
-}  // namespace
 
 xcb_connection_t* connection() {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     return x11 ? x11->connection() : nullptr;
 }
 
-xcb_window_t rootWindow(xcb_connection_t* c) {
-    return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+xcb_window_t rootWindow(xcb_connection_t* c, int screen) {
+    xcb_screen_iterator_t roots = xcb_setup_roots_iterator(xcb_get_setup(c));
+    for (; screen > 0 && roots.rem > 1; --screen) {
+        xcb_screen_next(&roots);
+    }
+    return roots.data->root;
 }
 
 xcb_atom_t atom(xcb_connection_t* c, const char* name) {
@@ -51,35 +41,88 @@ bool isMapped(xcb_connection_t* c, xcb_window_t window) {
     return answer && answer->map_state != XCB_MAP_STATE_UNMAPPED;
 }
 
-void askWindowManager(xcb_connection_t* c, xcb_window_t window, xcb_atom_t type,
-                      const std::array<std::uint32_t, 5>& data) {
+void sendClientMessage(xcb_connection_t* c, xcb_window_t destination, std::uint32_t mask, xcb_window_t window,
+                       xcb_atom_t type, const std::array<std::uint32_t, 5>& data) {
     xcb_client_message_event_t event{};
     event.response_type = XCB_CLIENT_MESSAGE;
     event.format = 32;
     event.window = window;
     event.type = type;
     std::copy(data.begin(), data.end(), event.data.data32);
-    xcb_send_event(c, 0, rootWindow(c),
-                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char*>(&event));
+    xcb_send_event(c, 0, destination, mask, reinterpret_cast<const char*>(&event));
     xcb_flush(c);
 }
 
-void addToAtomList(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property, xcb_atom_t value) {
+void askWindowManager(xcb_connection_t* c, xcb_window_t window, xcb_atom_t type,
+                      const std::array<std::uint32_t, 5>& data) {
+    sendClientMessage(c, rootWindow(c),
+                      XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT, window, type,
+                      data);
+}
+
+void askForState(xcb_connection_t* c, xcb_window_t window, bool on, xcb_atom_t state) {
+    constexpr std::uint32_t kRemove = 0, kAdd = 1, kFromApplication = 1;
+    askWindowManager(c, window, atom(c, "_NET_WM_STATE"),
+                     {on ? kAdd : kRemove, state, 0, kFromApplication, 0});
+}
+
+std::vector<xcb_atom_t> atomList(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property) {
     const auto cookie = xcb_get_property(c, 0, window, property, XCB_ATOM_ATOM, 0, 1024);
     const auto answer = reply(xcb_get_property_reply(c, cookie, nullptr));
-    std::vector<xcb_atom_t> atoms;
-    if (answer && answer->format == 32 && answer->type == XCB_ATOM_ATOM) {
-        const auto* held = static_cast<const xcb_atom_t*>(xcb_get_property_value(answer.get()));
-        atoms.assign(held, held + xcb_get_property_value_length(answer.get()) / sizeof(xcb_atom_t));
+    if (!answer || answer->format != 32 || answer->type != XCB_ATOM_ATOM) {
+        return {};
     }
+    const auto* held = static_cast<const xcb_atom_t*>(xcb_get_property_value(answer.get()));
+    return {held, held + xcb_get_property_value_length(answer.get()) / sizeof(xcb_atom_t)};
+}
+
+namespace {
+
+void setAtomList(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property,
+                 const std::vector<xcb_atom_t>& atoms) {
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, property, XCB_ATOM_ATOM, 32,
+                        static_cast<std::uint32_t>(atoms.size()), atoms.data());
+    xcb_flush(c);
+}
+
+}  // namespace
+
+void addToAtomList(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property, xcb_atom_t value) {
+    std::vector<xcb_atom_t> atoms = atomList(c, window, property);
     if (std::find(atoms.begin(), atoms.end(), value) != atoms.end()) {
         return;
     }
     atoms.push_back(value);
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, property, XCB_ATOM_ATOM, 32,
-                        static_cast<std::uint32_t>(atoms.size()), atoms.data());
-    xcb_flush(c);
+    setAtomList(c, window, property, atoms);
+}
+
+void removeFromAtomList(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property, xcb_atom_t value) {
+    std::vector<xcb_atom_t> atoms = atomList(c, window, property);
+    if (std::erase(atoms, value) > 0) {
+        setAtomList(c, window, property, atoms);
+    }
+}
+
+xcb_window_t windowProperty(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property) {
+    const auto cookie = xcb_get_property(c, 0, window, property, XCB_ATOM_WINDOW, 0, 1);
+    const auto answer = reply(xcb_get_property_reply(c, cookie, nullptr));
+    if (!answer || answer->format != 32 || answer->type != XCB_ATOM_WINDOW ||
+        xcb_get_property_value_length(answer.get()) < static_cast<int>(sizeof(xcb_window_t))) {
+        return XCB_WINDOW_NONE;
+    }
+    return *static_cast<const xcb_window_t*>(xcb_get_property_value(answer.get()));
+}
+
+void selectEvents(xcb_connection_t* c, xcb_window_t window, std::uint32_t mask) {
+    const auto attributes =
+        reply(xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr));
+    if (!attributes || (attributes->your_event_mask & mask) == mask) {
+        return;
+    }
+    const std::uint32_t events = attributes->your_event_mask | mask;
+    // Checked, so that a window destroyed meanwhile costs no error report on the toolkit's event queue.
+    std::free(
+        xcb_request_check(c, xcb_change_window_attributes_checked(c, window, XCB_CW_EVENT_MASK, &events)));
 }
 
 }  // namespace platform::x11

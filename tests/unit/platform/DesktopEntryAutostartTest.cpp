@@ -1,13 +1,17 @@
+#include <gio/gdesktopappinfo.h>
 #include <glib.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <functional>
 #include <optional>
@@ -121,21 +125,9 @@ protected:
 
 struct PathCase {
     const char* what;
-    const char* path;
+    const char* path;  // below a folder of the test's own
     friend void PrintTo(const PathCase& c, std::ostream* os) { *os << c.what; }
 };
-
-class AutostartPath : public DesktopEntryAutostart, public ::testing::WithParamInterface<PathCase> {};
-
-TEST_P(AutostartPath, StartsExactlyThatProgram) {
-    platform::DesktopEntryAutostart(QString::fromUtf8(GetParam().path)).enable();
-    const auto entry = readEntry(entryPath());
-    ASSERT_TRUE(entry);
-    EXPECT_EQ(entry->argv, std::vector<std::string>{GetParam().path});
-    EXPECT_FALSE(entry->hidden);
-    EXPECT_EQ(entry->type, "Application");
-    EXPECT_EQ(entry->name, "Фрундик");
-}
 
 // Each case names itself in test listings.
 template <typename Case>
@@ -143,16 +135,148 @@ std::string caseName(const ::testing::TestParamInfo<Case>& info) {
     return info.param.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, AutostartPath,
-                         ::testing::Values(PathCase{"Plain", "/usr/bin/frund"},
-                                           PathCase{"Space", "/opt/my pets/frund"},
-                                           PathCase{"Quotes", "/opt/\"Фрундик\" and 'co'/frund"},
-                                           PathCase{"Dollar", "/opt/$HOME/${PATH}/frund"},
-                                           PathCase{"Percent", "/opt/100%/%f%u%%/frund"},
-                                           PathCase{"Backslash", "/opt/back\\slash\\\\/frund\\"},
-                                           PathCase{"BacktickAndShellSigns", "/opt/`id`;&|<>*?#()~/frund"},
-                                           PathCase{"TabAndNewline", "/opt/tab\there/new\nline/frund"}),
-                         caseName<PathCase>);
+class AutostartPath : public DesktopEntryAutostart, public ::testing::WithParamInterface<PathCase> {
+protected:
+    QString program() const {
+        return root.filePath(QStringLiteral("programs/")) + QString::fromUtf8(GetParam().path);
+    }
+};
+
+// Paths that GLib's launcher and systemd's autostart generator both start.
+using StartablePath = AutostartPath;
+
+TEST_P(StartablePath, OnStartsExactlyThatProgram) {
+    platform::DesktopEntryAutostart(program()).enable();
+    const auto entry = readEntry(entryPath());
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->argv, std::vector<std::string>{program().toStdString()});
+    EXPECT_FALSE(entry->hidden);
+    EXPECT_EQ(entry->type, "Application");
+    EXPECT_EQ(entry->name, "Фрундик");
+}
+
+const auto kStartablePaths =
+    ::testing::Values(PathCase{"Plain", "frund"}, PathCase{"Space", "my pets/frund"},
+                      PathCase{"NonAscii", "Фрундик/фрунд"}, PathCase{"ShellSigns", ";&|<>*?#()~=!/frund"});
+INSTANTIATE_TEST_SUITE_P(Paths, StartablePath, kStartablePaths, caseName<PathCase>);
+
+// Paths that they cannot: both look the program up by the Exec key's first word before "%%" has become "%",
+// systemd refuses quotes, backslashes and control characters in a program's name, and its generator garbles
+// "$" and "`".
+using RefusedPath = AutostartPath;
+
+TEST_P(RefusedPath, OnReportsTheFailureAndLeavesTheOldEntry) {
+    platform::DesktopEntryAutostart(QStringLiteral("/opt/frund/frund")).enable();
+    platform::DesktopEntryAutostart autostart(program());
+    EXPECT_EQ(boxesShownBy([&] { autostart.enable(); }),
+              (std::vector<ShownBox>{
+                  {QStringLiteral("Фрундик"), QStringLiteral("Failed to set data for 'frund.exe'."), true}}));
+    const auto entry = readEntry(entryPath());
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->argv, std::vector<std::string>{"/opt/frund/frund"});
+    EXPECT_FALSE(entry->hidden);
+}
+
+const auto kRefusedPaths =
+    ::testing::Values(PathCase{"Percent", "100%/frund"}, PathCase{"FieldCodes", "%f%u%%/frund"},
+                      PathCase{"DoubleQuotes", "\"Фрундик\"/frund"}, PathCase{"Apostrophe", "o'brien/frund"},
+                      PathCase{"Backslash", "back\\slash/frund"}, PathCase{"Dollar", "$HOME/${PATH}/frund"},
+                      PathCase{"Backtick", "`id`/frund"}, PathCase{"Tab", "tab\there/frund"},
+                      PathCase{"Newline", "new\nline/frund"}, PathCase{"Delete", "del\x7f/frund"});
+INSTANTIATE_TEST_SUITE_P(Paths, RefusedPath, kRefusedPaths, caseName<PathCase>);
+
+// Off starts nothing whatever the path: the entry is hidden, and still names the program exactly.
+using AnyPath = AutostartPath;
+
+TEST_P(AnyPath, OffWritesAHiddenEntryForIt) {
+    platform::DesktopEntryAutostart(program()).disable();
+    const auto entry = readEntry(entryPath());
+    ASSERT_TRUE(entry);
+    EXPECT_TRUE(entry->hidden);
+    EXPECT_EQ(entry->argv, std::vector<std::string>{program().toStdString()});
+}
+
+INSTANTIATE_TEST_SUITE_P(Startable, AnyPath, kStartablePaths, caseName<PathCase>);
+INSTANTIATE_TEST_SUITE_P(Refused, AnyPath, kRefusedPaths, caseName<PathCase>);
+
+// The session's own launchers on the entry written for a program at each startable path: GLib's, as a
+// desktop session that reads autostart entries uses it, and systemd's autostart generator, whose unit
+// systemd's own check must pass. The program is a script that ends with a status of its own.
+using SessionLaunchers = AutostartPath;
+
+constexpr int kProgramsStatus = 42;
+
+void writeProgram(const QString& path) {
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+    QFile script(path);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nexit 42\n");
+    script.close();
+    script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+}
+
+void savePid(GDesktopAppInfo*, GPid pid, gpointer saved) {
+    *static_cast<GPid*>(saved) = pid;
+}
+
+// How the program GLib starts from the entry ends: its exit status, or nullopt when GLib refuses.
+std::optional<int> glibLaunch(const QString& entry) {
+    GDesktopAppInfo* info = g_desktop_app_info_new_from_filename(QFile::encodeName(entry).constData());
+    if (info == nullptr) {
+        return std::nullopt;
+    }
+    GPid pid = 0;
+    GError* error = nullptr;
+    const bool launched = g_desktop_app_info_launch_uris_as_manager(
+        info, nullptr, nullptr, G_SPAWN_DO_NOT_REAP_CHILD, nullptr, nullptr, savePid, &pid, &error);
+    g_object_unref(info);
+    if (!launched) {
+        ADD_FAILURE() << error->message;
+        g_error_free(error);
+        return std::nullopt;
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? std::optional(WEXITSTATUS(status)) : std::nullopt;
+}
+
+// Runs a tool to its end; its exit code, with what it said.
+int run(const QString& tool, const QStringList& arguments, const QProcessEnvironment& environment,
+        QString* said) {
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(tool, arguments);
+    process.waitForFinished(-1);
+    *said = QString::fromUtf8(process.readAll());
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+TEST_P(SessionLaunchers, GLibAndSystemdStartTheProgram) {
+    writeProgram(program());
+    platform::DesktopEntryAutostart(program()).enable();
+
+    EXPECT_EQ(glibLaunch(entryPath()), std::optional(kProgramsStatus)) << "GLib's launcher";
+
+    const QString units = root.filePath(QStringLiteral("units"));
+    ASSERT_TRUE(QDir().mkpath(units));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
+    environment.insert(QStringLiteral("XDG_CONFIG_DIRS"), root.filePath(QStringLiteral("no system entries")));
+    QString said;
+    ASSERT_EQ(run(QStringLiteral("/usr/lib/systemd/user-generators/systemd-xdg-autostart-generator"),
+                  {units, units, units}, environment, &said),
+              0)
+        << said.toStdString();
+    const QString unit = units + QStringLiteral("/app-frund@autostart.service");
+    ASSERT_TRUE(QFile::exists(unit)) << "systemd's generator made no unit: " << said.toStdString();
+    EXPECT_EQ(run(QStringLiteral("systemd-analyze"),
+                  {QStringLiteral("verify"), QStringLiteral("--man=no"), unit}, environment, &said),
+              0)
+        << said.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, SessionLaunchers, kStartablePaths, caseName<PathCase>);
 
 TEST_F(DesktopEntryAutostart, OnTwiceLeavesOneEntry) {
     platform::DesktopEntryAutostart autostart(QStringLiteral("/opt/frund/frund"));

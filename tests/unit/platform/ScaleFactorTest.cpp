@@ -26,3 +26,28 @@ INSTANTIATE_TEST_SUITE_P(Factors, WholeScaleFactors,
                                            FactorCase{"-2", "-2"}, FactorCase{"", ""}));
 
 }  // namespace
+
+namespace {
+
+struct SanityCase {
+    const char* factor;
+    bool sane;
+    friend void PrintTo(const SanityCase& c, std::ostream* os) { *os << '"' << c.factor << '"'; }
+};
+
+class SaneScaleFactor : public ::testing::TestWithParam<SanityCase> {};
+
+TEST_P(SaneScaleFactor, OnlyWholeFactorsFromOneToEightAreTaken) {
+    EXPECT_EQ(platform::isSaneScaleFactor(QString::fromUtf8(GetParam().factor)), GetParam().sane);
+}
+
+INSTANTIATE_TEST_SUITE_P(Factors, SaneScaleFactor,
+                         ::testing::Values(SanityCase{"1", true}, SanityCase{"2", true},
+                                           SanityCase{"0.5", true}, SanityCase{"8.4", true},
+                                           SanityCase{"0.4", false}, SanityCase{"8.5", false},
+                                           SanityCase{"0", false}, SanityCase{"-1", false},
+                                           SanityCase{"nan", false}, SanityCase{"inf", false},
+                                           SanityCase{"-inf", false}, SanityCase{"1e308", false},
+                                           SanityCase{"1000", false}, SanityCase{"big", false}));
+
+}  // namespace

@@ -43,10 +43,10 @@ enum class Menu { Eat, Drink, Game };
 struct MenuCase {
     const char* what;
     Menu menu;
-    std::uint8_t action;
+    ActionCode action;
     int draw;  // -1: none expected
-    std::uint8_t actionAfter;
-    std::uint8_t modeAfter;  // cmSeekFood is the mode before every case
+    ActionCode actionAfter;
+    CareModeCode modeAfter;  // cmSeekFood is the mode before every case
 };
 
 void PrintTo(const MenuCase& c, std::ostream* os) {

@@ -88,7 +88,7 @@ TEST_F(CharacterTick, WalkRightMovesRight) {
 
 struct DriftCase {
     const char* what;
-    std::uint8_t action;
+    ActionCode action;
     int top;
     int coin;
     int topAfter;
@@ -133,9 +133,9 @@ TEST_F(CharacterTick, StoppedKeepsPictureAndPlaceButTurnsPastTheRightBand) {
 }
 
 struct TurnCase {
-    std::uint8_t action;
+    ActionCode action;
     int leftBefore;
-    std::uint8_t actionAfter;
+    ActionCode actionAfter;
     // Names the case in test listings and failures.
     friend void PrintTo(const TurnCase& c, std::ostream* os) {
         *os << "action " << int(c.action) << " from " << c.leftBefore;

@@ -8,7 +8,7 @@
 namespace {
 
 // Plays the clip from a step for a number of ticks, collecting the frames shown.
-std::vector<int> play(std::uint8_t action, std::uint8_t step, int ticks) {
+std::vector<int> play(ActionCode action, std::uint8_t step, int ticks) {
     std::vector<int> shown;
     for (int i = 0; i < ticks; ++i) {
         const rules::ClipStep s = rules::clipStep(action, step);
@@ -21,7 +21,7 @@ std::vector<int> play(std::uint8_t action, std::uint8_t step, int ticks) {
 }
 
 struct LoopCase {
-    std::uint8_t action;
+    ActionCode action;
     std::vector<int> firstTen;  // steps 0..8 and back to 0
     // Names the case in test listings and failures.
     friend void PrintTo(const LoopCase& c, std::ostream* os) { *os << "action " << int(c.action); }

@@ -44,7 +44,7 @@ struct ChaseCase {
     ScreenPoint cursor;
     int ticks;
     int wantLeft, wantTop;
-    std::uint8_t wantAction;
+    ActionCode wantAction;
     int screenW = 1024;
     int screenH = 768;
     friend void PrintTo(const ChaseCase& c, std::ostream* os) { *os << c.what; }

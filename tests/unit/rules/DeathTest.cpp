@@ -15,7 +15,7 @@ struct DeathCase {
     const char* what;
     rules::Levels levels;  // sleep, hunger, thirst, boredom
     Fate fate;
-    std::uint8_t actionAfter;  // acWalkRight before every case
+    ActionCode actionAfter;  // acWalkRight before every case
     std::string_view text;
 };
 

@@ -22,7 +22,7 @@ struct Locks {
 
 struct TickCase {
     const char* what;
-    std::uint8_t action;
+    ActionCode action;
     Levels before;
     Levels after;
     Locks locks = {};
@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {49, 101, 45, 48},
                  {.hunger = 1}}));
 
-std::vector<std::int32_t> hungerOverTicks(std::uint8_t action, Levels l, int ticks) {
+std::vector<std::int32_t> hungerOverTicks(ActionCode action, Levels l, int ticks) {
     CreatureState s;
     s.Action = action;
     std::vector<std::int32_t> seen;

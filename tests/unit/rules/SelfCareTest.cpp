@@ -14,15 +14,15 @@ namespace {
 using rules::Levels;
 
 struct Before {
-    std::uint8_t mode;
+    CareModeCode mode;
     Levels levels;  // sleep, hunger, thirst, boredom
-    std::uint8_t action;
+    ActionCode action;
     std::uint8_t latch;
 };
 
 struct After {
-    std::uint8_t mode;
-    std::uint8_t action;
+    CareModeCode mode;
+    ActionCode action;
     std::uint8_t latch;
 };
 

@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct RowExtras {
     int row;
     rules::Ink ink;
-    std::optional<std::uint8_t> action;
+    std::optional<ActionCode> action;
     std::optional<int> frame;
     int delayMs;
 };

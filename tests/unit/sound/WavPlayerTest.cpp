@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <sndfile.h>
+#include <sys/stat.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cmath>
@@ -89,6 +91,11 @@ const auto kGarbage = [](const QString& path) { writeBytes(path, QByteArray(512,
 const auto kTruncatedHeader = [](const QString& path) {
     writeBytes(path, QByteArray("RIFF\x24\0\0\0WAVEfmt ", 16));
 };
+// Nothing ever writes into it: opening it for reading must not wait for a writer.
+const auto kFifo = [](const QString& path) {
+    ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+};
+const auto kDirectory = [](const QString& path) { ASSERT_TRUE(QDir().mkdir(path)); };
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WavPlayerBell,
@@ -96,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"TruncatedData", kTruncatedData, "null", 0},
                       Case{"MissingFile", kNoFile, "null", 1}, Case{"EmptyFile", kEmptyFile, "null", 1},
                       Case{"GarbageBytes", kGarbage, "null", 1},
-                      Case{"TruncatedHeader", kTruncatedHeader, "null", 1},
+                      Case{"TruncatedHeader", kTruncatedHeader, "null", 1}, Case{"Fifo", kFifo, "null", 1},
+                      Case{"Directory", kDirectory, "null", 1},
                       Case{"DeviceThatCannotOpen", kShortSine, "frund_no_such_device", 1}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 

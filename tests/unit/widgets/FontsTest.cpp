@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QString>
 
+#include "OffscreenFonts.h"
 #include "platform/widgets/Fonts.h"
 
 namespace {
@@ -34,6 +35,7 @@ class UiFont : public ::testing::TestWithParam<CaptionCase> {};
 
 // The windows were laid out for captions in an 11 px face; the tightest of them in every font in use.
 TEST_P(UiFont, WritesTheCaptionWithinItsControl) {
+    SKIP_WITHOUT_OFFSCREEN_FONTS();
     const CaptionCase& c = GetParam();
     const QFont font = platform::uiFont(c.pixels, c.bold, c.italic);
     // Liberation Sans is installed by scripts/setup.sh, so it is the face every window gets.

@@ -14,11 +14,10 @@ TEST(Shape, OutlinesTheOutermostPixelsAndFillsTheRest) {
     platform::Shape shape;
     shape.resize(6, 4);
     shape.setBrushColor(Qt::blue);
-    shape.setPenColor(Qt::red);
     const QImage image = rendered(shape, kBackground);
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            ASSERT_EQ(image.pixelColor(x, y), onBorder(image, x, y) ? QColor(Qt::red) : QColor(Qt::blue))
+            ASSERT_EQ(image.pixelColor(x, y), onBorder(image, x, y) ? QColor(Qt::black) : QColor(Qt::blue))
                 << "at " << x << "," << y;
         }
     }

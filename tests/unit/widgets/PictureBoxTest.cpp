@@ -29,7 +29,6 @@ QImage row(std::initializer_list<QColor> colors) {
 
 struct PlacementCase {
     const char* name;
-    bool stretch;
     bool proportional;
     QRect covered;
     // Names the case in test listings and failures.
@@ -43,7 +42,6 @@ TEST_P(PictureBoxPlacement, CoversExactlyItsTarget) {
     PictureBox box;
     box.resize(12, 12);
     box.setPicture(filled({4, 2}, Qt::green));
-    box.setStretch(c.stretch);
     box.setProportional(c.proportional);
     const QImage image = rendered(box, kBackground);
     for (int y = 0; y < image.height(); ++y) {
@@ -55,11 +53,8 @@ TEST_P(PictureBoxPlacement, CoversExactlyItsTarget) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Placements, PictureBoxPlacement,
-                         ::testing::Values(PlacementCase{"Stretched", true, false, {0, 0, 12, 12}},
-                                           PlacementCase{"Proportional", true, true, {0, 3, 12, 6}},
-                                           PlacementCase{"Natural", false, false, {0, 0, 4, 2}},
-                                           PlacementCase{
-                                               "NaturalIgnoresProportional", false, true, {0, 0, 4, 2}}),
+                         ::testing::Values(PlacementCase{"Stretched", false, {0, 0, 12, 12}},
+                                           PlacementCase{"Proportional", true, {0, 3, 12, 6}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Samples the middle row of each third of a 9-pixel-wide rendering.

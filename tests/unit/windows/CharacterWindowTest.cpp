@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <ostream>
@@ -31,8 +33,8 @@ protected:
 TEST_F(CharacterWindow, GreetingPlaysOnceWithEveryTimerHeldForTheSound) {
     fake.sound.lengthMs = 2000;
     fake.clock.advance(50);
-    EXPECT_EQ(fake.sound.played, QStringList{"/opt/frund/1.wav"});
-    EXPECT_EQ(state().ProgramDir, "/opt/frund");
+    EXPECT_EQ(fake.sound.played, QStringList{QDir::toNativeSeparators("/opt/frund/1.wav")});
+    EXPECT_EQ(state().ProgramDir, QDir::toNativeSeparators("/opt/frund").toStdString());
     EXPECT_EQ(state().Animating, 1);
     // The character ticks that fell due while the sound played come out as one.
     EXPECT_EQ(fake.clock.now(), 2050);
@@ -85,7 +87,7 @@ TEST_F(CharacterWindow, ClickJumpsAndTheWatcherHandsCareOverAndBack) {
 
 struct TickMoveCase {
     const char* name;
-    std::uint8_t action;
+    ActionCode action;
     std::uint8_t frameStep;
     std::uint8_t chaseMode;  // 0: a character tick, otherwise a chase tick in that mode
     QPoint cursor;

@@ -73,7 +73,7 @@ TEST_P(ChaseCommand, EndsTheChaseOrIsOverriddenAtTheNextTick) {
     press("Button20");
     fake.clock.advance(10);
     press(c.button);
-    const std::uint8_t commanded = state().Action;
+    const ActionCode commanded = state().Action;
     fake.clock.advance(10);
     if (c.endsTheChase) {
         EXPECT_EQ(state().Chase, 0);

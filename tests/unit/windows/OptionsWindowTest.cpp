@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Forms.h"
+#include "OffscreenFonts.h"
 #include "ProgramFixture.h"
 #include "Unit1.h"
 #include "Unit3.h"
@@ -40,6 +41,7 @@ TEST_F(OptionsWindow, GroupBoxesWriteInBoldAndSoDoesEverythingInThemButOK) {
 }
 
 TEST_F(OptionsWindow, EveryCaptionFitsItsButtonBesideItsGlyph) {
+    SKIP_WITHOUT_OFFSCREEN_FONTS();
     for (QPushButton* b : Form4->findChildren<QPushButton*>()) {
         const int glyph = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
         EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()) + glyph, b->width() - 2)

@@ -15,6 +15,7 @@ struct FrameCase {
     QMargins frame;
     QSize client;         // the panel's client area, expanded
     int collapsedHeight;  // and its height collapsed
+    QPoint docked;        // the panel's outer top-left once docked
     friend void PrintTo(const FrameCase& c, std::ostream* os) { *os << c.what; }
 };
 
@@ -37,7 +38,7 @@ protected:
     }
 };
 
-TEST_P(PanelOnFrame, ClientKeepsWhatTheContentNeedsAndTheDockPlaceStays) {
+TEST_P(PanelOnFrame, ClientKeepsWhatTheContentNeedsAndTheDockKeepsItOnTheScreen) {
     const FrameCase& c = GetParam();
     EXPECT_EQ(Form3->size(), c.client);
     EXPECT_EQ(QSize(Form3->ClientWidth(), Form3->ClientHeight()), c.client);
@@ -45,20 +46,21 @@ TEST_P(PanelOnFrame, ClientKeepsWhatTheContentNeedsAndTheDockPlaceStays) {
     expectContentWhole(Form3);
 
     fake.clock.advance(100);
-    EXPECT_EQ(QPoint(Form3->Left(), Form3->Top()), QPoint(765, 580));
+    EXPECT_EQ(QPoint(Form3->Left(), Form3->Top()), c.docked);
     // The client area lies inside the frame drawn from that corner.
-    EXPECT_EQ(Form3->geometry().topLeft(), QPoint(765 + c.frame.left(), 580 + c.frame.top()));
-    // The tips window still stands on the docked panel's top edge.
-    EXPECT_EQ(Form6->Top() + Form6->Height(), 580);
+    EXPECT_EQ(Form3->geometry().topLeft(), c.docked + QPoint(c.frame.left(), c.frame.top()));
+    // The tips window stands on the docked panel's top edge, flush with the screen's right edge.
+    EXPECT_EQ(Form6->Top() + Form6->Height(), c.docked.y());
+    EXPECT_EQ(Form6->Left() + Form6->Width(), 1024);
 }
 
 TEST_P(PanelOnFrame, CollapseKeepsTheTopBarsButtonsWhole) {
     const FrameCase& c = GetParam();
     Form3->Button11Click();
     EXPECT_EQ(Form3->Height(), 47);
-    EXPECT_EQ(Form3->height(), c.collapsedHeight);
+    EXPECT_EQ(Form3->QWidget::height(), c.collapsedHeight);
     for (const QPushButton* b : Form3->Panel1->findChildren<QPushButton*>()) {
-        EXPECT_LE(b->geometry().bottom(), Form3->height() - 1) << b->objectName().toStdString();
+        EXPECT_LE(b->geometry().bottom(), Form3->QWidget::height() - 1) << b->objectName().toStdString();
     }
     Form3->Button11Click();
     EXPECT_EQ(Form3->Height(), 163);
@@ -66,10 +68,63 @@ TEST_P(PanelOnFrame, CollapseKeepsTheTopBarsButtonsWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, PanelOnFrame,
-                         ::testing::Values(FrameCase{"NoFrame", {}, {262, 163}, 47},
-                                           FrameCase{"ThinToolWindow", {1, 20, 1, 1}, {260, 142}, 26},
-                                           FrameCase{"IceWmDialog", {2, 21, 2, 2}, {260, 142}, 26},
-                                           FrameCase{"XfwmToolWindow", {5, 29, 5, 5}, {260, 142}, 26},
-                                           FrameCase{"WideBorders", {12, 27, 12, 2}, {260, 142}, 26}));
+                         ::testing::Values(
+                             // As designed: the right 3 columns beyond the screen's edge.
+                             FrameCase{"NoFrame", {}, {262, 163}, 47, {765, 580}},
+                             FrameCase{"ThinToolWindow", {1, 20, 1, 1}, {260, 142}, 26, {765, 580}},
+                             // Larger on the screen: ends at its right edge and 25 px above its bottom.
+                             FrameCase{"IceWmDialog", {2, 21, 2, 2}, {260, 142}, 26, {760, 578}},
+                             FrameCase{"XfwmToolWindow", {5, 29, 5, 5}, {260, 142}, 26, {754, 567}},
+                             FrameCase{"WideBorders", {12, 27, 12, 2}, {260, 142}, 26, {740, 572}},
+                             // Only a taller caption: the panel moves up only.
+                             FrameCase{"TallCaption", {1, 30, 1, 1}, {260, 142}, 26, {765, 570}}));
+
+// The frame as an X11 window manager tells it: only once the windows are on the screen, after the dock or
+// before it, and the panel's before or after the tips window's.
+struct LateFrameCase {
+    const char* what;
+    int dockAfterMs;  // of the windows shown, when the frame is told
+    bool tipsFirst;
+    friend void PrintTo(const LateFrameCase& c, std::ostream* os) { *os << c.what; }
+};
+
+class FrameToldLate : public ProgramFixture, public ::testing::WithParamInterface<LateFrameCase> {
+protected:
+    void SetUp() override {
+        fake.frames.frame = std::nullopt;
+        ProgramFixture::SetUp();
+    }
+    void tellXfwmFrame() {
+        const QMargins xfwm{5, 29, 5, 5};
+        if (GetParam().tipsFirst) {
+            fake.frames.tell(xfwm, {Form6, Form3});
+        } else {
+            fake.frames.tell(xfwm, {Form3, Form6});
+        }
+    }
+};
+
+TEST_P(FrameToldLate, ThePanelDocksByTheRealFrameAndTheTipsStandOnIt) {
+    fake.clock.advance(GetParam().dockAfterMs);
+    tellXfwmFrame();
+    fake.clock.advance(100);
+    EXPECT_EQ(QPoint(Form3->Left(), Form3->Top()), QPoint(754, 567));
+    EXPECT_EQ(QPoint(Form6->Left() + Form6->Width(), Form6->Top() + Form6->Height()), QPoint(1024, 567));
+}
+
+TEST_P(FrameToldLate, WindowsMovedMeanwhileStayWhereTheyAre) {
+    fake.clock.advance(100);
+    Form3->moveTo(100, 50);
+    Form6->moveTo(300, 200);
+    tellXfwmFrame();
+    EXPECT_EQ(QPoint(Form3->Left(), Form3->Top()), QPoint(100, 50));
+    EXPECT_EQ(QPoint(Form6->Left(), Form6->Top()), QPoint(300, 200));
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, FrameToldLate,
+                         ::testing::Values(LateFrameCase{"BeforeTheDock", 50, false},
+                                           LateFrameCase{"BeforeTheDockTipsFirst", 50, true},
+                                           LateFrameCase{"AfterTheDock", 100, false},
+                                           LateFrameCase{"AfterTheDockTipsFirst", 100, true}));
 
 }  // namespace

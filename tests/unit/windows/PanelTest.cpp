@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "Forms.h"
+#include "OffscreenFonts.h"
 #include "ProgramFixture.h"
 #include "Unit1.h"
 #include "Unit3.h"
@@ -178,6 +181,7 @@ TEST_F(Panel, ItemButtonsCoverTheTopBarAndToyPicturesCoverTheSmallButtons) {
 }
 
 TEST_F(Panel, EveryCaptionFitsItsControl) {
+    SKIP_WITHOUT_OFFSCREEN_FONTS();
     for (QPushButton* b : Form3->findChildren<QPushButton*>()) {
         EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()), b->width() - 2)
             << b->objectName().toStdString();
@@ -248,8 +252,8 @@ TEST_F(Panel, TitleCyclesThroughTheSevenSpellingsIn1085Ms) {
 TEST_F(Panel, ExitPlaysTheGoodbyeWithEveryWindowStillUpThenCloses) {
     fake.sound.lengthMs = 1500;
     click(Form3->Button1);
-    EXPECT_EQ(fake.sound.played, QStringList{"/opt/frund/2.wav"});
-    EXPECT_EQ(state().ProgramDir, "/opt/frund");
+    EXPECT_EQ(fake.sound.played, QStringList{QDir::toNativeSeparators("/opt/frund/2.wav")});
+    EXPECT_EQ(state().ProgramDir, QDir::toNativeSeparators("/opt/frund").toStdString());
     EXPECT_TRUE(Form3->isVisible());
     EXPECT_TRUE(Form1->isVisible());
     QCoreApplication::processEvents();
@@ -257,8 +261,8 @@ TEST_F(Panel, ExitPlaysTheGoodbyeWithEveryWindowStillUpThenCloses) {
 }
 
 TEST_F(Panel, CloseFromTheFrameSaysGoodbyeLikeExit) {
-    Form3->close();
-    EXPECT_EQ(fake.sound.played, QStringList{"/opt/frund/2.wav"});
+    Form3->QWidget::close();
+    EXPECT_EQ(fake.sound.played, QStringList{QDir::toNativeSeparators("/opt/frund/2.wav")});
     EXPECT_TRUE(Form3->isVisible());
     QCoreApplication::processEvents();
     EXPECT_FALSE(Form3->isVisible());

@@ -3,23 +3,32 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "FakeServices.h"
 #include "Program.h"
+#include "ProgramLook.h"
 
 // The whole window set on doubles, on a 1024 x 768 screen, its main window shown. The character starts
 // at the point startPoint() gives, and every later coin and draw shows 0 unless a test queues others.
+// The timer facility runs checked: a tick it would pass over as idle runs, and fails the test if it changes
+// what the program shows.
 class ProgramFixture : public ::testing::Test {
 protected:
     void SetUp() override {
+        fake.scheduler.checkIdleTicks(look, [](const std::string& timer, const std::string& change) {
+            ADD_FAILURE() << timer << " ticked while idle and changed\n" << change;
+        });
         const QPoint start = startPoint();
         fake.random.queued = {start.x(), start.y()};
         program = std::make_unique<Program>(fake.services);
+        look.watch(program->State);
         program->showMainWindow();
     }
     virtual QPoint startPoint() const { return {400, 300}; }
     CreatureState& state() { return program->State; }
 
     FakeServices fake;
+    ProgramLook look;
     std::unique_ptr<Program> program;
 };

@@ -44,3 +44,54 @@ TEST_F(ScreenChange, AWalkTurnsAtTheNewRightEdge) {
 }
 
 }  // namespace
+
+namespace {
+
+// The primary monitor shrinks from 1024 x 768 to 640 x 480 and the program hears of it: a window that lies
+// on no monitor any more comes back, one that still shows a part stays.
+class ShrinkingScreen : public ProgramFixture {
+protected:
+    void SetUp() override {
+        ProgramFixture::SetUp();
+        fake.clock.advance(700);  // the panel has docked
+        state().CareMode = cmManual;
+        state().Action = acStopped;
+    }
+
+    static QPoint placeOf(const platform::Form* window) { return {window->Left(), window->Top()}; }
+};
+
+TEST_F(ShrinkingScreen, ThePanelLeftOffItGoesBackToItsDock) {
+    fake.screen.resize({640, 480});
+    EXPECT_EQ(placeOf(Form3), QPoint(640 - 259, 480 - 188));
+}
+
+struct Place {
+    QPoint before;
+    QPoint after;
+    friend void PrintTo(const Place& p, std::ostream* os) { *os << p.before.x() << ", " << p.before.y(); }
+};
+
+class CreatureOnAShrinkingScreen : public ShrinkingScreen, public ::testing::WithParamInterface<Place> {};
+
+TEST_P(CreatureOnAShrinkingScreen, ComesToTheNearestPlaceInsideOnlyFromWhollyOutside) {
+    Form1->moveTo(GetParam().before.x(), GetParam().before.y());
+    fake.screen.resize({640, 480});
+    EXPECT_EQ(placeOf(Form1), GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, CreatureOnAShrinkingScreen,
+                         ::testing::Values(Place{{900, 600}, {640 - 72, 480 - 72}},  // beyond the corner
+                                           Place{{900, 100}, {640 - 72, 100}},       // beyond the right side
+                                           Place{{200, 700}, {200, 480 - 72}},       // below the bottom
+                                           Place{{600, 300}, {600, 300}},            // partly on it
+                                           Place{{300, 200}, {300, 200}}));          // wholly on it
+
+TEST_F(ShrinkingScreen, AWindowOnAnotherMonitorStaysThere) {
+    fake.screen.others = QRegion(1024, 0, 1024, 768);
+    Form1->moveTo(1200, 300);
+    fake.screen.resize({640, 480});
+    EXPECT_EQ(placeOf(Form1), QPoint(1200, 300));
+}
+
+}  // namespace

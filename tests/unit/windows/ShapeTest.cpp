@@ -144,12 +144,13 @@ TEST(WindowShape, FollowsEveryChangeOfTheContentsShape) {
              p.setPicture(filled({20, 20}, Qt::black));
          },
          whole},
-        {"picture drawn at its own size",
-         [](platform::Form&, platform::PictureBox& p) {
-             p.setPicture(filled({4, 4}, kMagenta));
-             p.setStretch(false);
+        {"picture kept in proportion",
+         [](platform::Form& w, platform::PictureBox& p) {
+             p.resize(20, 10);
+             w.refreshShape();
+             p.setProportional(true);
          },
-         whole - QRegion(10, 10, 4, 4)},
+         whole - QRegion(15, 10, 10, 10)},
         {"picture's magenta left undrawn",
          [](platform::Form&, platform::PictureBox& p) { p.setSeeThrough(kMagenta); }, whole},
         {"window resized", [](platform::Form& w, platform::PictureBox&) { w.setClientSize(80, 50); },

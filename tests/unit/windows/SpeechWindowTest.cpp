@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <functional>
 #include <string>
 
 #include "Forms.h"
+#include "OffscreenFonts.h"
 #include "ProgramFixture.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -79,7 +82,60 @@ TEST_F(Speech, BubbleIsShapedOnceByItsPictureWhateverItSays) {
     EXPECT_EQ(Form5->shape().builds(), builds);
 }
 
-TEST_F(Speech, AboutShowsAtOnceAndTheTextFollowsAtTheNextFollowTick) {
+// What the bubble holds at the instant it comes up.
+class FirstFrame : public QObject {
+public:
+    FirstFrame() { Form5->installEventFilter(this); }
+    int shows = 0;
+    QString text;
+    QColor ink;
+    QPoint place;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == Form5 && event->type() == QEvent::Show) {
+            ++shows;
+            text = Form5->Label1->text();
+            ink = Form5->Label1->palette().color(QPalette::WindowText);
+            place = Form5->geometry().topLeft();
+        }
+        return false;
+    }
+};
+
+TEST_F(Speech, EverySpeakerShowsItsWordsAboveTheCreatureFromTheFirstFrame) {
+    const struct {
+        const char* speaker;
+        std::function<void()> speak;
+        std::string text;
+        QColor ink;
+    } cases[] = {
+        {"chatter", [this] { chatter(19); }, "<пук>", kLime},
+        {"about", [] { Form3->Button9->click(); }, rules::aboutText(rules::creditText()), kPurple},
+        {"complaint",
+         [this] {
+             hold(3, 100);
+             Form3->Timer7Timer();
+         },
+         kThirsty, kRed},
+    };
+    FirstFrame frame;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.speaker);
+        Form3->Timer8Timer();
+        fake.clock.advance(50);
+        // The creature steps between two follow ticks.
+        Form1->moveTo(Form1->Left() + 30, Form1->Top() + 10);
+        frame.shows = 0;
+        c.speak();
+        EXPECT_EQ(frame.shows, 1);
+        EXPECT_EQ(frame.text.toStdString(), c.text);
+        EXPECT_EQ(frame.ink, c.ink);
+        EXPECT_EQ(frame.place, QPoint(Form1->Left() + 52, Form1->Top() - 157));
+    }
+}
+
+TEST_F(Speech, AboutShowsAtOnceFor20s) {
     fake.clock.advance(70);
     state().CareMode = cmSeekDrink;
     state().Action = acDrinkWater;
@@ -89,10 +145,6 @@ TEST_F(Speech, AboutShowsAtOnceAndTheTextFollowsAtTheNextFollowTick) {
     EXPECT_EQ(state().Action, acDrinkCola);
     EXPECT_EQ(state().CareMode, cmManual);
     EXPECT_EQ(Form3->Timer7.Interval(), 0);
-    EXPECT_EQ(Form5->Label1->text(), "");
-    advanceTo(99);
-    EXPECT_EQ(Form5->Label1->text(), "");
-    advanceTo(100);
     EXPECT_EQ(Form5->Label1->text().toStdString(), rules::aboutText(rules::creditText()));
     expectHiddenFrom(70 + 20000);
     EXPECT_EQ(Form3->Timer8.Interval(), 0);
@@ -126,8 +178,8 @@ TEST_F(Speech, SecondSayWithTheSameDelayGetsOnlyWhatIsLeft) {
     chatter(0);
     advanceTo(3000);
     chatter(3);
-    advanceTo(3050);
-    EXPECT_EQ(Form5->Label1->text(), "Где-то я тебя уже видел...");
+    EXPECT_EQ(Form5->Label1->text(), "Где-то я тебя уже видел...")
+        << "the shown bubble's words change at once";
     expectHiddenFrom(5000);
 }
 
@@ -186,6 +238,7 @@ QSize wrapped(const QLabel* label, const QString& text) {
 }
 
 TEST_F(Speech, EveryPhraseFitsTheBubblesTextBoxInsideThePicture) {
+    SKIP_WITHOUT_OFFSCREEN_FONTS();
     const QLabel* box = Form5->Label1;
     const QImage bubble = Form5->Image1->grab().toImage();
     std::vector<std::string> texts;
@@ -209,6 +262,7 @@ TEST_F(Speech, EveryPhraseFitsTheBubblesTextBoxInsideThePicture) {
 }
 
 TEST_F(Speech, EveryTipFitsItsLabel) {
+    SKIP_WITHOUT_OFFSCREEN_FONTS();
     const QLabel* box = Form6->Label1;
     EXPECT_FALSE(box->text().isEmpty()) << "a first tip at creation";
     for (int slot = 0; slot < 10; ++slot) {
@@ -222,7 +276,7 @@ TEST_F(Speech, EveryTipFitsItsLabel) {
 
 TEST_F(Speech, BookButtonShowsTheClosedTipsInPlaceWithTheTipDrawnMeanwhile) {
     const QPoint place(Form6->Left(), Form6->Top());
-    Form6->close();
+    Form6->QWidget::close();
     EXPECT_FALSE(Form6->isVisible());
     advanceTo(9999);
     fake.random.queued = {7};

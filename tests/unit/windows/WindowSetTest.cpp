@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
@@ -115,7 +117,7 @@ TEST_F(FirstSeconds, GoAsTheStartValuesSay) {
              EXPECT_EQ(Form1->Image1->picture(), Form1->Image(2));
          }},
         {50, "SoundOn 1: the greeting is heard",
-         [this] { EXPECT_EQ(fake.sound.played, QStringList{"/opt/frund/1.wav"}); }},
+         [this] { EXPECT_EQ(fake.sound.played, QStringList{QDir::toNativeSeparators("/opt/frund/1.wav")}); }},
         {150,
          "Action acWalkLeft, FrameStep 0, StepX and StepY 12: 12 px to the left, drifting 12 px up, in the "
          "walk's first frame",
@@ -248,7 +250,7 @@ TEST_F(WindowSet, EveryTimerOfTheInventoryTicksAtItsPeriod) {
 }
 
 TEST_F(WindowSet, ClosingASecondaryWindowOnlyHidesIt) {
-    Form6->close();
+    Form6->QWidget::close();
     EXPECT_FALSE(Form6->isVisible());
     EXPECT_TRUE(Form3->isVisible());
     EXPECT_TRUE(Form1->isVisible());

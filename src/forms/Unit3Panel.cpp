@@ -1,0 +1,138 @@
+#include <QFrame>
+#include <QLabel>
+#include <QMetaObject>
+#include <QPushButton>
+#include <initializer_list>
+
+#include "Forms.h"
+#include "SoundFile.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "Unit6.h"
+#include "platform/Application.h"
+#include "platform/Screen.h"
+#include "platform/SoundCue.h"
+#include "platform/widgets/Events.h"
+#include "platform/widgets/NeedBar.h"
+#include "platform/widgets/Shape.h"
+#include "platform/widgets/SpeedButton.h"
+#include "rules/Dock.h"
+#include "rules/Titles.h"
+
+namespace {
+
+constexpr int kCollapsedHeight = 47;
+constexpr int kFadeStep = 20;
+constexpr int kFadeLastStepFrom = 224;
+
+}  // namespace
+
+void TForm3::setShown(rules::MenuControls controls, bool shown) const {
+    for (const rules::MenuControl c : controls) {
+        control(c)->setVisible(shown);
+    }
+}
+
+void TForm3::wirePanelHandlers() {
+    const platform::Dispatcher& d = services().dispatcher;
+    for (QWidget* general : std::initializer_list<QWidget*>{
+             this,         Label5,       Shape1,       Image2,       Image1,  Image3,  Label2,
+             Label3,       Label1,       Image9,       SB1,          SB2,     SB3,     SB4,
+             SpeedButton4, SpeedButton3, SpeedButton2, SpeedButton1, Panel1,  Button4, Button1,
+             Button3,      Button11,     Button7,      Button9,      Button10}) {
+        platform::onMouseMove(general, d, [this] { FormMouseMove(); });
+    }
+    for (const rules::HoverRow& row : rules::hoverRows()) {
+        platform::onMouseMove(control(row.over), d, [this, &row] { menuMouseMove(row); });
+    }
+    platform::onClick(Button11, d, [this] { Button11Click(); });
+    platform::onClick(Button10, d, [this] { Button10Click(); });
+    platform::onClick(Button1, d, [this] { Button1Click(); });
+    platform::onClick(Button19, d, [this] { Button19Click(); });
+    platform::onClick(Button3, d, [this] { Button3Click(); });
+}
+
+void TForm3::Timer11Timer() {
+    if (AlphaBlendValue() <= kFadeLastStepFrom) {
+        setAlphaBlendValue(AlphaBlendValue() + kFadeStep);
+        return;
+    }
+    setAlphaBlendValue(kOpaque);
+    Timer11.setInterval(0);
+    Button3->show();
+}
+
+void TForm3::Timer5Timer() {
+    dock();
+    Timer5.setInterval(0);
+}
+
+void TForm3::dock() {
+    const QPoint place = dockPlace();
+    moveTo(place.x(), place.y());
+    dockedAt_ = QPoint(Left(), Top());
+}
+
+QPoint TForm3::dockPlace() const {
+    const platform::Screen& screen = services().screen;
+    const QSize drawn = drawnSize();
+    const ScreenPoint place = rules::dockPlace({screen.width(), screen.height()}, {Width(), Height()},
+                                               {drawn.width(), drawn.height()});
+    return {place.X, place.Y};
+}
+
+void TForm3::frameMeasured() {
+    // The dock counts the frame the window manager draws, which may be first known after it: a panel
+    // still where the dock put it docks again, and the tips window stands on it again.
+    if (dockedAt_ == QPoint(Left(), Top())) {
+        dock();
+    }
+    Form6->panelFrameMeasured();
+}
+
+void TForm3::TimerZagTimer() {
+    if (const auto step = rules::titleStep(state_.TitleStep)) {
+        const QString title = QString::fromUtf8(step->variant);
+        setCaption(title);
+        services().app.setTitle(title);
+        state_.TitleStep = static_cast<std::uint8_t>(step->next);
+    }
+}
+
+void TForm3::FormMouseMove() {
+    setShown(rules::itemControls(), false);
+    if (alfa.Interval() == kNormalModeMarker) {
+        setAlphaBlendValue(kOpaque);
+    }
+}
+
+void TForm3::menuMouseMove(const rules::HoverRow& row) {
+    setShown(row.shows, true);
+    setShown(row.hides, false);
+    setAlphaBlendValue(kOpaque);
+}
+
+void TForm3::Button11Click() {
+    setHeight(Height() == kExpandedHeight ? kCollapsedHeight : kExpandedHeight);
+}
+
+void TForm3::Button10Click() {
+    services().app.minimize();
+    for (QWidget* food : {Button5, Button12, Button13}) {
+        food->hide();
+    }
+}
+
+void TForm3::Button1Click() {
+    // The close takes effect once this handler has returned, so every window stays on screen, standing
+    // still, while the goodbye sound plays.
+    QMetaObject::invokeMethod(this, &TForm3::Close, Qt::QueuedConnection);
+    if (state_.SoundOn == 1) {
+        state_.ProgramDir = services().app.exeDir().toStdString();
+        services().sound.play(soundPath(state_.ProgramDir, QStringLiteral("2.wav")));
+    }
+}
+
+void TForm3::Button19Click() {
+    Form4->bringToFront();
+}

@@ -1,0 +1,87 @@
+#include "Unit6.h"
+
+#include <QFrame>
+#include <QLabel>
+
+#include "Colors.h"
+#include "Forms.h"
+#include "RandomDraw.h"
+#include "Unit1.h"
+#include "Unit3.h"
+#include "platform/Screen.h"
+#include "platform/widgets/Background.h"
+#include "platform/widgets/Bevel.h"
+#include "platform/widgets/FillClient.h"
+#include "platform/widgets/Fonts.h"
+#include "platform/widgets/PictureBox.h"
+#include "rules/Tips.h"
+
+TForm6::TForm6(const platform::Services& services, CreatureState& state)
+    : Form(services, QStringLiteral("Form6"), Frame::ToolWindowWithClose),
+      Panel1(new QFrame(this)),
+      Label2(new QLabel(QStringLiteral("А Знаете ли вы что:"), Panel1)),
+      Label1(new QLabel(Panel1)),
+      Bevel1(new platform::Bevel(Panel1)),
+      Image1(new platform::PictureBox(Panel1)),
+      Timer1(services.timers, 10000, [this] { Timer1Timer(); }),
+      state_(state) {
+    setStayOnTop(true);
+    setAlphaBlend(true);
+    setAlphaBlendValue(235);
+    setTransparentColorValue(colors::clCream);
+    platform::setBackground(this, colors::clBtnFace);
+    setFont(platform::uiFont(11));
+    setClientSize(217, 118);
+
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    platform::setBackground(Panel1, colors::clCream);
+    platform::fillClient(this, Panel1);
+
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setGeometry(8, 8, 120, 13);
+    Label2->setFont(platform::uiFont(11, true));
+
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(8, 24, 145, 89);
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    Bevel1->setGeometry(8, 8, 201, 105);
+
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(160, 24, 49, 57);
+    Image1->setProportional(true);
+    Image1->setSeeThrough(colors::clFuchsia);
+    Image1->setPicture(Form1->Image(2));
+}
+
+void TForm6::FormCreate() {
+    placeAboveDockedPanel();
+    Timer1Timer();
+}
+
+void TForm6::placeAboveDockedPanel() {
+    moveTo(services().screen.width() - Width(), Form3->dockPlace().y() - Height());
+    placedAt_ = QPoint(Left(), Top());
+}
+
+void TForm6::frameMeasured() {
+    placeAgain();
+}
+
+void TForm6::panelFrameMeasured() {
+    placeAgain();
+}
+
+// The placement counts the frames the window manager draws around this window and the panel, each first
+// known once its window is on the screen; a window moved since it was placed stays where it is.
+void TForm6::placeAgain() {
+    if (placedAt_ == QPoint(Left(), Top())) {
+        placeAboveDockedPanel();
+    }
+}
+
+void TForm6::Timer1Timer() {
+    Label1->setText(QString::fromUtf8(rules::tipChange(state_, drawFrom(services().random))));
+}

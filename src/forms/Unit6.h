@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/Form.h"
+#include "platform/Timer.h"
+#include "rules/CreatureState.h"
+
+class QFrame;
+class QLabel;
+namespace platform {
+class Bevel;
+class PictureBox;
+}  // namespace platform
+
+// The tips window: a hint about the program, changed every ten seconds.
+class TForm6 : public platform::Form {
+    Q_OBJECT
+
+public:
+    TForm6(const platform::Services& services, CreatureState& state);
+
+    void FormCreate();
+    void Timer1Timer();
+    // The panel's frame has become known, which moves its dock.
+    void panelFrameMeasured();
+
+    QFrame* Panel1;
+    QLabel* Label2;
+    QLabel* Label1;
+    platform::Bevel* Bevel1;
+    platform::PictureBox* Image1;
+    platform::Timer Timer1;
+
+protected:
+    void frameMeasured() override;
+
+private:
+    void placeAboveDockedPanel();
+    void placeAgain();
+
+    CreatureState& state_;
+    QPoint placedAt_;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <xcb/xcb.h>
+
+#include <QAbstractNativeEventFilter>
+
+#include "platform/FullscreenWatch.h"
+
+namespace platform::x11 {
+
+// Follows the window manager's record of the active window (the root's _NET_ACTIVE_WINDOW) and that
+// window's state (its _NET_WM_STATE), as the X server reports their changes on the toolkit's connection.
+class ActiveWindowWatch final : public FullscreenWatch, public QAbstractNativeEventFilter {
+public:
+    explicit ActiveWindowWatch(xcb_connection_t* c);
+    ~ActiveWindowWatch() override;
+
+    bool fullscreenActive() const override { return fullscreen_; }
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+private:
+    void followActiveWindow();
+    void readState();
+
+    xcb_connection_t* c_;
+    xcb_window_t root_;
+    xcb_atom_t activeWindow_;
+    xcb_atom_t state_;
+    xcb_atom_t fullscreenState_;
+    xcb_window_t active_ = XCB_WINDOW_NONE;
+    bool fullscreen_ = false;
+};
+
+}  // namespace platform::x11

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# The control panel docks in the bottom-right corner with its whole frame on the screen, however thick the
+# frame the window manager draws (a thin one leaves the 3 columns beyond the right edge that the panel's
+# 262 px have by design, none of them content), and the tips window stands on it, flush with the screen's
+# right edge. Leaving stealth mode docks the panel again alike. Run with openbox, openbox-thick and xfwm4.
+# shellcheck source=SCRIPTDIR/lib.sh disable=SC2153  # window_geometry assigns the capitals
+source "$(dirname "$0")/lib.sh"
+
+start_desktop
+start_pet
+tips=$(pet_window tips)
+
+# panel_docked DESIGNED_WIDTH: the panel's frame where the dock puts it, and its meter bars and "О программе",
+# which end 257 px into its client area, wholly on the screen.
+panel_docked() {
+    look_at_panel || return 1
+    echo "the panel ${OUTER_W}x$OUTER_H at $OUTER_X,$OUTER_Y, its client at $CLIENT_X,$CLIENT_Y"
+    [[ $OUTER_X,$OUTER_Y == "$(dock_place "$1" "$OUTER_W" "$OUTER_H")" ]] && ((CLIENT_X + 257 <= 1024))
+}
+
+tips_on_panel() {
+    panel_docked 262 || return 1
+    local panel_top=$OUTER_Y
+    eval "$(window_geometry "$tips")"
+    echo "the tips window ${OUTER_W}x$OUTER_H at $OUTER_X,$OUTER_Y"
+    ((OUTER_X + OUTER_W == 1024 && OUTER_Y + OUTER_H == panel_top))
+}
+wait_until -t 3 tips_on_panel
+look_at_panel
+note "the panel's frame: left $FRAME_LEFT, right $FRAME_RIGHT, top $FRAME_TOP, bottom $FRAME_BOTTOM"
+screenshot dock
+
+# "Стелс" twice: the panel comes back docked, 259 px wide as designed.
+in_stealth_mode() {
+    look_at_panel || return 1
+    echo "the panel's client is ${CLIENT_W}x$CLIENT_H"
+    [[ ${CLIENT_W}x$CLIENT_H == 41x25 ]]
+}
+wait_until -t 3 opaque "$PANEL"
+sleep 0.3  # the stealth button shows once the fade-in has ended
+click_on_panel 60 12
+wait_until -t 3 in_stealth_mode
+click_on_panel 20 12
+wait_until -t 3 panel_docked 259
+screenshot dock-after-stealth
+expect_pet_running

@@ -1,0 +1,30 @@
+# Unpacks the zip that CPack made (scripts/windows/build.sh runs it) afresh into INTO, and checks that it holds
+# no DLL that nothing in it imports (beside the platform plugin, which Qt loads by its folder). That none is
+# missing, the tests show by running the program from here.
+cmake_minimum_required(VERSION 3.21)
+
+if(NOT EXISTS "${ZIP}")
+    message(FATAL_ERROR "no ${ZIP}: scripts/windows/build.sh makes it")
+endif()
+file(REMOVE_RECURSE "${INTO}")
+file(ARCHIVE_EXTRACT INPUT "${ZIP}" DESTINATION "${INTO}")
+
+file(GLOB_RECURSE binaries "${INTO}/*.exe" "${INTO}/*.dll")
+set(imported)
+foreach(binary ${binaries})
+    execute_process(COMMAND "${OBJDUMP}" -p "${binary}" OUTPUT_VARIABLE dump COMMAND_ERROR_IS_FATAL ANY)
+    string(REGEX MATCHALL "DLL Name: [^\n]+" names "${dump}")
+    foreach(name ${names})
+        string(REPLACE "DLL Name: " "" name "${name}")
+        string(TOLOWER "${name}" name)
+        list(APPEND imported "${name}")
+    endforeach()
+endforeach()
+file(GLOB beside_program "${INTO}/*/*.dll")
+foreach(dll ${beside_program})
+    cmake_path(GET dll FILENAME name)
+    string(TOLOWER "${name}" lower)
+    if(NOT lower IN_LIST imported)
+        message(FATAL_ERROR "the zip holds ${name}, which nothing in it imports")
+    endif()
+endforeach()

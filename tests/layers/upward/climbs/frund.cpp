@@ -1,0 +1,4 @@
+#include "Program.h"
+#include "platform/Dispatcher.h"
+
+#include "../tests/doubles/FakeServices.h"

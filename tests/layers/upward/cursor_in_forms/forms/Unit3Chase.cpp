@@ -1,0 +1,4 @@
+#include "Unit3.h"
+
+#include <QCursor>
+#include <QLabel>

@@ -1,0 +1,5 @@
+#include "platform/Form.h"
+
+#include <QWidget>
+
+#include "rules/Levels.h"

@@ -1,0 +1,4 @@
+#include "rules/Speech.h"
+
+#include <QString>
+#include <string>

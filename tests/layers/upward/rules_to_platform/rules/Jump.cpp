@@ -1,0 +1,2 @@
+#include "rules/Jump.h"
+#include "platform/Timer.h"
