@@ -77,7 +77,7 @@ void Program::bringForward() {
     for (platform::Form* form :
          std::initializer_list<platform::Form*>{form1_.get(), form4_.get(), form5_.get(), form6_.get()}) {
         if (form->isVisible()) {
-            form->raise();
+            form->bringToFront();
         }
     }
     form3_->activate();

@@ -165,6 +165,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     // The frame's close button, where a window manager draws one, says goodbye like "Выход".
     void closeFromFrame() override { Button1Click(); }
+    // And its minimise button minimises the whole program, like "_".
+    void minimizeFromFrame() override { Button10Click(); }
     void frameMeasured() override;
     // Left on no monitor, the panel goes back to its dock.
     void comeBack() override { dock(); }

@@ -134,6 +134,5 @@ void TForm3::Button1Click() {
 }
 
 void TForm3::Button19Click() {
-    Form4->show();
-    Form4->raise();
+    Form4->bringToFront();
 }

@@ -108,5 +108,5 @@ void TForm3::Button9Click() {
 }
 
 void TForm3::SpeedButton5Click() {
-    Form6->setVisible(!Form6->isVisible());
+    Form6->setVisible(!Form6->onScreen());
 }

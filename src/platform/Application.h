@@ -18,7 +18,8 @@ public:
     // brings back the windows that were shown, where they are by then. Timers run on meanwhile. An
     // application without windows of its own (a test's) has nothing to take off the screen.
     virtual void minimize() {}
-    // Brings back the windows that minimize() took off the screen; nothing when it took none.
+    // Brings back the windows that minimize() took off the screen, and shows every shown window normal,
+    // whatever the window manager did to it. A modal box shown while minimised restores the program first.
     virtual void restore() {}
 };
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QScopedValueRollback>
+#include <QWindowStateChangeEvent>
 
 #include "platform/EdgeSnap.h"
 #include "platform/FullscreenWatch.h"
@@ -193,25 +194,23 @@ void Form::resizeEvent(QResizeEvent* event) {
     }
 }
 
-void Form::setVisible(bool visible) {
-    // Before the window is mapped, so that it comes up where it belongs.
-    if (visible && geometryWaits_) {
-        placeClientArea();
-    }
-    QWidget::setVisible(visible);
-}
-
 void Form::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    applyOpacity();
+    if (keyOn_) {
+        refreshShape();
+    }
+    // What the window manager reads when the window is mapped. A spontaneous show is the window coming
+    // back from minimised, which the window manager keeps all of that for, and the window may be mapped
+    // by then: a change to its state now could undo the window manager's own.
+    if (event->spontaneous()) {
+        return;
+    }
     if (frame_ != Frame::None) {
         requestCaptionWithoutButtons(this, frame_ == Frame::ToolWindowWithClose);
     }
     requestNoTaskbarButton(this);
     prepareStayOnTop(this, keptOnTop());
-    applyOpacity();
-    if (keyOn_) {
-        refreshShape();
-    }
     // The window manager forgets it whenever the window is hidden.
     if (everyWorkspace_) {
         showOnEveryWorkspace(this);
@@ -314,9 +313,42 @@ void Form::putOnEveryWorkspace() {
     }
 }
 
-void Form::activate() {
+// Qt keeps the minimised state that the window manager reports, also across a hide, and maps the window
+// minimised again while it lasts. A shown window comes back when the state is taken back. A hidden one gets
+// a new native window: the old one keeps the state, and Qt's X11 plugin maps such a window as soon as it
+// places it, before it has told the window manager how to show it.
+void Form::setVisible(bool visible) {
+    if (visible && isMinimized()) {
+        if (!isVisible()) {
+            destroy();
+        }
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    }
+    // Before the window is mapped, so that it comes up where it belongs.
+    if (visible && geometryWaits_) {
+        placeClientArea();
+    }
+    QWidget::setVisible(visible);
+}
+
+void Form::bringToFront() {
+    show();
     raise();
+}
+
+void Form::activate() {
+    bringToFront();
     activateWindow();
+}
+
+// The program never minimises one of its windows itself: a window that becomes minimised has been minimised
+// by the window manager.
+void Form::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange &&
+        !(static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized) && isMinimized()) {
+        minimizeFromFrame();
+    }
 }
 
 void Form::Close() {

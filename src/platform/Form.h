@@ -89,7 +89,11 @@ public:
     QString Caption() const { return caption_; }
     void setCaption(const QString& caption);
 
-    // Gives the window the input focus; it becomes the active window.
+    // Shown and not minimised: a minimised window counts as shown for Qt, not for the user.
+    bool onScreen() const { return isVisible() && !isMinimized(); }
+    // Shows the window, normal and in front of the others.
+    void bringToFront();
+    // Brings the window to the front and gives it the input focus; it becomes the active window.
     void activate();
 
     // The program's own close: closing the main window ends the program; closing any other only hides it.
@@ -97,7 +101,8 @@ public:
     void setMainForm(bool main) { main_ = main; }
     void Close();
 
-    // A window shown takes the place and size it was given while hidden.
+    // A window shown takes the place and size it was given while hidden. Every show is a normal one: a
+    // window the window manager has minimised comes back un-minimised.
     void setVisible(bool visible) override;
 
     // QWidget's width(), height() and close(), a keystroke away from Width(), Height() and Close(), mean the
@@ -119,7 +124,11 @@ protected:
 
     // Window managers that draw a close button although none was asked for; hides the window by default.
     virtual void closeFromFrame() { hide(); }
+    // Window managers that draw a minimise button although none was asked for: the window stays minimised
+    // by default, until a command shows it again.
+    virtual void minimizeFromFrame() {}
 
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

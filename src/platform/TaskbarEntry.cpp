@@ -19,8 +19,9 @@ TaskbarEntry::~TaskbarEntry() {
 void TaskbarEntry::minimize() {
     if (!minimized_) {
         minimized_ = true;
+        // A box that waits for its answer stays: hidden, it would give up waiting.
         for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (window != this && window->isWindow() && window->isVisible()) {
+            if (window != this && window->isWindow() && window->isVisible() && !window->isModal()) {
                 takeOffScreen(window);
             }
         }
@@ -49,6 +50,13 @@ void TaskbarEntry::restore() {
             }
         }
     }
+    // A window that the window manager has minimised meanwhile is shown again too: the program's windows
+    // come back normal from a show.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window != this && window->isVisible()) {
+            window->show();
+        }
+    }
     // The entry itself never stays on the screen.
     QMetaObject::invokeMethod(this, &QWidget::showMinimized, Qt::QueuedConnection);
 }
@@ -66,7 +74,14 @@ void TaskbarEntry::changeEvent(QEvent* event) {
 bool TaskbarEntry::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Show && watched->isWidgetType()) {
         auto* window = static_cast<QWidget*>(watched);
-        if (window != this && window->isWindow()) {
+        if (window == this || !window->isWindow()) {
+            return false;
+        }
+        if (window->isModal()) {
+            // A box waits for its answer: the program comes back for it, before the box is mapped, so that
+            // the box lies in front.
+            restore();
+        } else {
             // Hiding inside the show itself would leave Qt's state and the screen apart.
             QMetaObject::invokeMethod(
                 window, [this, window] { takeOffScreen(window); }, Qt::QueuedConnection);

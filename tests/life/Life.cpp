@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 #include <sstream>
+#include <utility>
 
 #include "Forms.h"
 #include "Unit1.h"
@@ -226,7 +227,7 @@ void Life::input() {
     invariants_->beforeInput();
     platform::TaskbarEntry* entry = taskbarEntry();
     const bool minimised = entry && entry->minimized();
-    const std::array<std::pair<int, std::function<void()>>, 10> choices{{
+    const std::array<std::pair<int, std::function<void()>>, 11> choices{{
         {minimised ? 40 : 0, [&] { restoreFromTaskBar(); }},
         {30, [&] { click(onAControl().value_or(anywhere())); }},
         {30, [&] { hover(onAControl().value_or(anywhere())); }},
@@ -252,6 +253,12 @@ void Life::input() {
              }
          }},
         {1, [&] { switchAutostartPlace(); }},
+        {1,
+         [&] {
+             if (platform::Form* w = framedWindow()) {
+                 minimiseByFrame(*w);
+             }
+         }},
     }};
     int total = 0;
     for (const auto& c : choices) {
@@ -280,7 +287,7 @@ QPoint Life::anywhere() {
 std::optional<QPoint> Life::onAControl() {
     std::vector<QWidget*> shown;
     for (platform::Form* f : forms()) {
-        if (f->isVisible()) {
+        if (f->onScreen()) {
             shown.push_back(f);
         }
     }
@@ -309,7 +316,7 @@ bool Life::rarely(bool endsTheLife) {
 platform::Form* Life::framedWindow() {
     std::vector<platform::Form*> framed;
     for (platform::Form* f : forms()) {
-        if (f->isVisible() && f->frame() != platform::Form::Frame::None) {
+        if (f->onScreen() && f->frame() != platform::Form::Frame::None) {
             framed.push_back(f);
         }
     }
@@ -373,9 +380,16 @@ void Life::closeByFrame(platform::Form& window) {
     window.QWidget::close();
 }
 
+// The window manager's minimise, which Qt records in the window's state.
+void Life::minimiseByFrame(platform::Form& window) {
+    log_.add("the window manager minimises " + window.objectName().toStdString());
+    window.setWindowState(window.windowState() | Qt::WindowMinimized);
+}
+
 void Life::restoreFromTaskBar() {
     log_.add("restore from the task bar");
     taskbarEntry()->showNormal();
+    restored_ = true;
 }
 
 void Life::switchAutostartPlace() {
@@ -418,10 +432,19 @@ void Life::checkAfterSettling() {
         fail(problem);
     }
     const platform::TaskbarEntry* entry = taskbarEntry();
+    const bool minimised = entry && entry->minimized();
+    const bool restored = std::exchange(restored_, false);
     for (const platform::Form* f : forms()) {
-        if (entry && entry->minimized() && f->isVisible()) {
+        if (minimised && f->isVisible()) {
             fail(f->objectName().toStdString() + " is on the screen while the pet is minimised");
         }
+        if (restored && f->isVisible() && f->isMinimized()) {
+            fail(f->objectName().toStdString() + " stays minimised after a restore from the task bar");
+        }
+    }
+    // The panel's minimise is the whole pet's.
+    if (!minimised && Form3->isMinimized()) {
+        fail("the panel is minimised while the pet is not");
     }
 }
 

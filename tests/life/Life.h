@@ -67,6 +67,7 @@ private:
     void drag(QPoint from, QPoint to);
     void moveByFrame(platform::Form& window);
     void closeByFrame(platform::Form& window);
+    void minimiseByFrame(platform::Form& window);
     void restoreFromTaskBar();
     void switchAutostartPlace();
 
@@ -93,6 +94,7 @@ private:
     std::unique_ptr<Invariants> invariants_;
     Pointer pointer_;
     std::size_t boxesSeen_ = 0;
+    bool restored_ = false;  // from the task bar, since the last check
     int inputs_ = 0;
     std::string failure_;
 };

@@ -7,7 +7,8 @@
 namespace {
 
 bool hits(const QWidget* window, QPoint global) {
-    if (!window->isVisible() || !window->windowHandle()) {
+    // A minimised window is off the screen, where Qt still counts it as shown.
+    if (!window->isVisible() || window->isMinimized() || !window->windowHandle()) {
         return false;
     }
     const QPoint at = window->mapFromGlobal(global);
