@@ -18,6 +18,7 @@ PET_PID=
 XVFB_PID=
 NESTED_PID=
 WM_PID=
+BUS_PID=
 CLIENT_PIDS=()
 
 # Qt complains on stderr without a runtime dir; a home of its own keeps the user's settings out of the test.
@@ -60,6 +61,7 @@ cleanup() {
     # Wine's server and helpers outlive the pet: they go while their display is still there.
     ((${#PET_RUNNER[@]} == 0)) || "${PET_RUNNER[@]}" --end || true
     stop_process "$WM_PID"
+    stop_process "$BUS_PID"
     stop_process "$NESTED_PID"
     stop_process "$XVFB_PID"
     if ((status == 0)); then
@@ -172,6 +174,16 @@ window_manager_running() {
     xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
 }
 
+# xfwm4 ends at once without its settings service, which a session bus starts on demand; the bus is the
+# test's own, and only the window manager is told of it.
+start_session_bus() {
+    BUS_ADDRESS=unix:path=$E2E_TMP/bus
+    is_running "$BUS_PID" && return
+    dbus-daemon --session --nofork --address="$BUS_ADDRESS" >"$E2E_TMP/bus.log" 2>&1 3>&- &
+    BUS_PID=$!
+    poll 5 test -S "$E2E_TMP/bus" || fail "no session bus: $(cat "$E2E_TMP/bus.log")"
+}
+
 start_window_manager() {
     WM_STARTS=$((${WM_STARTS:-0} + 1))
     case $E2E_WM in
@@ -189,7 +201,9 @@ start_window_manager() {
                 >"$E2E_TMP/wm.log" 2>&1 3>&- &
             ;;
         xfwm4)
-            xfwm4 --sm-client-disable --compositor="${E2E_COMPOSITOR:-off}" >"$E2E_TMP/wm.log" 2>&1 3>&- &
+            start_session_bus
+            DBUS_SESSION_BUS_ADDRESS=$BUS_ADDRESS \
+                xfwm4 --sm-client-disable --compositor="${E2E_COMPOSITOR:-off}" >"$E2E_TMP/wm.log" 2>&1 3>&- &
             ;;
         *) fail "no window manager $E2E_WM" ;;
     esac

@@ -117,6 +117,14 @@ panel_pointer_to 96 12
 wait_until -t 3 shot_shows food-menu "$FOOD_MENU"
 panel_pointer_to 96 36
 wait_until -t 3 porridge_shown
+# At the screen's sides the creature turns whatever it does, a meal too: click while it walks well inside.
+character_inside() (
+    eval "$(window_geometry "$character")"
+    echo "the character at $OUTER_X"
+    local screen=${E2E_SCREEN:-1024x768}
+    ((OUTER_X >= 150 && OUTER_X <= ${screen%%x*} - 200 - 150))
+)
+wait_until -t 10 character_inside
 xdotool click 1
 wait_until -t 3 shot_shows after-meal none
 
