@@ -11,7 +11,9 @@ version="$(dpkg-query -W -f='${source:Version}' qt6-base-dev)"
 upstream="${version%%+*}"
 upstream="${upstream%%-*}"
 
-# Core, Gui and Widgets: the program uses no network, printing, SQL, D-Bus, XML or Concurrent.
+# Core, Gui and Widgets: the program uses no network, printing, SQL, D-Bus, XML or Concurrent, reads only
+# PNG pictures, and runs on the plain Windows platform plugin (the Direct2D one would build it all again)
+# with the default font database (the DirectWrite 3 one is only had on request, and needs Direct2D here).
 # Debian's source lacks wintab.h, so tablet events go; the Windows platform plugin needs OpenGL.
 options=(
   -DCMAKE_BUILD_TYPE=Release
@@ -23,6 +25,7 @@ options=(
   -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF
   -DFEATURE_xml=OFF -DFEATURE_testlib=OFF
   -DFEATURE_network=OFF
+  -DFEATURE_direct2d=OFF -DFEATURE_directwrite3=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
 )
 key="$(printf '%s\n' "${options[@]}" | cat - "$toolchain" | sha256sum | cut -c1-12)"
 prefix="$cache/qt-$upstream-mingw-$key"
