@@ -121,8 +121,7 @@ wait_until -t 3 porridge_shown
 character_inside() (
     eval "$(window_geometry "$character")"
     echo "the character at $OUTER_X"
-    local screen=${E2E_SCREEN:-1024x768}
-    ((OUTER_X >= 150 && OUTER_X <= ${screen%%x*} - 200 - 150))
+    ((OUTER_X >= 150 && OUTER_X <= 1024 - 200 - 150))
 )
 wait_until -t 10 character_inside
 xdotool click 1
