@@ -158,7 +158,7 @@ x_server_answers() {
 }
 
 # The window manager: openbox, openbox-thick (openbox with a theme of wide borders and a tall title), icewm
-# with its task bar, or xfwm4 (compositing off unless E2E_COMPOSITOR=on); a test that wants another than
+# with its task bar, xfwm4 (compositing off unless E2E_COMPOSITOR=on), GNOME's mutter or KDE's kwin; a test that wants another than
 # openbox sets E2E_WM before start_desktop. Each runs with a fixed configuration of the tests' own, so frames
 # have known sizes.
 E2E_WM=${E2E_WM:-openbox}
@@ -174,8 +174,8 @@ window_manager_running() {
     xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
 }
 
-# xfwm4 ends at once without its settings service, which a session bus starts on demand; the bus is the
-# test's own, and only the window manager is told of it.
+# xfwm4 ends at once without its settings service, which a session bus starts on demand, and mutter and
+# KWin want one too; the bus is the test's own, and only the window manager is told of it.
 start_session_bus() {
     BUS_ADDRESS=unix:path=$E2E_TMP/bus
     is_running "$BUS_PID" && return
@@ -204,6 +204,16 @@ start_window_manager() {
             start_session_bus
             DBUS_SESSION_BUS_ADDRESS=$BUS_ADDRESS \
                 xfwm4 --sm-client-disable --compositor="${E2E_COMPOSITOR:-off}" >"$E2E_TMP/wm.log" 2>&1 3>&- &
+            ;;
+        mutter)
+            # GNOME's window manager, compositing, as an X11 window manager of the display.
+            start_session_bus
+            DBUS_SESSION_BUS_ADDRESS=$BUS_ADDRESS mutter --x11 --replace --sm-disable >"$E2E_TMP/wm.log" 2>&1 3>&- &
+            ;;
+        kwin)
+            # KDE's, with its settings in the test's own home.
+            start_session_bus
+            DBUS_SESSION_BUS_ADDRESS=$BUS_ADDRESS kwin_x11 --replace >"$E2E_TMP/wm.log" 2>&1 3>&- &
             ;;
         *) fail "no window manager $E2E_WM" ;;
     esac
