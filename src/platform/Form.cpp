@@ -134,7 +134,9 @@ QMargins Form::frameMargins() const {
     if (frame_ == Frame::None) {
         return {};
     }
-    return services_.frames.frameOf(*this).value_or(kThinToolFrame);
+    // Some window managers take back what they told of the frame when they unmap a window: until they tell
+    // it again, the window keeps the frame it had.
+    return services_.frames.frameOf(*this).value_or(margins_.isNull() ? kThinToolFrame : margins_);
 }
 
 void Form::adoptWindowManagerGeometry() {
@@ -324,8 +326,10 @@ void Form::setVisible(bool visible) {
         }
         setWindowState(windowState() & ~Qt::WindowMinimized);
     }
-    // Before the window is mapped, so that it comes up where it belongs.
-    if (visible && geometryWaits_) {
+    // Before the window is mapped, so that it comes up where it belongs. A framed window is placed again
+    // though nothing changed while it was hidden: a window manager may leave the window it unmaps where its
+    // frame began, as mutter does, and it would come back that far up and to the left.
+    if (visible && !isVisible() && (geometryWaits_ || frame_ != Frame::None)) {
         placeClientArea();
     }
     QWidget::setVisible(visible);

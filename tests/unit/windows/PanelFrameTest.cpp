@@ -127,4 +127,45 @@ INSTANTIATE_TEST_SUITE_P(Orders, FrameToldLate,
                                            LateFrameCase{"AfterTheDock", 100, false},
                                            LateFrameCase{"AfterTheDockTipsFirst", 100, true}));
 
+// What a window manager does to a window it unmaps: mutter leaves it where its frame began, and openbox also
+// takes back what it told of the frame until the window is on the screen again.
+struct UnmapCase {
+    const char* what;
+    bool frameForgotten;
+    friend void PrintTo(const UnmapCase& c, std::ostream* os) { *os << c.what; }
+};
+
+class ShownAgain : public ProgramFixture, public ::testing::WithParamInterface<UnmapCase> {
+protected:
+    static constexpr QMargins kFrame{0, 35, 0, 0};
+    void SetUp() override {
+        fake.frames.frame = kFrame;
+        ProgramFixture::SetUp();
+        fake.clock.advance(100);
+    }
+    void unmap(platform::Form* window) {
+        window->hide();
+        window->QWidget::move(window->pos() - QPoint(kFrame.left(), kFrame.top()));
+        if (GetParam().frameForgotten) {
+            fake.frames.frame = std::nullopt;
+        }
+    }
+};
+
+TEST_P(ShownAgain, AFramedWindowComesBackWhereItWas) {
+    const QRect client = Form6->geometry();
+    const QPoint outer(Form6->Left(), Form6->Top());
+    for (int time = 1; time <= 3; ++time) {
+        unmap(Form6);
+        Form6->show();
+        EXPECT_EQ(Form6->geometry(), client) << "shown again " << time << " times";
+        fake.frames.tell(kFrame, {Form6});
+        EXPECT_EQ(QPoint(Form6->Left(), Form6->Top()), outer) << "shown again " << time << " times";
+        EXPECT_EQ(Form6->geometry(), client) << "shown again " << time << " times";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowManagers, ShownAgain,
+                         ::testing::Values(UnmapCase{"FrameKept", false}, UnmapCase{"FrameForgotten", true}));
+
 }  // namespace
