@@ -256,9 +256,15 @@ void Form::setTakesFocus(bool on) {
 }
 
 void Form::setFrame(Frame frame) {
+    const QMargins before = margins_;
     frame_ = frame;
     applyFlags();
     applyGeometry();
+    // The window system may know the frame as soon as the window has it again, and the window manager then
+    // tells nothing new.
+    if (frame_ != Frame::None && margins_ != before) {
+        frameMeasured();
+    }
 }
 
 void Form::applyFlags() {

@@ -16,6 +16,7 @@ struct FrameCase {
     QSize client;         // the panel's client area, expanded
     int collapsedHeight;  // and its height collapsed
     QPoint docked;        // the panel's outer top-left once docked
+    QPoint redocked;      // and docked again on leaving stealth mode, 259 px wide
     friend void PrintTo(const FrameCase& c, std::ostream* os) { *os << c.what; }
 };
 
@@ -67,17 +68,27 @@ TEST_P(PanelOnFrame, CollapseKeepsTheTopBarsButtonsWhole) {
     EXPECT_EQ(Form3->size(), c.client);
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, PanelOnFrame,
-                         ::testing::Values(
-                             // As designed: the right 3 columns beyond the screen's edge.
-                             FrameCase{"NoFrame", {}, {262, 163}, 47, {765, 580}},
-                             FrameCase{"ThinToolWindow", {1, 20, 1, 1}, {260, 142}, 26, {765, 580}},
-                             // Larger on the screen: ends at its right edge and 25 px above its bottom.
-                             FrameCase{"IceWmDialog", {2, 21, 2, 2}, {260, 142}, 26, {760, 578}},
-                             FrameCase{"XfwmToolWindow", {5, 29, 5, 5}, {260, 142}, 26, {754, 567}},
-                             FrameCase{"WideBorders", {12, 27, 12, 2}, {260, 142}, 26, {740, 572}},
-                             // Only a taller caption: the panel moves up only.
-                             FrameCase{"TallCaption", {1, 30, 1, 1}, {260, 142}, 26, {765, 570}}));
+// The frame comes back with the caption bar, known at once from the window's earlier showings.
+TEST_P(PanelOnFrame, LeavingStealthDocksTheFramedPanel) {
+    const FrameCase& c = GetParam();
+    fake.clock.advance(100);
+    Form3->Button3Click();
+    Form3->Button3Click();
+    EXPECT_EQ(QPoint(Form3->Left(), Form3->Top()), c.redocked);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, PanelOnFrame,
+    ::testing::Values(
+        // As designed: the right 3 columns beyond the screen's edge.
+        FrameCase{"NoFrame", {}, {262, 163}, 47, {765, 580}, {765, 580}},
+        FrameCase{"ThinToolWindow", {1, 20, 1, 1}, {260, 142}, 26, {765, 580}, {765, 580}},
+        // Larger on the screen: ends at its right edge and 25 px above its bottom.
+        FrameCase{"IceWmDialog", {2, 21, 2, 2}, {260, 142}, 26, {760, 578}, {763, 578}},
+        FrameCase{"XfwmToolWindow", {5, 29, 5, 5}, {260, 142}, 26, {754, 567}, {757, 567}},
+        FrameCase{"WideBorders", {12, 27, 12, 2}, {260, 142}, 26, {740, 572}, {743, 572}},
+        // Only a taller caption: the panel moves up only.
+        FrameCase{"TallCaption", {1, 30, 1, 1}, {260, 142}, 26, {765, 570}, {765, 570}}));
 
 // The frame as an X11 window manager tells it: only once the windows are on the screen, after the dock or
 // before it, and the panel's before or after the tips window's.
