@@ -396,6 +396,13 @@ dock_place() {
     echo "$x,$y"
 }
 
+# panel_client_size: the expanded panel's client size, as WxH, inside the frame of window_geometry's
+# capitals: what its outer 262 x 163 leave inside that frame, and at least the 260 x 142 a thin frame leaves.
+panel_client_size() {
+    local w=$((262 - FRAME_LEFT - FRAME_RIGHT)) h=$((163 - FRAME_TOP - FRAME_BOTTOM))
+    echo "$((w > 260 ? w : 260))x$((h > 142 ? h : 142))"
+}
+
 # The window functions a window asks the window manager for (Motif hints): "all" unless it lists them.
 motif_functions() {
     local hints flags functions names=() bit
