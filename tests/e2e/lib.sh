@@ -397,12 +397,12 @@ click_on_panel() {
 # dock_place DESIGNED_WIDTH OUTER_W OUTER_H: where the dock puts the panel's frame, as "X,Y", on a 1024 x 768
 # screen: at 1024 - 259, 768 - 188 for a panel that takes no more than DESIGNED_WIDTH x 163 with its frame;
 # a frame that makes it larger moves it left until it ends at the screen's right edge, or up until it ends
-# 25 px above the bottom. Mutter keeps a window it maps wholly on the screen: the 3 columns that the panel's
-# 262 px put beyond the right edge by design stay on it.
+# 25 px above the bottom. Mutter and KWin keep a window they map wholly on the screen: the 3 columns that the
+# panel's 262 px put beyond the right edge by design stay on it.
 dock_place() {
     local x=$((1024 - 259)) y=$((768 - 188))
     (($2 <= $1)) || x=$((1024 - $2))
-    [[ $E2E_WM != mutter ]] || x=$((x < 1024 - $2 ? x : 1024 - $2))
+    [[ $E2E_WM != @(mutter|kwin) ]] || x=$((x < 1024 - $2 ? x : 1024 - $2))
     (($3 <= 163)) || y=$((768 - 25 - $3))
     echo "$x,$y"
 }
