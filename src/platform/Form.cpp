@@ -144,8 +144,10 @@ void Form::adoptWindowManagerGeometry() {
     if (applying_ || !isVisible() || adoptFrame()) {
         return;
     }
-    // A frameless window never moves but by the program; a framed one may be placed or dragged.
-    if (frame_ == Frame::None) {
+    // A frameless window never moves but by the program; a framed one may be placed or dragged once it is
+    // framed. Until the window manager tells the frame it may hold the window anywhere, as KWin holds one it
+    // frames anew at the screen's corner for a moment.
+    if (frame_ == Frame::None || !services_.frames.frameOf(*this)) {
         return;
     }
     // Where the window really is: the toolkit may have been told a wrong place, which its next resize

@@ -132,6 +132,17 @@ TEST_P(FrameToldLate, WindowsMovedMeanwhileStayWhereTheyAre) {
     EXPECT_EQ(QPoint(Form6->Left(), Form6->Top()), QPoint(300, 200));
 }
 
+// KWin holds a window it frames anew at the screen's corner for a moment, before it tells the frame.
+TEST_P(FrameToldLate, APlaceReportedBeforeTheFrameIsNotTakenOver) {
+    fake.clock.advance(GetParam().dockAfterMs);
+    const QPoint panel(Form3->Left(), Form3->Top());
+    Form3->QWidget::move(0, 0);
+    EXPECT_EQ(QPoint(Form3->Left(), Form3->Top()), panel);
+    tellXfwmFrame();
+    fake.clock.advance(100);
+    EXPECT_EQ(QPoint(Form3->Left(), Form3->Top()), QPoint(754, 567));
+}
+
 INSTANTIATE_TEST_SUITE_P(Orders, FrameToldLate,
                          ::testing::Values(LateFrameCase{"BeforeTheDock", 50, false},
                                            LateFrameCase{"BeforeTheDockTipsFirst", 50, true},
