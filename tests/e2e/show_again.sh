@@ -9,9 +9,14 @@ source "$(dirname "$0")/lib.sh"
 start_desktop
 start_pet
 tips=$(pet_window tips)
-wait_until -t 3 opaque "$(pet_window panel)"
-look_at_panel
-PANEL_X=$CLIENT_X PANEL_Y=$CLIENT_Y
+panel_docked() {
+    look_at_panel || return 1
+    echo "the panel ${OUTER_W}x$OUTER_H at $OUTER_X,$OUTER_Y"
+    [[ $OUTER_X,$OUTER_Y == "$(dock_place 262 "$OUTER_W" "$OUTER_H")" ]]
+}
+wait_until -t 3 panel_docked
+wait_until -t 3 opaque "$PANEL"
+PANEL_X=$CLIENT_X PANEL_Y=$CLIENT_Y PANEL_TOP=$OUTER_Y
 
 # The outer rectangle of window ID, once it is shown with its frame.
 outer_place() {
@@ -36,25 +41,40 @@ not_mapped() {
     ! is_mapped "$1"
 }
 
-# hide_and_show ROLE ID HIDE_X HIDE_Y SHOW_X SHOW_Y: window ID, shown, is hidden and shown again five times
-# by clicks at those places of the screen, and each time it comes back where it first was.
-hide_and_show() {
-    local place
-    wait_until -t 3 outer_place "$2"
-    place=$(outer_place "$2")
-    note "the $1 window at $place"
-    for _ in 1 2 3 4 5; do
-        click_at "$3" "$4"
-        wait_until -t 3 not_mapped "$2"
-        click_at "$5" "$6"
-        wait_until -t 3 placed_at "$2" "$place"
-    done
-    screenshot "show-again-$1"
+# caption_seen X Y W H: the screen shows a caption in that box, as the user sees a button: mutter, busy, may
+# drop a click on a window that it has mapped but not yet drawn.
+caption_seen() {
+    local dark
+    dark=$(import -window root -crop "$3x$4+$1+$2" +repage png:- |
+        convert - -colorspace gray -threshold 45% -negate -format '%[fx:round(mean * w * h)]' info:)
+    echo "$dark dark pixels in $3x$4+$1+$2"
+    ((dark >= 30))
 }
 
+# hide_and_show ROLE ID PLACE HIDE_X HIDE_Y SHOW_X SHOW_Y [READY...]: window ID, shown at PLACE (as
+# outer_place tells it), is hidden and shown again five times by clicks at those places of the screen, and
+# each time it comes back there; READY, a condition, holds before each hiding click.
+hide_and_show() {
+    local role=$1 id=$2 place=$3 hide=("$4" "$5") show=("$6" "$7")
+    shift 7
+    wait_until -t 3 placed_at "$id" "$place"
+    note "the $role window at $place"
+    for _ in 1 2 3 4 5; do
+        (($# == 0)) || wait_until -t 3 "$@"
+        click_at "${hide[@]}"
+        wait_until -t 3 not_mapped "$id"
+        click_at "${show[@]}"
+        wait_until -t 3 placed_at "$id" "$place"
+    done
+    screenshot "show-again-$role"
+}
+
+# The tips window stands on the docked panel, flush with the screen's right edge.
+wait_until -t 3 outer_place "$tips"
+eval "$(window_geometry "$tips")"
+tips_place="${OUTER_W}x$OUTER_H+$((1024 - OUTER_W))+$((PANEL_TOP - OUTER_H)), frame $FRAME_LEFT $FRAME_RIGHT $FRAME_TOP $FRAME_BOTTOM"
 book=($((PANEL_X + 148)) $((PANEL_Y + 116)))
-hide_and_show tips "$tips" "${book[@]}" "${book[@]}"
-tips_place=$(outer_place "$tips")
+hide_and_show tips "$tips" "$tips_place" "${book[@]}" "${book[@]}"
 
 # "Опции", at 64, 104 on the panel, 57 x 17; OK at 408, 152 in the options window, 49 x 25.
 options_button=($((PANEL_X + 92)) $((PANEL_Y + 112)))
@@ -63,7 +83,10 @@ wait_until -t 3 pet_window_mapped options
 options=$(pet_window options)
 wait_until -t 3 outer_place "$options"
 eval "$(window_geometry "$options")"
-hide_and_show options "$options" $((CLIENT_X + 432)) $((CLIENT_Y + 164)) "${options_button[@]}"
+options_place="${OUTER_W}x$OUTER_H+333+271, frame $FRAME_LEFT $FRAME_RIGHT $FRAME_TOP $FRAME_BOTTOM"
+ok=($((333 + FRAME_LEFT + 432)) $((271 + FRAME_TOP + 164)))
+hide_and_show options "$options" "$options_place" "${ok[@]}" "${options_button[@]}" \
+    caption_seen $((333 + FRAME_LEFT + 410)) $((271 + FRAME_TOP + 154)) 45 21
 
 # The tips window stayed put while the other came and went.
 placed_at "$tips" "$tips_place" >/dev/null || fail "the tips window moved from $tips_place to $(outer_place "$tips")"
