@@ -407,6 +407,14 @@ dock_place() {
     echo "$x,$y"
 }
 
+# panel_docked DESIGNED_WIDTH: the panel's frame lies where the dock puts it, as dock_place says; PANEL and the
+# window_geometry capitals are the panel's.
+panel_docked() {
+    look_at_panel || return 1
+    echo "the panel ${OUTER_W}x$OUTER_H at $OUTER_X,$OUTER_Y, its client at $CLIENT_X,$CLIENT_Y"
+    [[ $OUTER_X,$OUTER_Y == "$(dock_place "$1" "$OUTER_W" "$OUTER_H")" ]]
+}
+
 # panel_client_size: the expanded panel's client size, as WxH, inside the frame of window_geometry's
 # capitals: what its outer 262 x 163 leave inside that frame, and at least the 260 x 142 a thin frame leaves.
 panel_client_size() {

@@ -9,12 +9,7 @@ source "$(dirname "$0")/lib.sh"
 start_desktop
 start_pet
 tips=$(pet_window tips)
-panel_docked() {
-    look_at_panel || return 1
-    echo "the panel ${OUTER_W}x$OUTER_H at $OUTER_X,$OUTER_Y"
-    [[ $OUTER_X,$OUTER_Y == "$(dock_place 262 "$OUTER_W" "$OUTER_H")" ]]
-}
-wait_until -t 3 panel_docked
+wait_until -t 3 panel_docked 262
 wait_until -t 3 opaque "$PANEL"
 PANEL_X=$CLIENT_X PANEL_Y=$CLIENT_Y PANEL_TOP=$OUTER_Y
 
