@@ -344,11 +344,19 @@ restore_from_taskbar() {
     xdotool windowactivate "$panel"
 }
 
-# On the screen: a compositing window manager keeps a minimised window, or one on another workspace, mapped
-# but iconic.
+# On the screen: a compositing window manager keeps a minimised window mapped but iconic, and one on another
+# workspace mapped, iconic or not (KWin).
 is_mapped() {
     xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable' &&
-        ! xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'window state: Iconic'
+        ! xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'window state: Iconic' &&
+        on_current_workspace "$1"
+}
+
+on_current_workspace() {
+    local mine current
+    mine=$(xprop -id "$1" -notype _NET_WM_DESKTOP 2>/dev/null | sed -n 's/^_NET_WM_DESKTOP = //p')
+    current=$(xprop -root -notype _NET_CURRENT_DESKTOP | sed -n 's/^_NET_CURRENT_DESKTOP = //p')
+    [[ -z $mine || -z $current || $mine == 4294967295 || $mine == "$current" ]]
 }
 
 pet_window_mapped() {
