@@ -83,22 +83,25 @@ void TaskbarEntry::restore() {
             }
         }
     }
-    // A window that the window manager has minimised meanwhile is shown again too: the program's windows
-    // come back normal from a show.
-    // Not one on another workspace, which would be taken there.
+    // The main window comes back from its icon. Some window managers keep an iconified window mapped, so
+    // that only a request to activate it brings it back.
+    if (window_ && window_->isVisible() && window_->isMinimized()) {
+        window_->showNormal();
+        window_->activateWindow();
+    }
+    // A window that the window manager has minimised meanwhile comes back too, but not one on another
+    // workspace, which would be taken there.
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window->isWindow() && window->isVisible() && window->isMinimized() &&
             onCurrentWorkspace(window)) {
-            window->show();
+            window->showNormal();
         }
     }
 }
 
 bool TaskbarEntry::eventFilter(QObject* watched, QEvent* event) {
-    // Back from its icon, or brought to the front from the task bar: the others come back with it.
-    const bool back = (event->type() == QEvent::WindowStateChange && minimized_) ||
-                      (event->type() == QEvent::ActivationChange && window_->isActiveWindow());
-    if (watched == window_ && back) {
+    // Back from its icon: the others come back with it.
+    if (watched == window_ && event->type() == QEvent::WindowStateChange && minimized_) {
         QMetaObject::invokeMethod(this, &TaskbarEntry::comeBackWithWindow, Qt::QueuedConnection);
         return false;
     }

@@ -331,24 +331,32 @@ pet_window() {
     return 1
 }
 
-# What a click on the pet's one task-bar entry, the panel's, does: the window manager brings the panel back
-# from its icon, or to the front. Task bars minimise the active window at a click on its button, so there
-# the user clicks twice.
+# What the user does on the pet's one task-bar entry, the panel's, to bring the whole pet back: a click
+# restores a minimised panel, with the windows that went with it. A panel still on the screen is minimised
+# by the first click, as task bars do with the active window, and restored by the second.
 restore_from_taskbar() {
     local panel
     panel=$(pet_window panel)
-    if [[ $(xprop -root -notype _NET_ACTIVE_WINDOW) == *"$(printf '0x%x' "$panel")" ]] && is_mapped "$panel"; then
+    if is_mapped "$panel"; then
         xdotool windowminimize "$panel"
         wait_until -t 3 eval "! is_mapped $panel"
     fi
     xdotool windowactivate "$panel"
 }
 
-# On the screen: a compositing window manager keeps a minimised window, or one on another workspace, mapped
-# but iconic.
+# On the screen: a compositing window manager keeps a minimised window mapped but iconic, and one on another
+# workspace mapped, iconic or not (KWin).
 is_mapped() {
     xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable' &&
-        ! xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'window state: Iconic'
+        ! xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'window state: Iconic' &&
+        on_current_workspace "$1"
+}
+
+on_current_workspace() {
+    local mine current
+    mine=$(xprop -id "$1" -notype _NET_WM_DESKTOP 2>/dev/null | sed -n 's/^_NET_WM_DESKTOP = //p')
+    current=$(xprop -root -notype _NET_CURRENT_DESKTOP | sed -n 's/^_NET_CURRENT_DESKTOP = //p')
+    [[ -z $mine || -z $current || $mine == 4294967295 || $mine == "$current" ]]
 }
 
 pet_window_mapped() {

@@ -44,7 +44,6 @@ constexpr int kOffscreenFrame = 2;
 constexpr int kFreezingUsers = 8;
 constexpr platform::Millis kSettleEvery = 10 * 1000;
 
-
 std::vector<platform::Form*> forms() {
     return {Form4, Form3, Form6, Form1, Form5};
 }
