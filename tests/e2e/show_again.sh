@@ -36,14 +36,14 @@ not_mapped() {
     ! is_mapped "$1"
 }
 
-# caption_seen X Y W H: the screen shows a caption in that box, as the user sees a button: mutter, busy, may
-# drop a click on a window that it has mapped but not yet drawn.
-caption_seen() {
-    local dark
-    dark=$(import -window root -crop "$3x$4+$1+$2" +repage png:- |
-        convert - -colorspace gray -threshold 45% -negate -format '%[fx:round(mean * w * h)]' info:)
-    echo "$dark dark pixels in $3x$4+$1+$2"
-    ((dark >= 30))
+# focused ID: window ID is the active one, asked for as a user would by clicking its caption. Mutter, busy,
+# may lose a click on a window it has just mapped and not given the focus: the pet never hears of it.
+focused() {
+    local active
+    xdotool windowactivate "$1" 2>/dev/null
+    active=$(xprop -root -notype _NET_ACTIVE_WINDOW | grep -o '0x[0-9a-f]*$')
+    echo "the active window is $active"
+    ((active == $1))
 }
 
 # hide_and_show ROLE ID PLACE HIDE_X HIDE_Y SHOW_X SHOW_Y [READY...]: window ID, shown at PLACE (as
@@ -80,8 +80,9 @@ wait_until -t 3 outer_place "$options"
 eval "$(window_geometry "$options")"
 options_place="${OUTER_W}x$OUTER_H+333+271, frame $FRAME_LEFT $FRAME_RIGHT $FRAME_TOP $FRAME_BOTTOM"
 ok=($((333 + FRAME_LEFT + 432)) $((271 + FRAME_TOP + 164)))
-hide_and_show options "$options" "$options_place" "${ok[@]}" "${options_button[@]}" \
-    caption_seen $((333 + FRAME_LEFT + 410)) $((271 + FRAME_TOP + 154)) 45 21
+ready=()
+[[ $E2E_WM != mutter ]] || ready=(focused "$options")
+hide_and_show options "$options" "$options_place" "${ok[@]}" "${options_button[@]}" "${ready[@]}"
 
 # The tips window stayed put while the other came and went.
 placed_at "$tips" "$tips_place" >/dev/null || fail "the tips window moved from $tips_place to $(outer_place "$tips")"
