@@ -9,10 +9,12 @@
 #include "platform/FullscreenWatch.h"
 #include "platform/Screen.h"
 #include "platform/StayOnTop.h"
+#include "platform/UnmanagedWindows.h"
 #include "platform/WindowDecorations.h"
 #include "platform/WindowFrames.h"
 #include "platform/WindowMove.h"
 #include "platform/Workspaces.h"
+#include "platform/widgets/SeeThrough.h"
 
 namespace platform {
 namespace {
@@ -25,6 +27,9 @@ constexpr QMargins kThinToolFrame{1, 20, 1, 1};
 
 Form::Form(const Services& services, const QString& name, Frame frame) : services_(services), frame_(frame) {
     setObjectName(name);
+    // A frameless window's shape is all its outline: where a compositor draws the whole rectangle (sway),
+    // the pixels cut out must be see-through as well, which takes a visual with an alpha channel.
+    setAttribute(Qt::WA_TranslucentBackground, frame == Frame::None);
     outer_ = QRect(services.screen.origin(), size());
     setCaption(QString());
     applyFlags();
@@ -263,7 +268,7 @@ void Form::applyFlags() {
     Qt::WindowFlags flags = Qt::Tool;
     switch (frame_) {
         case Frame::None:
-            flags |= Qt::FramelessWindowHint;
+            flags |= Qt::FramelessWindowHint | unmanagedFlags();
             break;
         case Frame::ToolWindow:
             flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
@@ -380,7 +385,10 @@ void Form::setTransparentColorValue(const QColor& key) {
 }
 
 void Form::applyKey() {
-    shape_.setKey(keyOn_ ? std::optional(key_) : std::nullopt);
+    const std::optional<QColor> key = keyOn_ ? std::optional(key_) : std::nullopt;
+    setClearKey(*this, testAttribute(Qt::WA_TranslucentBackground) ? key : std::nullopt);
+    shape_.setKey(key);
+    update();
 }
 
 void Form::refreshShape() {

@@ -601,9 +601,15 @@ track_window() {
 }
 
 # The colour of one pixel of the screen, as #RRGGBB.
+# Run in a $(...), it ends the whole test where there is no picture: a condition that reads pixels must not
+# pass on none.
 pixel_at() {
     local why
-    why=$(capture_screen "$E2E_TMP/pixels.png" 2>&1) || fail "no pixel of the screen to read: ${why:-the capture failed}"
+    if ! why=$(capture_screen "$E2E_TMP/pixels.png" 2>&1); then
+        echo "FAIL [$E2E_NAME]: no pixel of the screen to read: ${why:-the capture failed}" >&3
+        kill -TERM $$
+        exit 1
+    fi
     convert "$E2E_TMP/pixels.png" -crop "1x1+$1+$2" -depth 8 txt:- | tail -n 1 | grep -o '#[0-9A-Fa-f]\{6\}'
 }
 

@@ -74,6 +74,7 @@ start_wayland_desktop() {
     XAUTHORITY=$(sed -n 's/^XAUTHORITY=//p' "$ready")
     if [[ -n $XAUTHORITY ]]; then export XAUTHORITY; else unset XAUTHORITY; fi
     x_server_answers "$WM_PID" || fail "the XWayland of $E2E_WM on $DISPLAY does not answer"
+    wait_until xprop -root _NET_SUPPORTING_WM_CHECK
 }
 
 # The compositor's picture of its screen, where it offers one: sway's through grim, KWin's through its
