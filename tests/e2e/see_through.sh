@@ -5,6 +5,10 @@
 # shellcheck source=SCRIPTDIR/lib.sh disable=SC2153  # window_geometry assigns the capitals
 source "$(dirname "$0")/lib.sh"
 
+# The bubble's place against the character's client.
+BUBBLE_DX=52
+BUBBLE_DY=-157
+
 start_desktop
 start_pet
 character=$(pet_window character)
@@ -13,17 +17,11 @@ track_window "$character" 4000 >"$E2E_TMP/walk.txt"
 steps=$(($(wc -l <"$E2E_TMP/walk.txt") - 1))
 ((steps >= 2)) || fail "the creature took $steps steps in 4 s: $(cut -d ' ' -f 2- "$E2E_TMP/walk.txt" | paste -sd ,)"
 
-# The pet's other windows shown, as left top right bottom, which nothing looked at may touch; one that
-# covers most of the screen (sway tiles the task bar's stand-in over it) lies beneath all the others. PANEL
-# is the one with the panel's title.
+# The pet's framed windows, as left top right bottom, which nothing looked at may touch.
 framed=()
-for id in $(pet_window_ids); do
-    [[ $id != "$character" ]] && is_mapped "$id" || continue
-    eval "$(window_geometry "$id")"
-    ((OUTER_W * OUTER_H < 1024 * 768 / 2)) || continue
+for role in panel tips; do
+    eval "$(window_geometry "$(pet_window "$role")")"
     framed+=("$OUTER_X $OUTER_Y $((OUTER_X + OUTER_W)) $((OUTER_Y + OUTER_H))")
-    name=$(window_name "$id")
-    [[ ${name,,} != фрундик ]] || PANEL=$id
 done
 
 # clear_of_framed X Y W H: the rectangle lies on the screen and meets none of the framed windows.
@@ -69,15 +67,23 @@ corners_show_beneath() {
 wait_until corners_show_beneath "$character"
 screenshot see-through-creature
 
-# "О программе" brings the bubble above the creature.
+# "О программе" brings the bubble above the creature, where it stays while the creature drinks: it is given
+# when the bubble would come well clear of the other windows, a step or two of the creature's included.
+bubble_spot_clear() {
+    eval "$(window_geometry "$character")"
+    echo "the creature at $CLIENT_X,$CLIENT_Y"
+    clear_of_framed $((CLIENT_X + BUBBLE_DX - 30)) $((CLIENT_Y + BUBBLE_DY - 30)) $((193 + 60)) $((177 + 60)) &&
+        clear_of_framed $((CLIENT_X - 30)) $((CLIENT_Y - 30)) $((72 + 60)) $((72 + 60))
+}
 bubble_shown() {
     local id
     id=$(pet_window bubble) && is_mapped "$id" && echo "$id"
 }
-eval "$(window_geometry "$PANEL")"
+wait_until -t 30 bubble_spot_clear
+eval "$(window_geometry "$(pet_window panel)")"
 click_at $((CLIENT_X + 212)) $((CLIENT_Y + 116))
 wait_until -t 3 bubble_shown
 bubble=$(bubble_shown)
-wait_until -t 15 corners_show_beneath "$bubble"
+wait_until -t 5 corners_show_beneath "$bubble"
 screenshot see-through-bubble
 expect_pet_running
