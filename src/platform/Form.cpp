@@ -59,7 +59,9 @@ void Form::moveTo(int left, int top) {
     // behind a move just sent, so it alone cannot tell.
     if (frame_ == Frame::None && isVisible()) {
         const bool there = outer_.topLeft() == before && geometry().topLeft() == before;
-        if (there || moveShownWindow(*this, outer_.topLeft())) {
+        // Unmanaged, the window stays on top only by coming to the top itself, as it does with each step.
+        const bool toTop = keptOnTop() && windowFlags().testFlag(Qt::X11BypassWindowManagerHint);
+        if (there || moveShownWindow(*this, outer_.topLeft(), toTop)) {
             return;
         }
     }
