@@ -422,13 +422,20 @@ click_on_panel() {
     click_at $((CLIENT_X + $1)) $((CLIENT_Y + $2))
 }
 
+# GNOME's and KDE's window managers keep a window wholly on the screen, whatever place it asks for.
+wm_keeps_windows_on_screen() {
+    [[ $E2E_WM == mutter* || $E2E_WM == kwin* ]]
+}
+
 # dock_place DESIGNED_WIDTH OUTER_W OUTER_H: where the dock puts the panel's frame, as "X,Y", on a 1024 x 768
 # screen: at 1024 - 259, 768 - 188 for a panel that takes no more than DESIGNED_WIDTH x 163 with its frame;
 # a frame that makes it larger moves it left until it ends at the screen's right edge, or up until it ends
-# 25 px above the bottom.
+# 25 px above the bottom. A window manager that keeps windows on the screen ends it at the right edge.
 dock_place() {
     local x=$((1024 - 259)) y=$((768 - 188))
-    (($2 <= $1)) || x=$((1024 - $2))
+    if (($2 > $1)) || wm_keeps_windows_on_screen; then
+        x=$((1024 - $2))
+    fi
     (($3 <= 163)) || y=$((768 - 25 - $3))
     echo "$x,$y"
 }
