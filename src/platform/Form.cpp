@@ -28,9 +28,9 @@ constexpr QMargins kThinToolFrame{1, 20, 1, 1};
 
 Form::Form(const Services& services, const QString& name, Frame frame) : services_(services), frame_(frame) {
     setObjectName(name);
-    // A frameless window's shape is all its outline: where a compositor draws the whole rectangle (sway),
-    // the pixels cut out must be see-through as well, which takes a visual with an alpha channel.
-    setAttribute(Qt::WA_TranslucentBackground, frame == Frame::None);
+    // A frameless window's shape is all its outline: where a compositor draws the whole rectangle, the
+    // pixels cut out must be see-through as well.
+    setAttribute(Qt::WA_TranslucentBackground, kFramelessKeyDrawnClear && frame == Frame::None);
     outer_ = QRect(services.screen.origin(), size());
     setCaption(QString());
     applyFlags();

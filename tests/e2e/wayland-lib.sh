@@ -44,7 +44,7 @@ start_compositor() {
             # Debian's binary carries file capabilities, which stop it starting where they cannot be granted
             # (as root in a container); a copy carries none. Its screenshots are open to the test's client.
             start_session_bus
-            cp /usr/bin/kwin_wayland "$E2E_TMP/kwin_wayland"
+            cp "$(command -v kwin_wayland)" "$E2E_TMP/kwin_wayland" || fail "no kwin_wayland to start"
             env -u DISPLAY -u WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS="$BUS_ADDRESS" XDG_RUNTIME_DIR="$WAYLAND_RUNTIME" \
                 KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 "$E2E_TMP/kwin_wayland" --virtual --xwayland \
                 --width 1024 --height 768 --socket frund-e2e --no-lockscreen --no-global-shortcuts \
