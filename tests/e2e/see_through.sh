@@ -10,6 +10,8 @@ BUBBLE_DX=52
 BUBBLE_DY=-157
 
 start_desktop
+# A plain window under the pet, of one colour that no desktop's background may share with a box.
+start_plain_window e2e-below 1022x743+0+0
 start_pet
 character=$(pet_window character)
 
@@ -38,37 +40,38 @@ colour_in() {
     convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | tail -n 1 | grep -o '#[0-9A-Fa-f]\{6\}'
 }
 
-# corners_show_beneath ID: on one picture of the screen, the top corners of window ID's client area have
-# the colour 3 px diagonally outside them, of what lies beneath. The look counts only when the window stood
-# still meanwhile, clear of the framed windows.
+# corners_show_beneath ID CORNERS...: on one picture of the screen, each corner of window ID's client area
+# (TOP or BOTTOM, a dash, LEFT or RIGHT) has the colour 3 px diagonally outside it, of what lies beneath. The
+# look counts only when the window stood still meanwhile, clear of the framed windows.
 corners_show_beneath() {
-    local place corner cx dx inside beneath why
-    eval "$(window_geometry "$1")"
+    local id=$1 place corner x y dx dy inside beneath why
+    shift
+    eval "$(window_geometry "$id")"
     place="$CLIENT_X $CLIENT_Y"
     clear_of_framed $((CLIENT_X - 3)) $((CLIENT_Y - 3)) $((CLIENT_W + 6)) $((CLIENT_H + 6)) || {
         echo "the window at $place is near the panel or the tips, or the screen's side"
         return 1
     }
     why=$(capture_screen "$E2E_TMP/screen.png" 2>&1) || fail "no picture of the screen: $why"
-    eval "$(window_geometry "$1")"
+    eval "$(window_geometry "$id")"
     [[ "$CLIENT_X $CLIENT_Y" == "$place" ]] || {
         echo "the window moved while looked at"
         return 1
     }
-    for corner in "0 -3" "$((CLIENT_W - 1)) 3"; do
-        read -r cx dx <<<"$corner"
-        inside=$(colour_in "$E2E_TMP/screen.png" $((CLIENT_X + cx)) "$CLIENT_Y")
-        beneath=$(colour_in "$E2E_TMP/screen.png" $((CLIENT_X + cx + dx)) $((CLIENT_Y - 3)))
-        echo "at $place, corner x+$cx: $inside, beneath it $beneath"
+    for corner in "$@"; do
+        x=$CLIENT_X y=$CLIENT_Y dx=-3 dy=-3
+        [[ $corner != *right ]] || x=$((CLIENT_X + CLIENT_W - 1)) dx=3
+        [[ $corner != bottom* ]] || y=$((CLIENT_Y + CLIENT_H - 1)) dy=3
+        inside=$(colour_in "$E2E_TMP/screen.png" "$x" "$y")
+        beneath=$(colour_in "$E2E_TMP/screen.png" $((x + dx)) $((y + dy)))
+        echo "at $place, the $corner corner: $inside, beneath it $beneath"
         [[ $inside == "$beneath" ]] || return 1
     done
 }
 
-wait_until corners_show_beneath "$character"
-screenshot see-through-creature
-
-# "О программе" brings the bubble above the creature, where it stays while the creature drinks: it is given
-# when the bubble would come well clear of the other windows, a step or two of the creature's included.
+# "О программе" brings the bubble above the creature, which stands still while it drinks, long enough for a
+# compositor's slow picture: it is given when both would come well clear of the other windows, a step or two
+# of the creature's included.
 bubble_spot_clear() {
     eval "$(window_geometry "$character")"
     echo "the creature at $CLIENT_X,$CLIENT_Y"
@@ -84,6 +87,8 @@ eval "$(window_geometry "$(pet_window panel)")"
 click_at $((CLIENT_X + 212)) $((CLIENT_Y + 116))
 wait_until -t 3 bubble_shown
 bubble=$(bubble_shown)
-wait_until -t 5 corners_show_beneath "$bubble"
-screenshot see-through-bubble
+# The bubble's tail covers the creature's top right corner.
+wait_until -t 5 corners_show_beneath "$character" top-left bottom-left bottom-right
+wait_until -t 5 corners_show_beneath "$bubble" top-left top-right
+screenshot see-through
 expect_pet_running

@@ -34,8 +34,10 @@ start_compositor() {
     local ready=$1
     case $E2E_WM in
         mutter-wayland)
-            # It ends when the command it started ends: the ready script stays as long as it does.
+            # It ends when the command it started ends: the ready script stays as long as it does. Its screen
+            # is recorded through PipeWire, with WirePlumber to link the streams.
             start_session_bus
+            start_pipewire
             env -u DISPLAY -u WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS="$BUS_ADDRESS" XDG_RUNTIME_DIR="$WAYLAND_RUNTIME" \
                 mutter --headless --wayland --wayland-display=frund-e2e --virtual-monitor 1024x768 --sm-disable \
                 -- "$E2E_DIR/wayland-ready.sh" "$ready" "" --stay >"$E2E_TMP/wm.log" 2>&1 3>&- &
@@ -53,6 +55,15 @@ start_compositor() {
         sway) start_sway "$ready" ;;
     esac
     WM_PID=$!
+}
+
+start_pipewire() {
+    local service
+    for service in pipewire wireplumber; do
+        start_client env DBUS_SESSION_BUS_ADDRESS="$BUS_ADDRESS" XDG_RUNTIME_DIR="$WAYLAND_RUNTIME" \
+            "$service" >"$E2E_TMP/$service.log" 2>&1
+    done
+    poll 5 test -S "$WAYLAND_RUNTIME/pipewire-0" || fail "no PipeWire: $(cat "$E2E_TMP/pipewire.log")"
 }
 
 compositor_ready() {
@@ -77,16 +88,16 @@ start_wayland_desktop() {
     wait_until xprop -root _NET_SUPPORTING_WM_CHECK
 }
 
-# The compositor's picture of its screen, where it offers one: sway's through grim, KWin's through its
-# screenshot interface. GNOME's mutter offers none without GNOME Shell (whose interface it is) or PipeWire
-# (for its screen cast), and rootless XWayland refuses a capture of its root window.
+# The compositor's picture of its screen: sway's through grim, KWin's through its screenshot interface,
+# mutter's through its screen cast (it has no screenshot interface of its own: that is GNOME Shell's).
+# Rootless XWayland refuses a capture of its root window.
 capture_wayland_screen() {
     case $E2E_WM in
         sway) XDG_RUNTIME_DIR=$WAYLAND_RUNTIME WAYLAND_DISPLAY=$WAYLAND_NAME grim "$1" ;;
         kwin-wayland) DBUS_SESSION_BUS_ADDRESS=$BUS_ADDRESS /usr/bin/python3 "$E2E_DIR/kwin-screenshot.py" "$1" ;;
-        *)
-            echo "$E2E_WM offers no capture of its screen, and its XWayland refuses one of the root window"
-            return 1
+        mutter-wayland)
+            DBUS_SESSION_BUS_ADDRESS=$BUS_ADDRESS XDG_RUNTIME_DIR=$WAYLAND_RUNTIME \
+                /usr/bin/python3 "$E2E_DIR/mutter-screenshot.py" "$1"
             ;;
     esac
 }
