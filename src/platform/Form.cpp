@@ -10,10 +10,12 @@
 #include "platform/FullscreenWatch.h"
 #include "platform/Screen.h"
 #include "platform/StayOnTop.h"
+#include "platform/UnmanagedWindows.h"
 #include "platform/WindowDecorations.h"
 #include "platform/WindowFrames.h"
 #include "platform/WindowMove.h"
 #include "platform/Workspaces.h"
+#include "platform/widgets/SeeThrough.h"
 
 namespace platform {
 namespace {
@@ -26,6 +28,9 @@ constexpr QMargins kThinToolFrame{1, 20, 1, 1};
 
 Form::Form(const Services& services, const QString& name, Frame frame) : services_(services), frame_(frame) {
     setObjectName(name);
+    // A frameless window's shape is all its outline: where a compositor draws the whole rectangle, the
+    // pixels cut out must be see-through as well.
+    setAttribute(Qt::WA_TranslucentBackground, kFramelessKeyDrawnClear && frame == Frame::None);
     outer_ = QRect(services.screen.origin(), size());
     setCaption(QString());
     applyFlags();
@@ -54,7 +59,9 @@ void Form::moveTo(int left, int top) {
     // behind a move just sent, so it alone cannot tell.
     if (frame_ == Frame::None && isVisible()) {
         const bool there = outer_.topLeft() == before && geometry().topLeft() == before;
-        if (there || moveShownWindow(*this, outer_.topLeft())) {
+        // Unmanaged, the window stays on top only by coming to the top itself, as it does with each step.
+        const bool toTop = keptOnTop() && windowFlags().testFlag(Qt::X11BypassWindowManagerHint);
+        if (there || moveShownWindow(*this, outer_.topLeft(), toTop)) {
             return;
         }
     }
@@ -286,7 +293,7 @@ void Form::applyFlags() {
     Qt::WindowFlags flags = windowKind();
     switch (frame_) {
         case Frame::None:
-            flags |= Qt::FramelessWindowHint;
+            flags |= Qt::FramelessWindowHint | unmanagedFlags();
             break;
         case Frame::ToolWindow:
             flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
@@ -406,7 +413,10 @@ void Form::setTransparentColorValue(const QColor& key) {
 }
 
 void Form::applyKey() {
-    shape_.setKey(keyOn_ ? std::optional(key_) : std::nullopt);
+    const std::optional<QColor> key = keyOn_ ? std::optional(key_) : std::nullopt;
+    setClearKey(*this, testAttribute(Qt::WA_TranslucentBackground) ? key : std::nullopt);
+    shape_.setKey(key);
+    update();
 }
 
 void Form::refreshShape() {
