@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Another program's fullscreen window is not covered by the pet's windows that stay on top, the options
 # window among them; they are in front again once it leaves fullscreen, another window takes the focus or it
-# closes. The creature walks on meanwhile.
+# closes, also when the window manager goes on naming a closed window as the active one. The creature walks
+# on meanwhile.
 # shellcheck source=SCRIPTDIR/lib.sh disable=SC2153  # window_geometry assigns the capitals
 source "$(dirname "$0")/lib.sh"
 
@@ -9,6 +10,16 @@ start_desktop
 start_pet
 character=$(pet_window character)
 panel=$(pet_window panel)
+
+# A film, the only other window, ends while it plays fullscreen: nothing is left to take the focus.
+start_plain_window e2e-first-film 300x200+0+0
+FRAMES=([$(frame_of "$PLAIN_WINDOW")]=film)
+wmctrl -i -r "$PLAIN_WINDOW" -b add,fullscreen
+wmctrl -i -a "$PLAIN_WINDOW"
+wait_until pet_in_front film
+kill "$PLAIN_PID"
+wait_until pet_above 1
+
 start_plain_window e2e-film 300x200+0+0
 film=$PLAIN_WINDOW
 FRAMES=([$(frame_of "$film")]=film)

@@ -500,9 +500,11 @@ window_under_pointer() {
     frame_of "$(xdotool getmouselocation --shell | sed -n 's/^WINDOW=//p')"
 }
 
-# start_plain_window NAME GEOMETRY: another program's plain window, shown, with the id PLAIN_WINDOW.
+# start_plain_window NAME GEOMETRY: another program's plain window, shown, with the id PLAIN_WINDOW; its
+# process is PLAIN_PID.
 start_plain_window() {
     start_client xev -geometry "$2" -name "$1" >/dev/null
+    PLAIN_PID=$!
     wait_until xdotool search --onlyvisible --name "^$1\$"
     PLAIN_WINDOW=$(xdotool search --onlyvisible --name "^$1\$")
 }
@@ -537,6 +539,17 @@ in_front() {
     seen=$(window_seen_under_pointer)
     echo "over the middle of the pet's window $1: $seen"
     [[ $seen == "$2" ]]
+}
+
+# pet_above ON: the window manager keeps each of the pet's windows that stay on top and are shown at start
+# above the others (ON 1) or not (ON 0), as their _NET_WM_STATE says.
+pet_above() {
+    local role
+    for role in panel tips character; do
+        eval "$(window_state "$(pet_window "$role")")"
+        echo "$role above: $ABOVE"
+        ((ABOVE == $1)) || return 1
+    done
 }
 
 # pet_in_front WHAT: in_front holds for each of the pet's windows that stay on top and are shown at start.

@@ -11,6 +11,7 @@ ActiveWindowWatch::ActiveWindowWatch(xcb_connection_t* c)
     : c_(c),
       root_(rootWindow(c)),
       activeWindow_(atom(c, "_NET_ACTIVE_WINDOW")),
+      clientList_(atom(c, "_NET_CLIENT_LIST")),
       state_(atom(c, "_NET_WM_STATE")),
       fullscreenState_(atom(c, "_NET_WM_STATE_FULLSCREEN")) {
     QCoreApplication::instance()->installNativeEventFilter(this);
@@ -33,6 +34,9 @@ bool ActiveWindowWatch::nativeEventFilter(const QByteArray& eventType, void* mes
     const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
     if (change->window == root_ && change->atom == activeWindow_) {
         followActiveWindow();
+    } else if (change->window == root_ && change->atom == clientList_) {
+        // Some window managers (openbox) go on naming a window that has closed as the active one.
+        readState();
     } else if (change->window == active_ && change->atom == state_) {
         readState();
     }
@@ -51,9 +55,11 @@ void ActiveWindowWatch::followActiveWindow() {
 }
 
 void ActiveWindowWatch::readState() {
-    // A window that is gone, or none at all, has no state.
+    // A window that is no longer managed, gone or withdrawn, or none at all, covers nothing.
+    const std::vector<xcb_window_t> managed = windowList(c_, root_, clientList_);
+    const bool managedNow = std::find(managed.begin(), managed.end(), active_) != managed.end();
     const std::vector<xcb_atom_t> states =
-        active_ == XCB_WINDOW_NONE ? std::vector<xcb_atom_t>() : atomList(c_, active_, state_);
+        managedNow ? atomList(c_, active_, state_) : std::vector<xcb_atom_t>();
     const bool fullscreen = std::find(states.begin(), states.end(), fullscreenState_) != states.end();
     if (fullscreen != fullscreen_) {
         fullscreen_ = fullscreen;
