@@ -9,14 +9,7 @@ start_pet
 start_plain_window e2e-typing 300x200+0+0
 typing=$PLAIN_WINDOW
 wmctrl -i -a "$typing"
-active_window() {
-    printf '%d\n' "$(xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# \(0x[0-9a-f]*\).*/\1/p')"
-}
-typing_active() {
-    echo "the active window: $(active_window)"
-    (($(active_window) == typing))
-}
-wait_until -t 3 typing_active
+wait_until -t 3 is_active "$typing"
 
 # The creature first chats 25 s after start.
 wait_until -t 30 pet_window_mapped bubble

@@ -495,6 +495,16 @@ frame_of() {
     done
 }
 
+# The window the window manager names as the active one, as a number; 0 for none.
+active_window() {
+    printf '%d\n' "$(xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# \(0x[0-9a-f]*\).*/\1/p')"
+}
+
+is_active() {
+    echo "the active window: $(active_window)"
+    (($(active_window) == $1))
+}
+
 # The frame of the window under the pointer.
 window_under_pointer() {
     frame_of "$(xdotool getmouselocation --shell | sed -n 's/^WINDOW=//p')"

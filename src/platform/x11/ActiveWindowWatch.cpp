@@ -17,6 +17,7 @@ ActiveWindowWatch::ActiveWindowWatch(xcb_connection_t* c)
     QCoreApplication::instance()->installNativeEventFilter(this);
     selectEvents(c_, root_, XCB_EVENT_MASK_PROPERTY_CHANGE);
     followActiveWindow();
+    fullscreen_ = activeIsFullscreen();
 }
 
 ActiveWindowWatch::~ActiveWindowWatch() {
@@ -34,11 +35,12 @@ bool ActiveWindowWatch::nativeEventFilter(const QByteArray& eventType, void* mes
     const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
     if (change->window == root_ && change->atom == activeWindow_) {
         followActiveWindow();
+        update(change->time);
     } else if (change->window == root_ && change->atom == clientList_) {
         // Some window managers (openbox) go on naming a window that has closed as the active one.
-        readState();
+        update(change->time);
     } else if (change->window == active_ && change->atom == state_) {
-        readState();
+        update(change->time);
     }
     // The toolkit hears of every change as well.
     return false;
@@ -51,20 +53,36 @@ void ActiveWindowWatch::followActiveWindow() {
     if (active_ != XCB_WINDOW_NONE) {
         selectEvents(c_, active_, XCB_EVENT_MASK_PROPERTY_CHANGE);
     }
-    readState();
 }
 
-void ActiveWindowWatch::readState() {
+bool ActiveWindowWatch::activeIsFullscreen() const {
     // A window that is no longer managed, gone or withdrawn, or none at all, covers nothing.
     const std::vector<xcb_window_t> managed = windowList(c_, root_, clientList_);
-    const bool managedNow = std::find(managed.begin(), managed.end(), active_) != managed.end();
-    const std::vector<xcb_atom_t> states =
-        managedNow ? atomList(c_, active_, state_) : std::vector<xcb_atom_t>();
-    const bool fullscreen = std::find(states.begin(), states.end(), fullscreenState_) != states.end();
-    if (fullscreen != fullscreen_) {
-        fullscreen_ = fullscreen;
-        emit changed();
+    if (std::find(managed.begin(), managed.end(), active_) == managed.end()) {
+        return false;
     }
+    const std::vector<xcb_atom_t> states = atomList(c_, active_, state_);
+    return std::find(states.begin(), states.end(), fullscreenState_) != states.end();
+}
+
+void ActiveWindowWatch::update(xcb_timestamp_t time) {
+    const bool fullscreen = activeIsFullscreen();
+    if (fullscreen == fullscreen_) {
+        return;
+    }
+    fullscreen_ = fullscreen;
+    emit changed();
+    if (fullscreen_) {
+        bringActiveToFront(time);
+    }
+}
+
+// The program's windows have just asked the window manager, on this same connection, to keep them on top no
+// longer. Mutter raises each window whose ABOVE state it takes away, and has no layer of its own for a
+// fullscreen window: asked for once more after them, the fullscreen window comes back in front.
+void ActiveWindowWatch::bringActiveToFront(xcb_timestamp_t time) {
+    constexpr std::uint32_t kFromApplication = 1;
+    askWindowManager(c_, active_, activeWindow_, {kFromApplication, time, XCB_WINDOW_NONE, 0, 0});
 }
 
 }  // namespace platform::x11

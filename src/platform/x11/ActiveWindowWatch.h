@@ -22,7 +22,10 @@ public:
 
 private:
     void followActiveWindow();
-    void readState();
+    bool activeIsFullscreen() const;
+    // Takes in a change the X server reported at that time.
+    void update(xcb_timestamp_t time);
+    void bringActiveToFront(xcb_timestamp_t time);
 
     xcb_connection_t* c_;
     xcb_window_t root_;
