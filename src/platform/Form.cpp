@@ -10,6 +10,7 @@
 #include "platform/Screen.h"
 #include "platform/StayOnTop.h"
 #include "platform/WindowDecorations.h"
+#include "platform/WindowFocus.h"
 #include "platform/WindowFrames.h"
 #include "platform/WindowMove.h"
 #include "platform/Workspaces.h"
@@ -210,6 +211,9 @@ void Form::showEvent(QShowEvent* event) {
         requestCaptionWithoutButtons(this, frame_ == Frame::ToolWindowWithClose);
     }
     requestNoTaskbarButton(this);
+    if (!takesFocus_) {
+        offerNoFocus(this);
+    }
     prepareStayOnTop(this, keptOnTop());
     // The window manager forgets it whenever the window is hidden.
     if (everyWorkspace_) {
