@@ -5,6 +5,7 @@
 #include <QScopedValueRollback>
 #include <QWindowStateChangeEvent>
 
+#include "platform/Application.h"
 #include "platform/EdgeSnap.h"
 #include "platform/FullscreenWatch.h"
 #include "platform/Screen.h"
@@ -125,9 +126,12 @@ void Form::placeClientArea() {
     geometryWaits_ = false;
     const QSize client = clientSize();
     margins_ = frameMargins();
+    const QSize size = client.expandedTo(QSize(1, 1));
     applying_ = true;
-    setGeometry(
-        QRect(outer_.topLeft() + QPoint(margins_.left(), margins_.top()), client.expandedTo(QSize(1, 1))));
+    // Only the program sizes its windows: a window manager that draws resize handles or a maximise button
+    // whatever the frame asks for (KWin) offers neither on a window of a fixed size.
+    setFixedSize(size);
+    setGeometry(QRect(outer_.topLeft() + QPoint(margins_.left(), margins_.top()), size));
     applying_ = false;
 }
 
@@ -208,9 +212,10 @@ void Form::showEvent(QShowEvent* event) {
         return;
     }
     if (frame_ != Frame::None) {
-        requestCaptionWithoutButtons(this, frame_ == Frame::ToolWindowWithClose);
+        requestCaptionWithoutButtons(this,
+                                     {.close = frame_ == Frame::ToolWindowWithClose, .minimize = main_});
     }
-    requestNoTaskbarButton(this);
+    requestTaskbarButton(this, main_);
     if (!takesFocus_) {
         offerNoFocus(this);
     }
@@ -263,8 +268,16 @@ void Form::setFrame(Frame frame) {
     applyGeometry();
 }
 
+void Form::setMainForm(bool main) {
+    main_ = main;
+    if (main) {
+        services_.app.setMainWindow(this);
+    }
+    applyFlags();
+}
+
 void Form::applyFlags() {
-    Qt::WindowFlags flags = Qt::Tool;
+    Qt::WindowFlags flags = windowKind();
     switch (frame_) {
         case Frame::None:
             flags |= Qt::FramelessWindowHint;
@@ -345,12 +358,13 @@ void Form::activate() {
     activateWindow();
 }
 
-// The program never minimises one of its windows itself: a window that becomes minimised has been minimised
-// by the window manager.
+// The program minimises no window of its own but the main window, on "_": any other that becomes minimised
+// has been minimised by the window manager. One on a workspace the user has left is only out of sight.
 void Form::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange &&
-        !(static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized) && isMinimized()) {
+        !(static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized) && isMinimized() &&
+        onCurrentWorkspace(this)) {
         minimizeFromFrame();
     }
 }

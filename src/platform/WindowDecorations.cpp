@@ -3,12 +3,25 @@
 #include <QWidget>
 
 #ifdef Q_OS_WIN
+#include <windows.h>
+
 namespace platform {
 
-void requestCaptionWithoutButtons(QWidget*, bool) {}
+Qt::WindowFlags windowKind() {
+    return Qt::Tool;
+}
 
-// A tool window has no task-bar button there.
-void requestNoTaskbarButton(QWidget*) {}
+void requestCaptionWithoutButtons(QWidget*, CaptionFunctions) {}
+
+// A tool window has no task-bar button unless it asks for one; the shell reads that as the window is shown.
+void requestTaskbarButton(QWidget* window, bool listed) {
+    if (!listed) {
+        return;
+    }
+    const auto handle = reinterpret_cast<HWND>(window->winId());
+    const LONG_PTR style = GetWindowLongPtrW(handle, GWL_EXSTYLE);
+    SetWindowLongPtrW(handle, GWL_EXSTYLE, style | WS_EX_APPWINDOW);
+}
 
 }  // namespace platform
 #else
@@ -21,13 +34,18 @@ namespace {
 constexpr std::uint32_t kHasFunctions = 1u << 0;
 constexpr std::uint32_t kHasDecorations = 1u << 1;
 constexpr std::uint32_t kFuncMove = 1u << 2;
+constexpr std::uint32_t kFuncMinimize = 1u << 3;
 constexpr std::uint32_t kFuncClose = 1u << 5;
 constexpr std::uint32_t kDecorBorder = 1u << 1;
 constexpr std::uint32_t kDecorTitle = 1u << 3;
 
 }  // namespace
 
-void requestCaptionWithoutButtons(QWidget* window, bool withClose) {
+Qt::WindowFlags windowKind() {
+    return Qt::Window;
+}
+
+void requestCaptionWithoutButtons(QWidget* window, CaptionFunctions functions) {
     xcb_connection_t* c = x11::connection();
     if (!c) {
         return;
@@ -36,17 +54,21 @@ void requestCaptionWithoutButtons(QWidget* window, bool withClose) {
     if (hints == XCB_ATOM_NONE) {
         return;
     }
-    const std::array<std::uint32_t, 5> value{kHasFunctions | kHasDecorations,
-                                             kFuncMove | (withClose ? kFuncClose : 0u),
-                                             kDecorBorder | kDecorTitle, 0, 0};
+    const std::array<std::uint32_t, 5> value{
+        kHasFunctions | kHasDecorations,
+        kFuncMove | (functions.close ? kFuncClose : 0u) | (functions.minimize ? kFuncMinimize : 0u),
+        kDecorBorder | kDecorTitle, 0, 0};
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, x11::windowOf(window), hints, hints, 32,
                         static_cast<std::uint32_t>(value.size()), value.data());
     xcb_flush(c);
 }
 
 // The state of a window about to be mapped is its own property, which Qt adds its states to when it maps it.
-void requestNoTaskbarButton(QWidget* window) {
+void requestTaskbarButton(QWidget* window, bool listed) {
     xcb_connection_t* c = x11::connection();
+    if (listed) {
+        return;
+    }
     const xcb_atom_t state = x11::atom(c, "_NET_WM_STATE");
     if (state == XCB_ATOM_NONE) {
         return;

@@ -1,17 +1,31 @@
 #pragma once
 
+#include <Qt>
+
 class QWidget;
 
 namespace platform {
+
+// The kind of top-level window. On X11 every window is a plain one: a window manager hides a group's utility
+// windows while another application is active (KWin), lists none on its task bar (mutter), or minimises
+// them with their main window, each in its own way. On Windows every window is a tool window, with its thin
+// frame and small caption.
+Qt::WindowFlags windowKind();
 
 // What the window manager is asked for about a window beyond what Qt's flags say on X11. Both are asked
 // just before the window is shown. They do nothing on other platforms, where the flags suffice.
 
 // A caption bar without minimise and maximise buttons (and, where the window manager honours it, without
-// the close button).
-void requestCaptionWithoutButtons(QWidget* window, bool withClose);
+// the close button). A window that the program minimises itself must still let the window manager do it:
+// some refuse to iconify a window whose hints do not allow it.
+struct CaptionFunctions {
+    bool close = false;
+    bool minimize = false;
+};
+void requestCaptionWithoutButtons(QWidget* window, CaptionFunctions functions);
 
-// No button on task bars and no place in pagers: the application's one task-bar entry stands for it.
-void requestNoTaskbarButton(QWidget* window);
+// A button on task bars and a place in pagers for the main window, whose entry is the application's, and
+// none for the others.
+void requestTaskbarButton(QWidget* window, bool listed);
 
 }  // namespace platform
