@@ -27,9 +27,18 @@ play_fullscreen "$PLAIN_WINDOW"
 kill "$PLAIN_PID"
 wait_until pet_above 1
 
-# The book button hides and shows the tips window, "Опции" and OK the options window.
+# The book button hides and shows the tips window, "Опции" and OK the options window, once it stays put.
 hidden() {
     ! is_mapped "$1"
+}
+options_settled() {
+    local before
+    eval "$(window_geometry "$(pet_window options)")"
+    before="$CLIENT_X,$CLIENT_Y"
+    sleep 0.3
+    eval "$(window_geometry "$(pet_window options)")"
+    echo "the options window at $before, then $CLIENT_X,$CLIENT_Y"
+    [[ $CLIENT_X,$CLIENT_Y == "$before" ]]
 }
 for ((round = 0; round < 10; round++)); do
     click_on_panel 148 116
@@ -38,7 +47,7 @@ for ((round = 0; round < 10; round++)); do
     wait_until -t 3 is_mapped "$tips"
     click_on_panel 92 112
     wait_until -t 3 pet_window_mapped options
-    eval "$(window_geometry "$(pet_window options)")"
+    wait_until -t 3 options_settled
     click_at $((CLIENT_X + 432)) $((CLIENT_Y + 164))
     wait_until -t 3 hidden "$(pet_window options)"
 done
