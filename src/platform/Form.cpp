@@ -11,7 +11,6 @@
 #include "platform/Screen.h"
 #include "platform/StayOnTop.h"
 #include "platform/WindowDecorations.h"
-#include "platform/WindowFocus.h"
 #include "platform/WindowFrames.h"
 #include "platform/WindowMove.h"
 #include "platform/Workspaces.h"
@@ -216,9 +215,6 @@ void Form::showEvent(QShowEvent* event) {
                                      {.close = frame_ == Frame::ToolWindowWithClose, .minimize = main_});
     }
     requestTaskbarButton(this, main_);
-    if (!takesFocus_) {
-        offerNoFocus(this);
-    }
     prepareStayOnTop(this, keptOnTop());
     // The window manager forgets it whenever the window is hidden.
     if (everyWorkspace_) {

@@ -1,8 +1,6 @@
 #!/usr/bin/env bash
 # The bubble appears without taking the keyboard from the window the user types into, also where the window
-# manager gives the focus to every window it maps (IceWM). It offers the window manager no way to give it the
-# focus: it takes no input and does not take part in WM_TAKE_FOCUS, which some window managers (sway's)
-# answer by giving a window the keyboard whatever it says about input.
+# manager gives the focus to every window it maps (IceWM): it tells the window manager that it takes no input.
 # shellcheck source=SCRIPTDIR/lib.sh
 source "$(dirname "$0")/lib.sh"
 
@@ -20,5 +18,3 @@ expect_pet_running_for 1
 expect_eq "the active window once the bubble is shown" "$typing" "$(active_window)"
 hints=$(xprop -id "$bubble" WM_HINTS)
 [[ $hints == *"accepts input or input focus: False"* ]] || fail "the bubble takes input: $hints"
-protocols=$(xprop -id "$bubble" WM_PROTOCOLS)
-[[ $protocols != *WM_TAKE_FOCUS* ]] || fail "the bubble offers to take the focus: $protocols"
