@@ -583,9 +583,11 @@ pet_above() {
 
 # pet_in_front WHAT: in_front holds for each of the pet's windows that stay on top and are shown at start.
 pet_in_front() {
-    local role
+    local role id
+    expect_pet_running
     for role in panel tips character; do
-        in_front "$(pet_window "$role")" "$1" || return 1
+        id=$(pet_window "$role") || return 1
+        in_front "$id" "$1" || return 1
     done
 }
 
