@@ -6,6 +6,7 @@
 #include <QWindowStateChangeEvent>
 
 #include "platform/Application.h"
+#include "platform/Attention.h"
 #include "platform/EdgeSnap.h"
 #include "platform/FullscreenWatch.h"
 #include "platform/Screen.h"
@@ -181,6 +182,9 @@ bool Form::adoptFrame() {
 }
 
 bool Form::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
+    if (!takesFocus_) {
+        declineAttention(this, eventType, message);
+    }
     // A window manager may draw a new frame without moving the window, as around a window that has just
     // been given one again; the toolkit takes the news in only after this returns.
     if (services_.frames.tellsNewFrame(eventType, message)) {
