@@ -67,10 +67,11 @@ void TForm3::Timer5Timer() {
     Timer5.setInterval(0);
 }
 
+// Known as docked before the move, which may bring the news of the frame and a dock by it.
 void TForm3::dock() {
     const QPoint place = dockPlace();
+    dockedAt_ = landingOf(place.x(), place.y());
     moveTo(place.x(), place.y());
-    dockedAt_ = QPoint(Left(), Top());
 }
 
 QPoint TForm3::dockPlace() const {

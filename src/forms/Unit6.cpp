@@ -61,9 +61,11 @@ void TForm6::FormCreate() {
     Timer1Timer();
 }
 
+// Known as placed before the move, which may bring the news of the frame and a placement by it.
 void TForm6::placeAboveDockedPanel() {
-    moveTo(services().screen.width() - Width(), Form3->dockPlace().y() - Height());
-    placedAt_ = QPoint(Left(), Top());
+    const QPoint place(services().screen.width() - Width(), Form3->dockPlace().y() - Height());
+    placedAt_ = landingOf(place.x(), place.y());
+    moveTo(place.x(), place.y());
 }
 
 void TForm6::frameMeasured() {

@@ -126,7 +126,31 @@ void Form::applyGeometry() {
         geometryWaits_ = true;
         return;
     }
+    placeByFrame();
+}
+
+// Once the window manager tells what it really draws, the window goes where the program put it and keeps
+// its designed size (outer or client), counting that frame. The news may come with any move or show, once
+// the window manager has told it (KWin tells it before it maps the window): a window placed by its outer
+// size places itself again first, which places it.
+void Form::placeByFrame() {
+    const bool told = !margins_.isNull();
+    if (takeInFrame() && told) {
+        frameMeasured();
+    }
     placeClientArea();
+}
+
+bool Form::takeInFrame() {
+    const QMargins m = frameMargins();
+    if (m == margins_) {
+        return false;
+    }
+    if (clientDesigned_) {
+        outer_.setSize(client_.grownBy(m));
+    }
+    margins_ = m;
+    return true;
 }
 
 void Form::placeClientArea() {
@@ -167,17 +191,10 @@ void Form::adoptWindowManagerGeometry() {
 }
 
 bool Form::adoptFrame() {
-    // Once the window manager tells what it really draws, the window goes where the program put it and
-    // keeps its designed size (outer or client), counting that frame.
-    const QMargins m = frameMargins();
-    if (m == margins_) {
+    if (frameMargins() == margins_) {
         return false;
     }
-    if (clientDesigned_) {
-        outer_.setSize(client_.grownBy(m));
-    }
     applyGeometry();
-    frameMeasured();
     return true;
 }
 
@@ -362,7 +379,7 @@ void Form::setVisible(bool visible) {
     // though nothing changed while it was hidden: a window manager may leave the window it unmaps where its
     // frame began, as mutter does, and it would come back that far up and to the left.
     if (visible && !isVisible() && (geometryWaits_ || frame_ != Frame::None)) {
-        placeClientArea();
+        placeByFrame();
     }
     QWidget::setVisible(visible);
 }

@@ -147,8 +147,11 @@ private:
     QMargins frameMargins() const;
     QSize clientSize() const;
     void adoptWindowManagerGeometry();
-    // Takes in a frame the window manager has newly told; whether there was one.
+    // Takes in a frame the window manager has newly told, placing the window by it; whether there was one.
     bool adoptFrame();
+    void placeByFrame();
+    // The size a newly told frame gives a window of a designed client size; whether there was one.
+    bool takeInFrame();
 
     const Services& services_;
     Frame frame_;
