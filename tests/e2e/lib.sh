@@ -33,11 +33,14 @@ now_ms() {
     echo $((${EPOCHREALTIME/./} / 1000))
 }
 
+# is_running PID: a process this test started runs. Once the shell has collected an ended one, its number
+# may soon belong to another program, another test's X server or pet among them: only a child of this shell
+# counts.
 is_running() {
-    local stat
+    local stat state parent
     [[ -n $1 ]] && stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
-    stat=${stat##*) }
-    [[ ${stat:0:1} != Z ]]
+    read -r state parent _ <<<"${stat##*) }"
+    [[ $state != Z && $parent == "$$" ]]
 }
 
 stop_process() {
@@ -48,7 +51,9 @@ stop_process() {
         is_running "$pid" || break
         sleep 0.1
     done
-    kill -KILL "$pid" 2>/dev/null || true
+    if is_running "$pid"; then
+        kill -KILL "$pid" 2>/dev/null || true
+    fi
     wait "$pid" 2>/dev/null || true
 }
 
