@@ -15,6 +15,7 @@ E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/frund-e2e-$E2E_NAME.XXXXXX")
 E2E_WAIT_SECONDS=10
 PET_LOG=$E2E_TMP/pet.log
 PET_PID=
+LETTING_PASS=
 XVFB_PID=
 NESTED_PID=
 WM_PID=
@@ -272,16 +273,42 @@ expect_pet_running() {
     is_running "$PET_PID" && return 0
     local status=0
     wait "$PET_PID" 2>/dev/null || status=$?
-    fail "the pet exited with status $status"
+    fail "the pet exited with status $status${LETTING_PASS:+ while the test let time pass: $LETTING_PASS}"
 }
 
-# Watches the pet for SECONDS; it must not exit meanwhile.
+# Watches the pet for SECONDS (a fraction too); it must not exit meanwhile.
 expect_pet_running_for() {
-    local deadline=$(($(now_ms) + $1 * 1000))
+    local deadline
+    deadline=$(($(now_ms) + $(awk -v s="$1" 'BEGIN { printf "%d", s * 1000 }')))
     while (($(now_ms) < deadline)); do
         expect_pet_running
         sleep 0.1
     done
+}
+
+# let_pass SECONDS WHY: time passes on purpose, where a test must see that something does NOT happen
+# meanwhile (WHY says what); the pet must run on throughout.
+let_pass() {
+    LETTING_PASS=$2
+    expect_pet_running_for "$1"
+    LETTING_PASS=
+}
+
+# samples COUNT SECONDS CMD...: runs CMD COUNT times, SECONDS apart, for a look at what changes with time.
+samples() {
+    local count=$1 i
+    for ((i = 0; i < count; i++)); do
+        ((i == 0)) || sleep "$2"
+        "${@:3}"
+    done
+}
+
+# stays_put ID MS: window ID stays where it is for MS milliseconds; the places seen are kept in
+# $E2E_TMP/places.txt.
+stays_put() {
+    track_window "$1" "$2" >"$E2E_TMP/places.txt"
+    echo "the places of window $1 over $2 ms: $(cut -d ' ' -f 2- "$E2E_TMP/places.txt" | paste -sd ' ')"
+    (($(wc -l <"$E2E_TMP/places.txt") == 1))
 }
 
 # The ids of all the pet's windows, shown or not.
@@ -569,6 +596,42 @@ track_window() {
         fi
         sleep 0.01
     done
+}
+
+# A fingerprint of the picture window ID shows.
+picture_of() {
+    import -window "$1" -depth 8 rgb:- | md5sum | cut -c1-32
+}
+
+# The creature's pictures while it walks, and those seen since while it does something else.
+declare -A WALKING_PICTURES=() OTHER_PICTURES=()
+
+remember_walking_picture() {
+    WALKING_PICTURES[$(picture_of "$1")]=1
+}
+
+# learn_walking_pictures ID: what the creature ID shows over 0.8 s of its walk.
+learn_walking_pictures() {
+    samples 8 0.1 remember_walking_picture "$1"
+}
+
+# look_at_creature ID WHAT: one more look at the creature ID while it does WHAT, which must show none of its
+# walking pictures; true once it has shown two pictures doing it.
+look_at_creature() {
+    local picture
+    picture=$(picture_of "$1")
+    [[ -z ${WALKING_PICTURES[$picture]:-} ]] || fail "the creature shows a walking picture while it $2"
+    OTHER_PICTURES[$picture]=1
+    echo "${#OTHER_PICTURES[@]} pictures of the creature while it $2"
+    ((${#OTHER_PICTURES[@]} >= 2))
+}
+
+# creature_animated ID WHAT: over 0.8 s and until it has shown two pictures, the creature ID doing WHAT
+# shows none of its walking pictures.
+creature_animated() {
+    OTHER_PICTURES=()
+    samples 8 0.1 look_at_creature "$1" "$2" >/dev/null || true
+    wait_until -t 2 look_at_creature "$1" "$2"
 }
 
 # The colour of one pixel of the screen, as #RRGGBB.
