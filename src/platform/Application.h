@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QWidget;
+
 namespace platform {
 
 // The application as a whole: its title and task-bar entry, and where its executable lives.
@@ -14,9 +16,12 @@ public:
     virtual QString exeDir() const = 0;
     // The full path of the running executable.
     virtual QString exePath() const = 0;
-    // Takes every window of the program off the screen; only the task-bar entry stays. Restoring that entry
-    // brings back the windows that were shown, where they are by then. Timers run on meanwhile. An
-    // application without windows of its own (a test's) has nothing to take off the screen.
+    // The window whose task-bar entry is the application's: the main window. The others have none.
+    virtual void setMainWindow(QWidget*) {}
+    // Takes every window of the program off the screen; only the main window's task-bar entry stays.
+    // Restoring the main window from it brings back the windows that were shown, where they are by then.
+    // Timers run on meanwhile. An application without windows of its own (a test's) has nothing to take off
+    // the screen.
     virtual void minimize() {}
     // Brings back the windows that minimize() took off the screen, and shows every shown window normal,
     // whatever the window manager did to it. A modal box shown while minimised restores the program first.

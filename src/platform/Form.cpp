@@ -5,6 +5,7 @@
 #include <QScopedValueRollback>
 #include <QWindowStateChangeEvent>
 
+#include "platform/Application.h"
 #include "platform/EdgeSnap.h"
 #include "platform/FullscreenWatch.h"
 #include "platform/Screen.h"
@@ -207,9 +208,12 @@ void Form::showEvent(QShowEvent* event) {
         return;
     }
     if (frame_ != Frame::None) {
-        requestCaptionWithoutButtons(this, frame_ == Frame::ToolWindowWithClose);
+        requestCaptionWithoutButtons(this,
+                                     {.close = frame_ == Frame::ToolWindowWithClose, .minimize = main_});
     }
-    requestNoTaskbarButton(this);
+    if (!main_) {
+        requestNoTaskbarButton(this);
+    }
     prepareStayOnTop(this, keptOnTop());
     // The window manager forgets it whenever the window is hidden.
     if (everyWorkspace_) {
@@ -259,8 +263,16 @@ void Form::setFrame(Frame frame) {
     applyGeometry();
 }
 
+void Form::setMainForm(bool main) {
+    main_ = main;
+    if (main) {
+        services_.app.setMainWindow(this);
+    }
+    applyFlags();
+}
+
 void Form::applyFlags() {
-    Qt::WindowFlags flags = Qt::Tool;
+    Qt::WindowFlags flags = windowKind(main_);
     switch (frame_) {
         case Frame::None:
             flags |= Qt::FramelessWindowHint;
@@ -341,12 +353,13 @@ void Form::activate() {
     activateWindow();
 }
 
-// The program never minimises one of its windows itself: a window that becomes minimised has been minimised
-// by the window manager.
+// The program minimises no window of its own but the main window, on "_": any other that becomes minimised
+// has been minimised by the window manager. One on a workspace the user has left is only out of sight.
 void Form::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange &&
-        !(static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized) && isMinimized()) {
+        !(static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized) && isMinimized() &&
+        onCurrentWorkspace(this)) {
         minimizeFromFrame();
     }
 }

@@ -98,7 +98,8 @@ public:
 
     // The program's own close: closing the main window ends the program; closing any other only hides it.
     // A close asked for by anyone else, such as the window manager's frame, goes to closeFromFrame().
-    void setMainForm(bool main) { main_ = main; }
+    // The main window is also the one with the application's task-bar entry; the others have none.
+    void setMainForm(bool main);
     void Close();
 
     // A window shown takes the place and size it was given while hidden. Every show is a normal one: a

@@ -17,7 +17,6 @@ SystemApplication::~SystemApplication() = default;
 
 void SystemApplication::setTitle(const QString& title) {
     title_ = title;
-    entry_->setWindowTitle(title);
 }
 
 QString SystemApplication::exeDir() const {
@@ -26,6 +25,14 @@ QString SystemApplication::exeDir() const {
 
 QString SystemApplication::exePath() const {
     return QDir::toNativeSeparators(QCoreApplication::applicationFilePath());
+}
+
+void SystemApplication::setMainWindow(QWidget* window) {
+    entry_->setWindow(window);
+}
+
+bool SystemApplication::minimized() const {
+    return entry_->minimized();
 }
 
 void SystemApplication::minimize() {

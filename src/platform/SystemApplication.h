@@ -8,7 +8,7 @@ namespace platform {
 
 class TaskbarEntry;
 
-// Needs a QApplication: the task-bar entry is a window, made with this object.
+// Needs a QApplication: the task-bar entry watches the windows.
 class SystemApplication : public Application {
 public:
     SystemApplication();
@@ -18,8 +18,10 @@ public:
     void setTitle(const QString& title) override;
     QString exeDir() const override;
     QString exePath() const override;
+    void setMainWindow(QWidget* window) override;
     void minimize() override;
     void restore() override;
+    bool minimized() const;
 
 private:
     QString title_;

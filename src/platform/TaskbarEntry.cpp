@@ -2,34 +2,67 @@
 
 #include <QApplication>
 #include <QMetaObject>
+#include <QTimer>
 #include <utility>
 
-namespace platform {
+#include "platform/Iconify.h"
+#include "platform/Workspaces.h"
 
-TaskbarEntry::TaskbarEntry() {
-    setObjectName(QStringLiteral("TaskbarEntry"));
-    resize(1, 1);
-    showMinimized();
-}
+namespace platform {
+namespace {
+
+// How long a window manager may take to iconify the main window before it counts as one that cannot.
+constexpr int kIconifyGraceMs = 1500;
+
+}  // namespace
+
+TaskbarEntry::TaskbarEntry() = default;
 
 TaskbarEntry::~TaskbarEntry() {
     qApp->removeEventFilter(this);
 }
 
+void TaskbarEntry::setWindow(QWidget* window) {
+    if (window_) {
+        window_->removeEventFilter(this);
+    }
+    window_ = window;
+    window_->installEventFilter(this);
+}
+
+// Neither the entry's own window nor a box that waits for its answer: hidden, it would give up waiting.
+bool TaskbarEntry::stands(const QWidget* window) const {
+    return window != window_ && window->isWindow() && !window->isModal();
+}
+
 void TaskbarEntry::minimize() {
     if (!minimized_) {
         minimized_ = true;
-        // A box that waits for its answer stays: hidden, it would give up waiting.
         for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (window != this && window->isWindow() && window->isVisible() && !window->isModal()) {
+            if (stands(window) && window->isVisible()) {
                 takeOffScreen(window);
             }
         }
         // A window that a timer shows meanwhile must not come up on its own either.
         qApp->installEventFilter(this);
     }
-    if (!isMinimized()) {
-        showMinimized();
+    if (window_ && window_->isVisible() && !window_->isMinimized()) {
+        // Not showMinimized(): a show of a minimised window of the program's brings it back.
+        window_->setWindowState(window_->windowState() | Qt::WindowMinimized);
+        QTimer::singleShot(kIconifyGraceMs, this, &TaskbarEntry::withdrawIfStillShown);
+    }
+}
+
+void TaskbarEntry::withdrawIfStillShown() {
+    if (minimized_ && window_ && window_->isVisible() && !iconified(window_)) {
+        takeOffScreen(window_);
+    }
+}
+
+// Checked when it runs: a minimise may have come between the news and now.
+void TaskbarEntry::comeBackWithWindow() {
+    if (window_ && window_->isVisible() && !window_->isMinimized()) {
+        restore();
     }
 }
 
@@ -50,38 +83,38 @@ void TaskbarEntry::restore() {
             }
         }
     }
-    // A window that the window manager has minimised meanwhile is shown again too: the program's windows
-    // come back normal from a show.
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window != this && window->isVisible()) {
-            window->show();
-        }
+    // The main window comes back from its icon. Some window managers keep an iconified window mapped, so
+    // that only a request to activate it brings it back.
+    if (window_ && window_->isVisible() && window_->isMinimized()) {
+        window_->showNormal();
+        window_->activateWindow();
     }
-    // The entry itself never stays on the screen.
-    QMetaObject::invokeMethod(this, &QWidget::showMinimized, Qt::QueuedConnection);
-}
-
-void TaskbarEntry::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    const bool restored =
-        event->type() == QEvent::WindowStateChange && !(windowState() & Qt::WindowMinimized);
-    const bool activated = event->type() == QEvent::ActivationChange && isActiveWindow();
-    if (restored || activated) {
-        restore();
+    // A window that the window manager has minimised meanwhile comes back too, but not one on another
+    // workspace, which would be taken there.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isWindow() && window->isVisible() && window->isMinimized() &&
+            onCurrentWorkspace(window)) {
+            window->showNormal();
+        }
     }
 }
 
 bool TaskbarEntry::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+    // Back from its icon, or brought to the front from the task bar: the others come back with it.
+    const bool back =
+        watched == window_ && ((event->type() == QEvent::WindowStateChange && minimized_) ||
+                               (event->type() == QEvent::ActivationChange && window_->isActiveWindow()));
+    if (back) {
+        QMetaObject::invokeMethod(this, &TaskbarEntry::comeBackWithWindow, Qt::QueuedConnection);
+        return false;
+    }
+    if (event->type() == QEvent::Show && watched->isWidgetType() && minimized_) {
         auto* window = static_cast<QWidget*>(watched);
-        if (window == this || !window->isWindow()) {
-            return false;
-        }
-        if (window->isModal()) {
+        if (window->isModal() && window->isWindow()) {
             // A box waits for its answer: the program comes back for it, before the box is mapped, so that
             // the box lies in front.
             restore();
-        } else {
+        } else if (stands(window)) {
             // Hiding inside the show itself would leave Qt's state and the screen apart.
             QMetaObject::invokeMethod(
                 window, [this, window] { takeOffScreen(window); }, Qt::QueuedConnection);

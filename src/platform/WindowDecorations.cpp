@@ -5,7 +5,12 @@
 #ifdef Q_OS_WIN
 namespace platform {
 
-void requestCaptionWithoutButtons(QWidget*, bool) {}
+// A tool window has neither a task-bar button nor a tall caption there.
+Qt::WindowFlags windowKind(bool main) {
+    return main ? Qt::Window : Qt::Tool;
+}
+
+void requestCaptionWithoutButtons(QWidget*, CaptionFunctions) {}
 
 // A tool window has no task-bar button there.
 void requestNoTaskbarButton(QWidget*) {}
@@ -21,13 +26,18 @@ namespace {
 constexpr std::uint32_t kHasFunctions = 1u << 0;
 constexpr std::uint32_t kHasDecorations = 1u << 1;
 constexpr std::uint32_t kFuncMove = 1u << 2;
+constexpr std::uint32_t kFuncMinimize = 1u << 3;
 constexpr std::uint32_t kFuncClose = 1u << 5;
 constexpr std::uint32_t kDecorBorder = 1u << 1;
 constexpr std::uint32_t kDecorTitle = 1u << 3;
 
 }  // namespace
 
-void requestCaptionWithoutButtons(QWidget* window, bool withClose) {
+Qt::WindowFlags windowKind(bool) {
+    return Qt::Window;
+}
+
+void requestCaptionWithoutButtons(QWidget* window, CaptionFunctions functions) {
     xcb_connection_t* c = x11::connection();
     if (!c) {
         return;
@@ -36,9 +46,10 @@ void requestCaptionWithoutButtons(QWidget* window, bool withClose) {
     if (hints == XCB_ATOM_NONE) {
         return;
     }
-    const std::array<std::uint32_t, 5> value{kHasFunctions | kHasDecorations,
-                                             kFuncMove | (withClose ? kFuncClose : 0u),
-                                             kDecorBorder | kDecorTitle, 0, 0};
+    const std::array<std::uint32_t, 5> value{
+        kHasFunctions | kHasDecorations,
+        kFuncMove | (functions.close ? kFuncClose : 0u) | (functions.minimize ? kFuncMinimize : 0u),
+        kDecorBorder | kDecorTitle, 0, 0};
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, x11::windowOf(window), hints, hints, 32,
                         static_cast<std::uint32_t>(value.size()), value.data());
     xcb_flush(c);

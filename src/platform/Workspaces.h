@@ -11,4 +11,9 @@ namespace platform {
 // nothing where the system has no such workspaces to speak of.
 void showOnEveryWorkspace(QWidget* window);
 
+// Whether the window is on the workspace the user looks at (or on every one). A window manager may report a
+// window on another workspace as minimised, which the user did not ask for. True where the system has no
+// workspaces to speak of, or does not tell.
+bool onCurrentWorkspace(QWidget* window);
+
 }  // namespace platform

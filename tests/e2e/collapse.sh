@@ -53,7 +53,7 @@ panel_hidden() {
     ! is_mapped "$panel"
 }
 wait_until -t 3 panel_hidden
-xdotool windowactivate "$(pet_window taskbar)"
+restore_from_taskbar
 wait_until -t 3 pet_window_mapped panel
 wait_until -t 3 frame_settled
 expect_eq "the frame's top-left back from the task bar" "$CORNER" "${FRAME%% *}"

@@ -2,7 +2,7 @@
 # A death while the pet is minimised brings the pet back with its farewell box, which waits for its OK; the
 # OK ends the pet with status 0. The rhythm "Гепард" and "Ко мне", which leaves the needs to the user, make
 # the death come within half a minute; "ГИПЕР" would be quicker, but loads the machine that other tests
-# share. Run with E2E_WM=icewm and openbox.
+# share. Run on every window manager.
 # shellcheck source=SCRIPTDIR/lib.sh disable=SC2153  # window_geometry assigns the capitals
 source "$(dirname "$0")/lib.sh"
 
@@ -31,7 +31,8 @@ farewell_box() {
 wait_until -t 60 farewell_box
 box=$(farewell_box)
 note "the farewell box is window $box"
-roles_shown "panel character tips" >/dev/null || fail "the pet's windows are not back with the box: $(roles_shown x)"
+# A window manager may take a moment to bring the panel back from its icon.
+wait_until -t 3 roles_shown "panel character tips"
 expect_pet_running_for 2
 is_mapped "$box" || fail "the farewell box went away by itself"
 screenshot "death-minimised-$E2E_WM"

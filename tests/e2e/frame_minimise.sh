@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # A window minimised by the window manager (xdotool sends the request that a frame's minimise button sends)
 # comes back with the command that shows it: "Опции" the options window, the book button the tips window at
-# its first press, the task-bar entry and a second start the creature. The panel's minimise minimises the
-# whole pet, as "_" does, and the task-bar entry or a second start brings it all back. Every window comes
-# back mapped, on top, and off the task bar. Run with E2E_WM=openbox and icewm; IceWM minimises only the
+# its first press, the panel's task-bar entry and a second start the creature. The panel's minimise
+# minimises the whole pet, as "_" does, and its task-bar entry or a second start brings it all back. Every
+# window comes back mapped, on top, and off the task bar but for the panel. Run with E2E_WM=openbox and icewm; IceWM minimises only the
 # windows whose hints allow it, the creature among them.
 # shellcheck source=SCRIPTDIR/lib.sh disable=SC2153  # window_geometry and window_state assign the capitals
 source "$(dirname "$0")/lib.sh"
@@ -25,13 +25,15 @@ minimise() {
     return 1
 }
 
-# shown_normally ROLE: mapped, above other windows, and with no task-bar button of its own.
+# shown_normally ROLE: mapped, above other windows, and with no task-bar button of its own but the panel's.
 shown_normally() {
-    local id
+    local id listed=0 entry=0
     id=$(pet_window "$1") || return 1
     eval "$(window_state "$id")"
     echo "$1: mapped $MAPPED, above $ABOVE, state $STATE"
-    ((MAPPED && ABOVE)) && [[ $STATE == *_NET_WM_STATE_SKIP_TASKBAR* && $STATE != *_NET_WM_STATE_HIDDEN* ]]
+    [[ $STATE == *_NET_WM_STATE_SKIP_TASKBAR* ]] || listed=1
+    [[ $1 != panel ]] || entry=1
+    ((MAPPED && ABOVE && listed == entry)) && [[ $STATE != *_NET_WM_STATE_HIDDEN* ]]
 }
 
 all_shown_normally() {
@@ -61,7 +63,7 @@ fi
 wait_until -t 3 shown_normally tips
 
 minimise character || true
-xdotool windowactivate "$(pet_window taskbar)"
+restore_from_taskbar
 wait_until -t 3 shown_normally character
 
 minimise character || true
@@ -72,13 +74,13 @@ wait_until -t 3 shown_normally character
 minimise character || true
 click_on_panel 192 12  # "_"
 wait_until -t 3 roles_shown none
-xdotool windowactivate "$(pet_window taskbar)"
+restore_from_taskbar
 wait_until -t 3 all_shown_normally
 
 if minimise panel; then
     wait_until -t 3 roles_shown none
 fi
-xdotool windowactivate "$(pet_window taskbar)"
+restore_from_taskbar
 wait_until -t 3 all_shown_normally
 
 if minimise panel; then

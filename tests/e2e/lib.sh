@@ -333,19 +333,14 @@ frame_extents() {
     echo "${extents:-0 0 0 0}"
 }
 
-# Tells the pet's windows apart: the panel by its title, whatever letter it capitalises, and the 1 x 1 window
-# with that title that stands for the pet on the task bar; the character by its size and lack of a frame;
-# the others by their client sizes.
+# Tells the pet's windows apart: the panel by its title, whatever letter it capitalises; the character by its
+# size and lack of a frame; the others by their client sizes.
 window_is() {
     local name
     case $1 in
         panel)
             name=$(window_name "$2")
-            [[ ${name,,} == фрундик && $(client_size "$2") != 1x1 ]]
-            ;;
-        taskbar)
-            name=$(window_name "$2")
-            [[ ${name,,} == фрундик && $(client_size "$2") == 1x1 ]]
+            [[ ${name,,} == фрундик ]]
             ;;
         character) [[ $(client_size "$2") == 72x72 && $(frame_extents "$2") == "0 0 0 0" ]] ;;
         tips) [[ $(client_size "$2") == 217x118 ]] ;;
@@ -355,7 +350,7 @@ window_is() {
     esac
 }
 
-# pet_window ROLE: the id of the pet's window in ROLE (character, panel, tips, bubble, options, taskbar).
+# pet_window ROLE: the id of the pet's window in ROLE (character, panel, tips, bubble, options).
 pet_window() {
     local id
     for id in $(pet_window_ids); do
@@ -368,8 +363,32 @@ pet_window() {
     return 1
 }
 
+# What a click on the pet's one task-bar entry, the panel's, does: the window manager brings the panel back
+# from its icon, or to the front. Task bars minimise the active window at a click on its button, so there
+# the user clicks twice.
+restore_from_taskbar() {
+    local panel
+    panel=$(pet_window panel)
+    if [[ $(xprop -root -notype _NET_ACTIVE_WINDOW) == *"$(printf '0x%x' "$panel")" ]] && is_mapped "$panel"; then
+        xdotool windowminimize "$panel"
+        wait_until -t 3 eval "! is_mapped $panel"
+    fi
+    xdotool windowactivate "$panel"
+}
+
+# On the screen: a compositing window manager keeps a minimised window mapped but iconic, and one on another
+# workspace mapped, iconic or not (KWin).
 is_mapped() {
-    xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'
+    xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable' &&
+        ! xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'window state: Iconic' &&
+        on_current_workspace "$1"
+}
+
+on_current_workspace() {
+    local mine current
+    mine=$(xprop -id "$1" -notype _NET_WM_DESKTOP 2>/dev/null | sed -n 's/^_NET_WM_DESKTOP = //p')
+    current=$(xprop -root -notype _NET_CURRENT_DESKTOP | sed -n 's/^_NET_CURRENT_DESKTOP = //p')
+    [[ -z $mine || -z $current || $mine == 4294967295 || $mine == "$current" ]]
 }
 
 pet_window_mapped() {

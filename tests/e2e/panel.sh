@@ -154,7 +154,7 @@ expect_pet_running_for 1
 roles_shown none >/dev/null || fail "a window came back by itself"
 screenshot panel-minimised
 
-xdotool windowactivate "$(pet_window taskbar)"
+restore_from_taskbar
 wait_until -t 3 roles_shown "panel character tips"
 wait_until -t 3 panel_docked_and_opaque
 screenshot panel-restored

@@ -16,11 +16,13 @@ eval "$(window_geometry "$(pet_window character)")"
 expect_between "character's left at start" -12 923 "$OUTER_X"
 expect_between "character's top at start" -12 667 "$OUTER_Y"
 
-# role       on top  framed  opacity  type                          buttons it asks for
+# Plain windows, so that no window manager hides or minimises them as tools of another. The panel lets
+# the window manager minimise it, which "_" asks for, but asks for no button.
+# role       on top  framed  opacity  type                          functions it allows
 shown_windows='
-panel       1       1       *        _NET_WM_WINDOW_TYPE_UTILITY   -
+panel       1       1       *        _NET_WM_WINDOW_TYPE_NORMAL    minimize
 character   1       0       255      *                             *
-tips        1       1       235      _NET_WM_WINDOW_TYPE_UTILITY   close
+tips        1       1       235      _NET_WM_WINDOW_TYPE_NORMAL    close
 '
 while read -r role want_above want_framed want_opacity want_type want_buttons; do
     [[ -n $role ]] || continue

@@ -48,7 +48,7 @@ switch_to 0 "panel character tips"
 # task-bar entry.
 click_at $((CLIENT_X + 192)) $((CLIENT_Y + 12))
 wait_until -t 3 roles_shown none
-xdotool windowactivate "$(pet_window taskbar)"
+restore_from_taskbar
 wait_until -t 3 roles_shown "panel character tips"
 switch_to 1 character
 expect_pet_running

@@ -19,7 +19,6 @@
 #include "Unit6.h"
 #include "Warnings.h"
 #include "platform/Autostart.h"
-#include "platform/TaskbarEntry.h"
 #include "platform/widgets/PictureBox.h"
 #include "platform/widgets/SpeedButton.h"
 #include "rules/Death.h"
@@ -44,15 +43,6 @@ constexpr platform::Millis kChunk = 100;
 constexpr int kOffscreenFrame = 2;
 constexpr int kFreezingUsers = 8;
 constexpr platform::Millis kSettleEvery = 10 * 1000;
-
-platform::TaskbarEntry* taskbarEntry() {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (auto* entry = qobject_cast<platform::TaskbarEntry*>(w)) {
-            return entry;
-        }
-    }
-    return nullptr;
-}
 
 std::vector<platform::Form*> forms() {
     return {Form4, Form3, Form6, Form1, Form5};
@@ -225,8 +215,7 @@ void Life::settle() {
 void Life::input() {
     ++inputs_;
     invariants_->beforeInput();
-    platform::TaskbarEntry* entry = taskbarEntry();
-    const bool minimised = entry && entry->minimized();
+    const bool minimised = services_.app.minimized();
     const std::array<std::pair<int, std::function<void()>>, 11> choices{{
         {minimised ? 40 : 0, [&] { restoreFromTaskBar(); }},
         {30, [&] { click(onAControl().value_or(anywhere())); }},
@@ -388,7 +377,8 @@ void Life::minimiseByFrame(platform::Form& window) {
 
 void Life::restoreFromTaskBar() {
     log_.add("restore from the task bar");
-    taskbarEntry()->showNormal();
+    // As the window manager tells it: the main window's state changes, nothing is shown by the program.
+    Form3->setWindowState(Form3->windowState() & ~Qt::WindowMinimized);
     restored_ = true;
 }
 
@@ -431,11 +421,11 @@ void Life::checkAfterSettling() {
     if (const std::string problem = autostart_.problem(); !problem.empty()) {
         fail(problem);
     }
-    const platform::TaskbarEntry* entry = taskbarEntry();
-    const bool minimised = entry && entry->minimized();
+    const bool minimised = services_.app.minimized();
     const bool restored = std::exchange(restored_, false);
     for (const platform::Form* f : forms()) {
-        if (minimised && f->isVisible()) {
+        // The panel stays as its task-bar entry, minimised.
+        if (minimised && f->onScreen()) {
             fail(f->objectName().toStdString() + " is on the screen while the pet is minimised");
         }
         if (restored && f->isVisible() && f->isMinimized()) {

@@ -7,6 +7,7 @@
 
 #include "platform/SystemApplication.h"
 #include "platform/SystemDialogs.h"
+#include "platform/TaskbarEntry.h"
 
 namespace {
 
@@ -67,6 +68,60 @@ TEST(TaskbarEntry, ABoxShownBeforeTheMinimiseStaysAndWaitsForItsAnswer) {
     });
     dialogs.showMessage(QStringLiteral("Фрундик"), QStringLiteral("Пока!"));
     EXPECT_TRUE(answered) << "the box went away unanswered";
+}
+
+// The main window keeps the entry: "_" minimises it and takes the others away, until the window manager
+// brings it back from its icon.
+class MainWindowEntry : public ::testing::Test {
+protected:
+    void SetUp() override {
+        entry.setWindow(&main);
+        main.show();
+        tool.show();
+    }
+
+    void backFromTheIcon() {
+        main.setWindowState(main.windowState() & ~Qt::WindowMinimized);
+        QCoreApplication::processEvents();
+    }
+
+    platform::TaskbarEntry entry;
+    QWidget main;
+    QWidget tool;
+};
+
+TEST_F(MainWindowEntry, MinimisingIconifiesTheMainWindowAndWithdrawsTheOthersUntilItIsBack) {
+    entry.minimize();
+    EXPECT_TRUE(main.isMinimized());
+    EXPECT_FALSE(tool.isVisible());
+    QWidget later;
+    later.show();  // a timer's window, shown meanwhile
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(later.isVisible());
+
+    backFromTheIcon();
+    EXPECT_FALSE(entry.minimized());
+    EXPECT_TRUE(tool.isVisible());
+    EXPECT_TRUE(later.isVisible());
+}
+
+// A task bar's click on the panel's button brings it to the front just before "_" on it is handled.
+TEST_F(MainWindowEntry, AnActivationJustBeforeTheMinimiseDoesNotUndoIt) {
+    QApplication::setActiveWindow(&main);
+    entry.minimize();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(entry.minimized());
+    EXPECT_FALSE(tool.isVisible());
+}
+
+// Brought to the front from the task bar: a window the window manager minimised alone comes back.
+TEST_F(MainWindowEntry, ActivatingTheMainWindowBringsBackAWindowMinimisedAlone) {
+    QApplication::setActiveWindow(nullptr);
+    tool.setWindowState(Qt::WindowMinimized);
+    QApplication::setActiveWindow(&main);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(tool.isMinimized());
+    EXPECT_TRUE(tool.isVisible());
 }
 
 }  // namespace

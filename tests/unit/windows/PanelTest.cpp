@@ -294,22 +294,24 @@ TEST_F(Panel, OptionsButtonShowsTheOptionsWindow) {
 
 TEST_F(Panel, TaskbarEntryTakesEveryWindowAwayAndBringsBackTheShownOnes) {
     platform::TaskbarEntry entry;
+    entry.setWindow(Form3);
     entry.minimize();
     EXPECT_TRUE(entry.minimized());
-    for (QWidget* w : std::initializer_list<QWidget*>{Form3, Form1, Form6}) {
+    EXPECT_TRUE(Form3->isMinimized()) << "the panel keeps the entry";
+    for (QWidget* w : std::initializer_list<QWidget*>{Form1, Form6}) {
         EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
     }
     fake.clock.advance(1000);  // timers run on meanwhile
     EXPECT_EQ(Form3->Left(), 765);
 
-    entry.setWindowState(Qt::WindowNoState);
+    // The window manager brings the panel back from its icon.
+    Form3->setWindowState(Qt::WindowNoState);
+    QCoreApplication::processEvents();
     EXPECT_FALSE(entry.minimized());
     EXPECT_FALSE(Form4->isVisible());  // hidden before, so it stays hidden
     for (QWidget* w : std::initializer_list<QWidget*>{Form3, Form1, Form6}) {
-        EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
+        EXPECT_TRUE(w->isVisible() && !w->isMinimized()) << w->objectName().toStdString();
     }
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(entry.isMinimized());
 }
 
 struct MeterCase {
