@@ -30,6 +30,28 @@ mkdir "$HOME"
 # Messages go to the test's own stderr even from a condition whose output wait_until keeps.
 exec 3>&2
 
+# xwininfo and import, told to look at an empty window id, let the user pick a window with the pointer and
+# wait for a click that never comes: a look at a window that has just gone, or was never found, fails instead.
+# with_window OPTION COMMAND ARGS...: COMMAND, unless the value of its OPTION is empty.
+with_window() {
+    local option=$1 previous='' arg
+    shift
+    for arg in "$@"; do
+        if [[ $previous == "$option" && -z $arg ]]; then
+            echo "$1: no window to look at" >&2
+            return 1
+        fi
+        previous=$arg
+    done
+    command "$@"
+}
+xwininfo() {
+    with_window -id xwininfo "$@"
+}
+import() {
+    with_window -window import "$@"
+}
+
 now_ms() {
     echo $((${EPOCHREALTIME/./} / 1000))
 }
@@ -311,9 +333,24 @@ stays_put() {
     (($(wc -l <"$E2E_TMP/places.txt") == 1))
 }
 
+# search_windows ARGS...: the ids of the windows that xdotool's search with ARGS finds. The search gives up
+# at an X error, which a window closed meanwhile by any program causes: it is made again.
+search_windows() {
+    local found attempt
+    for ((attempt = 0; attempt < 20; attempt++)); do
+        found=$(xdotool search "$@" 2>&1) || true
+        [[ $found == *"X Error"* ]] || break
+    done
+    grep -x '[0-9]\+' <<<"$found" || true
+}
+
+search_windows_found() {
+    [[ -n $(search_windows "$@") ]]
+}
+
 # The ids of all the pet's windows, shown or not.
 pet_window_ids() {
-    xdotool search --pid "$PET_PID" 2>/dev/null || true
+    search_windows --pid "$PET_PID"
 }
 
 # The client's size in the pet's own pixels: a test that runs the pet at a whole QT_SCALE_FACTOR sees
@@ -515,8 +552,8 @@ cover_window() {
     local cover
     eval "$(window_geometry "$1")"
     start_client xev -geometry "${OUTER_W}x$OUTER_H+$OUTER_X+$OUTER_Y" -name e2e-cover >/dev/null
-    wait_until xdotool search --onlyvisible --name '^e2e-cover$'
-    cover=$(xdotool search --onlyvisible --name '^e2e-cover$')
+    wait_until search_windows_found --onlyvisible --name '^e2e-cover$'
+    cover=$(search_windows --onlyvisible --name '^e2e-cover$')
     xdotool windowactivate --sync "$cover"
 }
 
@@ -554,8 +591,8 @@ window_under_pointer() {
 # start_plain_window NAME GEOMETRY: another program's plain window, shown, with the id PLAIN_WINDOW.
 start_plain_window() {
     start_client xev -geometry "$2" -name "$1" >/dev/null
-    wait_until xdotool search --onlyvisible --name "^$1\$"
-    PLAIN_WINDOW=$(xdotool search --onlyvisible --name "^$1\$")
+    wait_until search_windows_found --onlyvisible --name "^$1\$"
+    PLAIN_WINDOW=$(search_windows --onlyvisible --name "^$1\$")
 }
 
 # Other programs' windows that a test tells apart by what lies under the pointer, named by their frames' ids.
@@ -592,9 +629,10 @@ in_front() {
 
 # pet_in_front WHAT: in_front holds for each of the pet's windows that stay on top and are shown at start.
 pet_in_front() {
-    local role
+    local role id
     for role in panel tips character; do
-        in_front "$(pet_window "$role")" "$1" || return 1
+        id=$(pet_window "$role") || return 1
+        in_front "$id" "$1" || return 1
     done
 }
 

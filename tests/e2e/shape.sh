@@ -8,8 +8,8 @@ source "$(dirname "$0")/lib.sh"
 start_desktop
 # A plain window under the whole desktop that logs the clicks it gets.
 start_client xev -geometry 1022x743+0+0 -name e2e-below -event button >"$E2E_TMP/below.log" 2>&1
-wait_until xdotool search --onlyvisible --name '^e2e-below$'
-below=$(xdotool search --onlyvisible --name '^e2e-below$')
+wait_until search_windows_found --onlyvisible --name '^e2e-below$'
+below=$(search_windows --onlyvisible --name '^e2e-below$')
 start_pet
 character=$(pet_window character)
 
