@@ -125,9 +125,12 @@ void Form::placeClientArea() {
     geometryWaits_ = false;
     const QSize client = clientSize();
     margins_ = frameMargins();
+    const QSize size = client.expandedTo(QSize(1, 1));
     applying_ = true;
-    setGeometry(
-        QRect(outer_.topLeft() + QPoint(margins_.left(), margins_.top()), client.expandedTo(QSize(1, 1))));
+    // Only the program sizes its windows: a window manager that draws resize handles or a maximise button
+    // whatever the frame asks for (KWin) offers neither on a window of a fixed size.
+    setFixedSize(size);
+    setGeometry(QRect(outer_.topLeft() + QPoint(margins_.left(), margins_.top()), size));
     applying_ = false;
 }
 
@@ -211,9 +214,7 @@ void Form::showEvent(QShowEvent* event) {
         requestCaptionWithoutButtons(this,
                                      {.close = frame_ == Frame::ToolWindowWithClose, .minimize = main_});
     }
-    if (!main_) {
-        requestNoTaskbarButton(this);
-    }
+    requestTaskbarButton(this, main_);
     prepareStayOnTop(this, keptOnTop());
     // The window manager forgets it whenever the window is hidden.
     if (everyWorkspace_) {
@@ -272,7 +273,7 @@ void Form::setMainForm(bool main) {
 }
 
 void Form::applyFlags() {
-    Qt::WindowFlags flags = windowKind(main_);
+    Qt::WindowFlags flags = windowKind();
     switch (frame_) {
         case Frame::None:
             flags |= Qt::FramelessWindowHint;

@@ -100,11 +100,8 @@ void TaskbarEntry::restore() {
 }
 
 bool TaskbarEntry::eventFilter(QObject* watched, QEvent* event) {
-    // Back from its icon, or brought to the front from the task bar: the others come back with it.
-    const bool back =
-        watched == window_ && ((event->type() == QEvent::WindowStateChange && minimized_) ||
-                               (event->type() == QEvent::ActivationChange && window_->isActiveWindow()));
-    if (back) {
+    // Back from its icon: the others come back with it.
+    if (watched == window_ && event->type() == QEvent::WindowStateChange && minimized_) {
         QMetaObject::invokeMethod(this, &TaskbarEntry::comeBackWithWindow, Qt::QueuedConnection);
         return false;
     }

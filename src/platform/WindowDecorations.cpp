@@ -3,17 +3,25 @@
 #include <QWidget>
 
 #ifdef Q_OS_WIN
+#include <windows.h>
+
 namespace platform {
 
-// A tool window has neither a task-bar button nor a tall caption there.
-Qt::WindowFlags windowKind(bool main) {
-    return main ? Qt::Window : Qt::Tool;
+Qt::WindowFlags windowKind() {
+    return Qt::Tool;
 }
 
 void requestCaptionWithoutButtons(QWidget*, CaptionFunctions) {}
 
-// A tool window has no task-bar button there.
-void requestNoTaskbarButton(QWidget*) {}
+// A tool window has no task-bar button unless it asks for one; the shell reads that as the window is shown.
+void requestTaskbarButton(QWidget* window, bool listed) {
+    if (!listed) {
+        return;
+    }
+    const auto handle = reinterpret_cast<HWND>(window->winId());
+    const LONG_PTR style = GetWindowLongPtrW(handle, GWL_EXSTYLE);
+    SetWindowLongPtrW(handle, GWL_EXSTYLE, style | WS_EX_APPWINDOW);
+}
 
 }  // namespace platform
 #else
@@ -33,7 +41,7 @@ constexpr std::uint32_t kDecorTitle = 1u << 3;
 
 }  // namespace
 
-Qt::WindowFlags windowKind(bool) {
+Qt::WindowFlags windowKind() {
     return Qt::Window;
 }
 
@@ -56,8 +64,11 @@ void requestCaptionWithoutButtons(QWidget* window, CaptionFunctions functions) {
 }
 
 // The state of a window about to be mapped is its own property, which Qt adds its states to when it maps it.
-void requestNoTaskbarButton(QWidget* window) {
+void requestTaskbarButton(QWidget* window, bool listed) {
     xcb_connection_t* c = x11::connection();
+    if (listed) {
+        return;
+    }
     const xcb_atom_t state = x11::atom(c, "_NET_WM_STATE");
     if (state == XCB_ATOM_NONE) {
         return;

@@ -6,11 +6,11 @@ class QWidget;
 
 namespace platform {
 
-// The kind of top-level window: the main window with the application's task-bar entry, or one of its tools,
-// which have none. On X11 both are plain windows, the tools left off task bars and pagers by their state: a
-// window manager hides a group's utility windows while another application is active (KWin), lists none
-// (mutter), or minimises them with their main window, each in its own way.
-Qt::WindowFlags windowKind(bool main);
+// The kind of top-level window. On X11 every window is a plain one: a window manager hides a group's utility
+// windows while another application is active (KWin), lists none on its task bar (mutter), or minimises
+// them with their main window, each in its own way. On Windows every window is a tool window, with its thin
+// frame and small caption.
+Qt::WindowFlags windowKind();
 
 // What the window manager is asked for about a window beyond what Qt's flags say on X11. Both are asked
 // just before the window is shown. They do nothing on other platforms, where the flags suffice.
@@ -24,7 +24,8 @@ struct CaptionFunctions {
 };
 void requestCaptionWithoutButtons(QWidget* window, CaptionFunctions functions);
 
-// No button on task bars and no place in pagers: the application's one task-bar entry stands for it.
-void requestNoTaskbarButton(QWidget* window);
+// A button on task bars and a place in pagers for the main window, whose entry is the application's, and
+// none for the others.
+void requestTaskbarButton(QWidget* window, bool listed);
 
 }  // namespace platform

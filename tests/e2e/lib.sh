@@ -400,13 +400,13 @@ pet_window() {
     return 1
 }
 
-# What a click on the pet's one task-bar entry, the panel's, does: the window manager brings the panel back
-# from its icon, or to the front. Task bars minimise the active window at a click on its button, so there
-# the user clicks twice.
+# What the user does on the pet's one task-bar entry, the panel's, to bring the whole pet back: a click
+# restores a minimised panel, with the windows that went with it. A panel still on the screen is minimised
+# by the first click, as task bars do with the active window, and restored by the second.
 restore_from_taskbar() {
     local panel
     panel=$(pet_window panel)
-    if [[ $(xprop -root -notype _NET_ACTIVE_WINDOW) == *"$(printf '0x%x' "$panel")" ]] && is_mapped "$panel"; then
+    if is_mapped "$panel"; then
         xdotool windowminimize "$panel"
         wait_until -t 3 eval "! is_mapped $panel"
     fi

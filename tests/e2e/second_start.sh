@@ -15,7 +15,8 @@ start_again() {
 
 panel_active() {
     local active
-    active=$(xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*window id # //p')
+    # Some window managers (xfwm4) give a second window after it.
+    active=$(xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*window id # \(0x[0-9a-f]*\).*/\1/p')
     echo "active window $active"
     ((active == panel))
 }

@@ -105,23 +105,4 @@ TEST_F(MainWindowEntry, MinimisingIconifiesTheMainWindowAndWithdrawsTheOthersUnt
     EXPECT_TRUE(later.isVisible());
 }
 
-// A task bar's click on the panel's button brings it to the front just before "_" on it is handled.
-TEST_F(MainWindowEntry, AnActivationJustBeforeTheMinimiseDoesNotUndoIt) {
-    QApplication::setActiveWindow(&main);
-    entry.minimize();
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(entry.minimized());
-    EXPECT_FALSE(tool.isVisible());
-}
-
-// Brought to the front from the task bar: a window the window manager minimised alone comes back.
-TEST_F(MainWindowEntry, ActivatingTheMainWindowBringsBackAWindowMinimisedAlone) {
-    QApplication::setActiveWindow(nullptr);
-    tool.setWindowState(Qt::WindowMinimized);
-    QApplication::setActiveWindow(&main);
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(tool.isMinimized());
-    EXPECT_TRUE(tool.isVisible());
-}
-
 }  // namespace
