@@ -139,8 +139,13 @@ tip_changed() {
 wait_until -t $((32 - ($(now_ms) - started_ms) / 1000)) tip_changed
 
 if ((!clear)); then
-    # The creature walks on, and comes to a clear spot on its way along the screen.
-    wait_until -t 20 clear_spot
+    # The about command leaves the creature where it drank: "Ко мне" brings it to the pointer, on the left.
+    click_at $((panel_x + 32)) $((panel_y + 128))
+    pointer_to 300 100
+    arrived_at_a_clear_spot() {
+        stays_put "$character" 500 && clear_spot
+    }
+    wait_until -t 20 arrived_at_a_clear_spot
     about
     wait_until -t 1 bubble_above_creature
     screenshot speech-about-later
