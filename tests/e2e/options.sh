@@ -87,7 +87,7 @@ wait_until -t 3 rhythm_within 1 0 $((normal / 4))
 hyper=$RHYTHM_MS
 
 click_at $((OPT_X + 52)) $((OPT_Y + 28))  # "Улитка"
-wait_until -t 6 rhythm_within 3 $((normal > 200 ? normal + 1 : 200)) 99998
+wait_until -t 6 rhythm_within 3 $((normal >= 200 ? normal + 1 : 200)) 99998
 snail=$RHYTHM_MS
 note "a step every $normal ms, $hyper ms after ГИПЕР, $snail ms after Улитка"
 
