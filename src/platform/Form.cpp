@@ -10,10 +10,12 @@
 #include "platform/FullscreenWatch.h"
 #include "platform/Screen.h"
 #include "platform/StayOnTop.h"
+#include "platform/UnmanagedWindows.h"
 #include "platform/WindowDecorations.h"
 #include "platform/WindowFrames.h"
 #include "platform/WindowMove.h"
 #include "platform/Workspaces.h"
+#include "platform/widgets/SeeThrough.h"
 
 namespace platform {
 namespace {
@@ -26,6 +28,9 @@ constexpr QMargins kThinToolFrame{1, 20, 1, 1};
 
 Form::Form(const Services& services, const QString& name, Frame frame) : services_(services), frame_(frame) {
     setObjectName(name);
+    // A frameless window's shape is all its outline: where a compositor draws the whole rectangle, the
+    // pixels cut out must be see-through as well.
+    setAttribute(Qt::WA_TranslucentBackground, kFramelessKeyDrawnClear && frame == Frame::None);
     outer_ = QRect(services.screen.origin(), size());
     setCaption(QString());
     applyFlags();
@@ -54,7 +59,9 @@ void Form::moveTo(int left, int top) {
     // behind a move just sent, so it alone cannot tell.
     if (frame_ == Frame::None && isVisible()) {
         const bool there = outer_.topLeft() == before && geometry().topLeft() == before;
-        if (there || moveShownWindow(*this, outer_.topLeft())) {
+        // Unmanaged, the window stays on top only by coming to the top itself, as it does with each step.
+        const bool toTop = keptOnTop() && windowFlags().testFlag(Qt::X11BypassWindowManagerHint);
+        if (there || moveShownWindow(*this, outer_.topLeft(), toTop)) {
             return;
         }
     }
@@ -138,15 +145,19 @@ QMargins Form::frameMargins() const {
     if (frame_ == Frame::None) {
         return {};
     }
-    return services_.frames.frameOf(*this).value_or(kThinToolFrame);
+    // Some window managers take back what they told of the frame when they unmap a window: until they tell
+    // it again, the window keeps the frame it had.
+    return services_.frames.frameOf(*this).value_or(margins_.isNull() ? kThinToolFrame : margins_);
 }
 
 void Form::adoptWindowManagerGeometry() {
     if (applying_ || !isVisible() || adoptFrame()) {
         return;
     }
-    // A frameless window never moves but by the program; a framed one may be placed or dragged.
-    if (frame_ == Frame::None) {
+    // A frameless window never moves but by the program; a framed one may be placed or dragged once it is
+    // framed. Until the window manager tells the frame it may hold the window anywhere, as KWin holds one it
+    // frames anew at the screen's corner for a moment.
+    if (frame_ == Frame::None || !services_.frames.frameOf(*this)) {
         return;
     }
     // Where the window really is: the toolkit may have been told a wrong place, which its next resize
@@ -259,9 +270,15 @@ void Form::setTakesFocus(bool on) {
 }
 
 void Form::setFrame(Frame frame) {
+    const QMargins before = margins_;
     frame_ = frame;
     applyFlags();
     applyGeometry();
+    // The window system may know the frame as soon as the window has it again, and the window manager then
+    // tells nothing new.
+    if (frame_ != Frame::None && margins_ != before) {
+        frameMeasured();
+    }
 }
 
 void Form::setMainForm(bool main) {
@@ -276,7 +293,7 @@ void Form::applyFlags() {
     Qt::WindowFlags flags = windowKind();
     switch (frame_) {
         case Frame::None:
-            flags |= Qt::FramelessWindowHint;
+            flags |= Qt::FramelessWindowHint | unmanagedFlags();
             break;
         case Frame::ToolWindow:
             flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
@@ -337,8 +354,10 @@ void Form::setVisible(bool visible) {
         }
         setWindowState(windowState() & ~Qt::WindowMinimized);
     }
-    // Before the window is mapped, so that it comes up where it belongs.
-    if (visible && geometryWaits_) {
+    // Before the window is mapped, so that it comes up where it belongs. A framed window is placed again
+    // though nothing changed while it was hidden: a window manager may leave the window it unmaps where its
+    // frame began, as mutter does, and it would come back that far up and to the left.
+    if (visible && !isVisible() && (geometryWaits_ || frame_ != Frame::None)) {
         placeClientArea();
     }
     QWidget::setVisible(visible);
@@ -394,7 +413,10 @@ void Form::setTransparentColorValue(const QColor& key) {
 }
 
 void Form::applyKey() {
-    shape_.setKey(keyOn_ ? std::optional(key_) : std::nullopt);
+    const std::optional<QColor> key = keyOn_ ? std::optional(key_) : std::nullopt;
+    setClearKey(*this, testAttribute(Qt::WA_TranslucentBackground) ? key : std::nullopt);
+    shape_.setKey(key);
+    update();
 }
 
 void Form::refreshShape() {

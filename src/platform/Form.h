@@ -116,8 +116,8 @@ protected:
     const Services& services() const { return services_; }
 
     // Called when the window manager has told what frame it really draws around the window, which on
-    // some systems is known only once the window is on the screen: a window placed by its outer size
-    // places itself again here.
+    // some systems is known only once the window is on the screen, and when the window is given a frame
+    // again: a window placed by its outer size places itself again here.
     virtual void frameMeasured() {}
 
     // Where a window left on no monitor comes back to: by default the nearest place on the primary one.

@@ -6,7 +6,7 @@
 #ifdef Q_OS_WIN
 namespace platform {
 
-bool moveShownWindow(QWidget&, QPoint) {
+bool moveShownWindow(QWidget&, QPoint, bool) {
     return false;
 }
 
@@ -16,13 +16,16 @@ bool moveShownWindow(QWidget&, QPoint) {
 
 namespace platform {
 
-bool moveShownWindow(QWidget& window, QPoint to) {
+bool moveShownWindow(QWidget& window, QPoint to, bool toTop) {
     xcb_connection_t* c = x11::connection();
     if (!c || !window.isVisible()) {
         return false;
     }
-    const std::uint32_t place[] = {static_cast<std::uint32_t>(to.x()), static_cast<std::uint32_t>(to.y())};
-    xcb_configure_window(c, x11::windowOf(&window), XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place);
+    const std::uint32_t place[] = {static_cast<std::uint32_t>(to.x()), static_cast<std::uint32_t>(to.y()),
+                                   XCB_STACK_MODE_ABOVE};
+    const std::uint16_t fields = XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y;
+    xcb_configure_window(c, x11::windowOf(&window), toTop ? fields | XCB_CONFIG_WINDOW_STACK_MODE : fields,
+                         place);
     xcb_flush(c);
     return true;
 }

@@ -4,6 +4,7 @@
 #include <QDataStream>
 #include <QIODevice>
 #include <QImage>
+#include <QPainter>
 #include <QScopedValueRollback>
 #include <QWidget>
 
@@ -107,7 +108,7 @@ QRegion WindowShape::build() {
     ++builds_;
     // The controls are drawn one by one, as they are now: rendering the window itself gives what its
     // backing store last held.
-    QImage content(window_.size(), QImage::Format_RGB32);
+    QImage content(window_.size(), QImage::Format_ARGB32_Premultiplied);
     content.fill(window_.palette().window().color());
     for (QObject* child : window_.children()) {
         auto* control = qobject_cast<QWidget*>(child);
@@ -116,7 +117,11 @@ QRegion WindowShape::build() {
                             QWidget::DrawWindowBackground | QWidget::DrawChildren);
         }
     }
-    return QRegion(QBitmap::fromImage(content.createMaskFromColor(key_->rgb(), Qt::MaskInColor)));
+    // Pixels drawn transparent, on a window that draws its key so, count as the key's.
+    QImage flat(window_.size(), QImage::Format_RGB32);
+    flat.fill(*key_);
+    QPainter(&flat).drawImage(0, 0, content);
+    return QRegion(QBitmap::fromImage(flat.createMaskFromColor(key_->rgb(), Qt::MaskInColor)));
 }
 
 }  // namespace platform

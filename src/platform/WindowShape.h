@@ -11,6 +11,15 @@ class QWidget;
 
 namespace platform {
 
+// Whether a frameless window also draws its key's pixels transparent, in a visual with an alpha channel: on
+// X11, where a compositor may draw a window's whole rectangle whatever its shape (sway does); Windows
+// honours a window's region everywhere.
+#ifdef Q_OS_WIN
+constexpr bool kFramelessKeyDrawnClear = false;
+#else
+constexpr bool kFramelessKeyDrawnClear = true;
+#endif
+
 // The shape of a window with a colour key: its pixels that are not of the key colour, the only ones drawn
 // and hit by the mouse. Rendering the window to find them costs more than a repaint, so a window that
 // shows nothing but pictures has its shape built only when what decides it changes: its size and

@@ -45,7 +45,7 @@ client_height_is() {
 click_collapse 26
 screenshot "collapse-$E2E_WM-collapsed"
 click_collapse 142
-expect_eq "the expanded panel's client width" 260 "$CLIENT_W"
+expect_eq "the expanded panel's client size" "$(panel_client_size)" "${CLIENT_W}x$CLIENT_H"
 
 eval "$(window_geometry "$panel")"
 click_at $((CLIENT_X + 192)) $((CLIENT_Y + 12))

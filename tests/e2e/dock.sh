@@ -10,16 +10,14 @@ start_desktop
 start_pet
 tips=$(pet_window tips)
 
-# panel_docked DESIGNED_WIDTH: the panel's frame where the dock puts it, and its meter bars and "О программе",
-# which end 257 px into its client area, wholly on the screen.
-panel_docked() {
-    look_at_panel || return 1
-    echo "the panel ${OUTER_W}x$OUTER_H at $OUTER_X,$OUTER_Y, its client at $CLIENT_X,$CLIENT_Y"
-    [[ $OUTER_X,$OUTER_Y == "$(dock_place "$1" "$OUTER_W" "$OUTER_H")" ]] && ((CLIENT_X + 257 <= 1024))
+# docked_whole DESIGNED_WIDTH: the panel docked, its meter bars and "О программе", which end 257 px into its
+# client area, wholly on the screen.
+docked_whole() {
+    panel_docked "$1" && ((CLIENT_X + 257 <= 1024))
 }
 
 tips_on_panel() {
-    panel_docked 262 || return 1
+    docked_whole 262 || return 1
     local panel_top=$OUTER_Y
     eval "$(window_geometry "$tips")"
     echo "the tips window ${OUTER_W}x$OUTER_H at $OUTER_X,$OUTER_Y"
@@ -41,6 +39,6 @@ wait_until -t 3 opaque "$PANEL"
 click_on_panel 60 12
 wait_until -t 3 in_stealth_mode
 click_on_panel 20 12
-wait_until -t 3 panel_docked 259
+wait_until -t 3 docked_whole 259
 screenshot dock-after-stealth
 expect_pet_running

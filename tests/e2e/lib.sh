@@ -89,6 +89,7 @@ cleanup() {
     # Wine's server and helpers outlive the pet: they go while their display is still there.
     ((${#PET_RUNNER[@]} == 0)) || "${PET_RUNNER[@]}" --end || true
     stop_process "$WM_PID"
+    forget_x_locks "$WM_PID"
     stop_process "$BUS_PID"
     stop_process "$NESTED_PID"
     stop_process "$XVFB_PID"
@@ -99,6 +100,19 @@ cleanup() {
     fi
     exit "$status"
 }
+# forget_x_locks PID: the lock files and sockets of X displays that a stopped process PID (a Wayland
+# compositor, for its XWayland) left behind, which would keep their numbers from later tests.
+forget_x_locks() {
+    local lock number
+    [[ -n $1 ]] || return 0
+    for lock in /tmp/.X*-lock; do
+        [[ -f $lock && $(tr -d ' \0' <"$lock" 2>/dev/null) == "$1" ]] || continue
+        number=${lock#/tmp/.X}
+        number=${number%-lock}
+        rm -f "$lock" "/tmp/.X11-unix/X$number"
+    done
+}
+
 trap cleanup EXIT
 trap 'exit 129' HUP
 trap 'exit 130' INT
@@ -117,7 +131,7 @@ show_pet_log() {
 
 fail() {
     echo "FAIL [$E2E_NAME]: $*" >&3
-    if is_running "$XVFB_PID"; then
+    if is_running "${XVFB_PID:-$WM_PID}"; then
         screenshot "$E2E_NAME-failure" >&3 2>&1 || true
     fi
     show_pet_log
@@ -176,7 +190,7 @@ x_server_answers() {
     local display=${DISPLAY#:} deadline=$(($(now_ms) + 10000))
     while is_running "$1"; do
         if xdpyinfo >/dev/null 2>&1; then
-            [[ $(tr -d ' ' <"/tmp/.X$display-lock") == "$1" ]]
+            [[ $(tr -d ' \0' <"/tmp/.X$display-lock") == "$1" ]]
             return
         fi
         (($(now_ms) < deadline)) || return 1
@@ -186,7 +200,8 @@ x_server_answers() {
 }
 
 # The window manager: openbox, openbox-thick (openbox with a theme of wide borders and a tall title), icewm
-# with its task bar, xfwm4 (compositing off unless E2E_COMPOSITOR=on), GNOME's mutter or KDE's kwin; a test that wants another than
+# with its task bar, xfwm4 (compositing off unless E2E_COMPOSITOR=on), GNOME's mutter or KDE's kwin, or a
+# Wayland session (wayland-lib.sh: mutter-wayland, kwin-wayland, sway); a test that wants another than
 # openbox sets E2E_WM before start_desktop. Each runs with a fixed configuration of the tests' own, so frames
 # have known sizes.
 E2E_WM=${E2E_WM:-openbox}
@@ -270,6 +285,11 @@ start_x_server() {
 # E2E_NESTED=1 gets a Xephyr inside the Xvfb as its desktop, whose screen can change its size as a real
 # monitor's does (xrandr -s).
 start_desktop() {
+    if is_wayland_session; then
+        start_wayland_desktop
+        note "desktop on $DISPLAY, the XWayland of $E2E_WM"
+        return
+    fi
     start_x_server $((100 + $$ % 5000)) "$E2E_TMP/xvfb.log" \
         Xvfb -screen 0 "${E2E_SCREEN:-1024x768}x24" "${E2E_LISTEN:--nolisten}" tcp
     XVFB_PID=$X_PID
@@ -471,15 +491,37 @@ click_on_panel() {
     click_at $((CLIENT_X + $1)) $((CLIENT_Y + $2))
 }
 
+# GNOME's and KDE's window managers keep a window wholly on the screen, whatever place it asks for.
+wm_keeps_windows_on_screen() {
+    [[ $E2E_WM == mutter* || $E2E_WM == kwin* ]]
+}
+
 # dock_place DESIGNED_WIDTH OUTER_W OUTER_H: where the dock puts the panel's frame, as "X,Y", on a 1024 x 768
 # screen: at 1024 - 259, 768 - 188 for a panel that takes no more than DESIGNED_WIDTH x 163 with its frame;
 # a frame that makes it larger moves it left until it ends at the screen's right edge, or up until it ends
-# 25 px above the bottom.
+# 25 px above the bottom. A window manager that keeps windows wholly on the screen keeps there the 3 columns
+# that the panel's 262 px put beyond the right edge by design.
 dock_place() {
     local x=$((1024 - 259)) y=$((768 - 188))
     (($2 <= $1)) || x=$((1024 - $2))
+    ! wm_keeps_windows_on_screen || x=$((x < 1024 - $2 ? x : 1024 - $2))
     (($3 <= 163)) || y=$((768 - 25 - $3))
     echo "$x,$y"
+}
+
+# panel_docked DESIGNED_WIDTH: the panel's frame lies where the dock puts it, as dock_place says; PANEL and the
+# window_geometry capitals are the panel's.
+panel_docked() {
+    look_at_panel || return 1
+    echo "the panel ${OUTER_W}x$OUTER_H at $OUTER_X,$OUTER_Y, its client at $CLIENT_X,$CLIENT_Y"
+    [[ $OUTER_X,$OUTER_Y == "$(dock_place "$1" "$OUTER_W" "$OUTER_H")" ]]
+}
+
+# panel_client_size: the expanded panel's client size, as WxH, inside the frame of window_geometry's
+# capitals: what its outer 262 x 163 leave inside that frame, and at least the 260 x 142 a thin frame leaves.
+panel_client_size() {
+    local w=$((262 - FRAME_LEFT - FRAME_RIGHT)) h=$((163 - FRAME_TOP - FRAME_BOTTOM))
+    echo "$((w > 260 ? w : 260))x$((h > 142 ? h : 142))"
 }
 
 # The window functions a window asks the window manager for (Motif hints): "all" unless it lists them.
@@ -541,10 +583,24 @@ pet_windows_shown() {
     done
 }
 
+# capture_screen FILE: a picture of the whole screen as a PNG; false, saying why, where there is none.
+capture_screen() {
+    if is_wayland_session; then
+        capture_wayland_screen "$1"
+    else
+        import -window root "$1"
+    fi
+}
+
+# A test goes on without a picture where the session offers none, and says so.
 screenshot() {
+    local why
     mkdir -p "$E2E_SHOTS"
-    import -window root "$E2E_SHOTS/$1.png"
-    note "screenshot $E2E_SHOTS/$1.png"
+    if why=$(capture_screen "$E2E_SHOTS/$1.png" 2>&1); then
+        note "screenshot $E2E_SHOTS/$1.png"
+    else
+        note "no screenshot $1: ${why:-the capture failed}"
+    fi
 }
 
 # cover_window ID: another program's window over window ID's outer rectangle, and active.
@@ -692,9 +748,20 @@ creature_animated() {
 }
 
 # The colour of one pixel of the screen, as #RRGGBB.
+# Run in a $(...), it ends the whole test where there is no picture: a condition that reads pixels must not
+# pass on none.
 pixel_at() {
-    import -window root -crop "1x1+$1+$2" -depth 8 txt:- | tail -n 1 | grep -o '#[0-9A-Fa-f]\{6\}'
+    local why
+    if ! why=$(capture_screen "$E2E_TMP/pixels.png" 2>&1); then
+        echo "FAIL [$E2E_NAME]: no pixel of the screen to read: ${why:-the capture failed}" >&3
+        kill -TERM $$
+        exit 1
+    fi
+    convert "$E2E_TMP/pixels.png" -crop "1x1+$1+$2" -depth 8 txt:- | tail -n 1 | grep -o '#[0-9A-Fa-f]\{6\}'
 }
+
+# shellcheck source=SCRIPTDIR/wayland-lib.sh
+source "$E2E_DIR/wayland-lib.sh"
 
 # The ways of another system's build (Wine's, for Windows) replace some of the above.
 if [[ -n ${E2E_LIB_EXTRA:-} ]]; then

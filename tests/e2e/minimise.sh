@@ -3,7 +3,9 @@
 # window manager and on Windows: the pet stays minimised until that entry is clicked, which brings back the
 # windows that were shown. Nothing comes and goes by itself meanwhile: a window manager that minimises a
 # group's windows with one of them (KWin), or a system that activates the next window when the active one
-# goes (Windows), must not take the pet away at the start or bring it straight back.
+# goes (Windows), must not take the pet away at the start or bring it straight back. Where the window manager
+# cannot minimise at all (sway), "_" takes the panel off the screen too, and a second start brings it all
+# back.
 # shellcheck source=SCRIPTDIR/lib.sh disable=SC2153  # window_geometry and window_state assign the capitals
 source "$(dirname "$0")/lib.sh"
 
@@ -22,6 +24,10 @@ panel_entry() {
     local id state
     id=$(pet_window panel) || return 1
     state=$(xprop -id "$id" -notype _NET_WM_STATE WM_STATE)
+    if [[ $state != *"window state: "* || $state == *"window state: Withdrawn"* ]]; then
+        echo withdrawn
+        return
+    fi
     [[ $state == *_NET_WM_STATE_SKIP_TASKBAR* ]] && echo -n "skipped" || echo -n "listed"
     [[ $state == *"window state: Iconic"* ]] && echo " iconic" || echo " normal"
 }
@@ -34,10 +40,14 @@ expect_eq "the panel's entry at start" "listed normal" "$(panel_entry)"
 click_on_panel 192 12  # "_"
 wait_until -t 3 roles_shown none
 roles_stay none 2
-expect_eq "the panel's entry while minimised" "listed iconic" "$(panel_entry)"
 screenshot "minimised-$E2E_WM"
-
-restore_from_taskbar
+if [[ $E2E_WM == sway ]]; then
+    expect_eq "the panel while minimised" withdrawn "$(panel_entry)"
+    out=$(timeout 10 "${PET_RUNNER[@]}" "$FRUND" 2>&1) || fail "a second start failed: $out"
+else
+    expect_eq "the panel's entry while minimised" "listed iconic" "$(panel_entry)"
+    restore_from_taskbar
+fi
 wait_until -t 3 roles_shown "panel character tips"
 roles_stay "panel character tips" 2
 expect_eq "the panel's entry after the restore" "listed normal" "$(panel_entry)"

@@ -22,7 +22,7 @@ panel_docked_and_opaque() {
 wait_until -t 3 panel_docked_and_opaque
 expect_between "ms from the windows showing to the panel docked and opaque" 0 1500 $(($(now_ms) - shown_ms))
 # What the content needs, inside whatever frame the window manager draws.
-expect_eq "panel's client size" 260x142 "${CLIENT_W}x$CLIENT_H"
+expect_eq "panel's client size" "$(panel_client_size)" "${CLIENT_W}x$CLIENT_H"
 PANEL_BOX="${CLIENT_W}x$CLIENT_H+$CLIENT_X+$CLIENT_Y"
 
 # Places on the panel are in its client area's coordinates, wherever the window manager's frame puts it.

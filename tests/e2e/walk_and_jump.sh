@@ -39,7 +39,9 @@ for line in "${walk[@]:1}"; do
     fi
     if ((dx * direction < 0)); then
         if ((dx > 0)); then
-            ((left < 0)) || fail "turned right away from the left edge: $seen"
+            # A window manager that keeps windows on the screen holds it at 0 for the step beyond.
+            ((left < 0)) || { ((left == 0)) && wm_keeps_windows_on_screen; } ||
+                fail "turned right away from the left edge: $seen"
         else
             ((left > TURN_RIGHT_OF)) || fail "turned left before passing $TURN_RIGHT_OF: $seen"
         fi

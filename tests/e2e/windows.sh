@@ -57,7 +57,8 @@ OPACITY=$panel_opacity_at_start
 wait_until -t 3 panel_faded_in
 
 eval "$(window_geometry "$(pet_window panel)")"
-expect_eq "panel's outer size" 262x163 "${OUTER_W}x$OUTER_H"
+expect_eq "panel's client size" "$(panel_client_size)" "${CLIENT_W}x$CLIENT_H"
+panel_top=$OUTER_Y
 
 # A window without a caption is named by one blank, in both the names a window manager may read.
 names() {
@@ -73,7 +74,7 @@ expect_eq "character's size" 72x72 "${OUTER_W}x$OUTER_H"
 eval "$(window_geometry "$(pet_window tips)")"
 expect_eq "tips' client size" 217x118 "${CLIENT_W}x$CLIENT_H"
 expect_eq "tips' right edge" 1024 $((OUTER_X + OUTER_W))
-expect_eq "tips' bottom edge (above the panel's height and 25 px)" $((768 - 25 - 163)) $((OUTER_Y + OUTER_H))
+expect_eq "tips' bottom edge (the panel's top)" "$panel_top" $((OUTER_Y + OUTER_H))
 
 for role in bubble options; do
     if id=$(pet_window "$role" 2>/dev/null); then

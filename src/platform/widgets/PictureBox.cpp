@@ -64,15 +64,20 @@ QRect PictureBox::target() const {
     return QRect(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
 }
 
-const QImage& PictureBox::shownAt(QSize size) {
-    if (!shown_.isNull() && shown_.size() == size) {
+std::optional<QColor> PictureBox::undrawnColor() const {
+    return key_ ? key_ : clearKeyOf(*window());
+}
+
+const QImage& PictureBox::shownAt(QSize size, std::optional<QColor> key) {
+    if (!shown_.isNull() && shown_.size() == size && shownKey_ == key) {
         return shown_;
     }
-    if (key_ || !smooth_) {
+    shownKey_ = key;
+    if (key || !smooth_) {
         // Nearest-neighbour keeps the key colour exact; smoothing would blend it into its neighbours.
         shown_ = picture_.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        if (key_) {
-            shown_ = seeThrough(shown_, *key_);
+        if (key) {
+            shown_ = seeThrough(shown_, *key);
         }
         return shown_;
     }
@@ -95,7 +100,12 @@ void PictureBox::paintEvent(QPaintEvent*) {
     // (built from the same picture) expects.
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(where.topLeft(), shownAt(where.size()));
+    const std::optional<QColor> key = undrawnColor();
+    // Its own see-through colour shows the window beneath; the window's key, drawn transparent, replaces it.
+    if (!key_ && key) {
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+    }
+    painter.drawImage(where.topLeft(), shownAt(where.size(), key));
 }
 
 }  // namespace platform

@@ -40,7 +40,9 @@ protected:
 
 private:
     QRect target() const;
-    const QImage& shownAt(QSize size);
+    // The colour left undrawn: the control's own, else the key its window draws transparent.
+    std::optional<QColor> undrawnColor() const;
+    const QImage& shownAt(QSize size, std::optional<QColor> key);
 
     mutable QImage picture_;
     mutable QString file_;  // the picture still to be decoded, if any
@@ -50,6 +52,7 @@ private:
     // The picture scaled to the last drawn size, its key pixels cleared: scaling it on every frame would
     // cost more than the drawing.
     QImage shown_;
+    std::optional<QColor> shownKey_;
 };
 
 }  // namespace platform

@@ -16,6 +16,7 @@ struct FrameCase {
     QSize client;         // the panel's client area, expanded
     int collapsedHeight;  // and its height collapsed
     QPoint docked;        // the panel's outer top-left once docked
+    QPoint redocked;      // and docked again on leaving stealth mode, 259 px wide
     friend void PrintTo(const FrameCase& c, std::ostream* os) { *os << c.what; }
 };
 
@@ -67,17 +68,27 @@ TEST_P(PanelOnFrame, CollapseKeepsTheTopBarsButtonsWhole) {
     EXPECT_EQ(Form3->size(), c.client);
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, PanelOnFrame,
-                         ::testing::Values(
-                             // As designed: the right 3 columns beyond the screen's edge.
-                             FrameCase{"NoFrame", {}, {262, 163}, 47, {765, 580}},
-                             FrameCase{"ThinToolWindow", {1, 20, 1, 1}, {260, 142}, 26, {765, 580}},
-                             // Larger on the screen: ends at its right edge and 25 px above its bottom.
-                             FrameCase{"IceWmDialog", {2, 21, 2, 2}, {260, 142}, 26, {760, 578}},
-                             FrameCase{"XfwmToolWindow", {5, 29, 5, 5}, {260, 142}, 26, {754, 567}},
-                             FrameCase{"WideBorders", {12, 27, 12, 2}, {260, 142}, 26, {740, 572}},
-                             // Only a taller caption: the panel moves up only.
-                             FrameCase{"TallCaption", {1, 30, 1, 1}, {260, 142}, 26, {765, 570}}));
+// The frame comes back with the caption bar, known at once from the window's earlier showings.
+TEST_P(PanelOnFrame, LeavingStealthDocksTheFramedPanel) {
+    const FrameCase& c = GetParam();
+    fake.clock.advance(100);
+    Form3->Button3Click();
+    Form3->Button3Click();
+    EXPECT_EQ(QPoint(Form3->Left(), Form3->Top()), c.redocked);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, PanelOnFrame,
+    ::testing::Values(
+        // As designed: the right 3 columns beyond the screen's edge.
+        FrameCase{"NoFrame", {}, {262, 163}, 47, {765, 580}, {765, 580}},
+        FrameCase{"ThinToolWindow", {1, 20, 1, 1}, {260, 142}, 26, {765, 580}, {765, 580}},
+        // Larger on the screen: ends at its right edge and 25 px above its bottom.
+        FrameCase{"IceWmDialog", {2, 21, 2, 2}, {260, 142}, 26, {760, 578}, {763, 578}},
+        FrameCase{"XfwmToolWindow", {5, 29, 5, 5}, {260, 142}, 26, {754, 567}, {757, 567}},
+        FrameCase{"WideBorders", {12, 27, 12, 2}, {260, 142}, 26, {740, 572}, {743, 572}},
+        // Only a taller caption: the panel moves up only.
+        FrameCase{"TallCaption", {1, 30, 1, 1}, {260, 142}, 26, {765, 570}, {765, 570}}));
 
 // The frame as an X11 window manager tells it: only once the windows are on the screen, after the dock or
 // before it, and the panel's before or after the tips window's.
@@ -121,10 +132,62 @@ TEST_P(FrameToldLate, WindowsMovedMeanwhileStayWhereTheyAre) {
     EXPECT_EQ(QPoint(Form6->Left(), Form6->Top()), QPoint(300, 200));
 }
 
+// KWin holds a window it frames anew at the screen's corner for a moment, before it tells the frame.
+TEST_P(FrameToldLate, APlaceReportedBeforeTheFrameIsNotTakenOver) {
+    fake.clock.advance(GetParam().dockAfterMs);
+    const QPoint panel(Form3->Left(), Form3->Top());
+    Form3->QWidget::move(0, 0);
+    EXPECT_EQ(QPoint(Form3->Left(), Form3->Top()), panel);
+    tellXfwmFrame();
+    fake.clock.advance(100);
+    EXPECT_EQ(QPoint(Form3->Left(), Form3->Top()), QPoint(754, 567));
+}
+
 INSTANTIATE_TEST_SUITE_P(Orders, FrameToldLate,
                          ::testing::Values(LateFrameCase{"BeforeTheDock", 50, false},
                                            LateFrameCase{"BeforeTheDockTipsFirst", 50, true},
                                            LateFrameCase{"AfterTheDock", 100, false},
                                            LateFrameCase{"AfterTheDockTipsFirst", 100, true}));
+
+// What a window manager does to a window it unmaps: mutter leaves it where its frame began, and openbox also
+// takes back what it told of the frame until the window is on the screen again.
+struct UnmapCase {
+    const char* what;
+    bool frameForgotten;
+    friend void PrintTo(const UnmapCase& c, std::ostream* os) { *os << c.what; }
+};
+
+class ShownAgain : public ProgramFixture, public ::testing::WithParamInterface<UnmapCase> {
+protected:
+    static constexpr QMargins kFrame{0, 35, 0, 0};
+    void SetUp() override {
+        fake.frames.frame = kFrame;
+        ProgramFixture::SetUp();
+        fake.clock.advance(100);
+    }
+    void unmap(platform::Form* window) {
+        window->hide();
+        window->QWidget::move(window->pos() - QPoint(kFrame.left(), kFrame.top()));
+        if (GetParam().frameForgotten) {
+            fake.frames.frame = std::nullopt;
+        }
+    }
+};
+
+TEST_P(ShownAgain, AFramedWindowComesBackWhereItWas) {
+    const QRect client = Form6->geometry();
+    const QPoint outer(Form6->Left(), Form6->Top());
+    for (int time = 1; time <= 3; ++time) {
+        unmap(Form6);
+        Form6->show();
+        EXPECT_EQ(Form6->geometry(), client) << "shown again " << time << " times";
+        fake.frames.tell(kFrame, {Form6});
+        EXPECT_EQ(QPoint(Form6->Left(), Form6->Top()), outer) << "shown again " << time << " times";
+        EXPECT_EQ(Form6->geometry(), client) << "shown again " << time << " times";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowManagers, ShownAgain,
+                         ::testing::Values(UnmapCase{"FrameKept", false}, UnmapCase{"FrameForgotten", true}));
 
 }  // namespace

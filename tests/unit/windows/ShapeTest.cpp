@@ -212,3 +212,39 @@ TEST(WindowShape, FollowsANewTextOnTheKey) {
 }
 
 }  // namespace
+
+// The key's pixels are also drawn transparent where a compositor draws the whole rectangle: on a frameless
+// window, which is all outline, a picture clears what lies beneath them; a framed window draws them as they
+// are, cut out of its shape alone.
+TEST(WindowShape, FramelessWindowDrawsItsKeyTransparent) {
+    struct Case {
+        platform::Form::Frame frame;
+        QRgb keyPixel;
+    };
+    for (const Case& c :
+         {Case{platform::Form::Frame::None, platform::kFramelessKeyDrawnClear ? 0 : kMagenta.rgb()},
+          Case{platform::Form::Frame::ToolWindow, kMagenta.rgb()}}) {
+        SCOPED_TRACE(static_cast<int>(c.frame));
+        FakeServices fake;
+        platform::Form window{fake.services, QStringLiteral("keyed"), c.frame};
+        window.setClientSize(60, 40);
+        auto* picture = new platform::PictureBox(&window);
+        QImage half = filled({20, 20}, kMagenta);
+        for (int y = 10; y < 20; ++y) {
+            for (int x = 0; x < 20; ++x) {
+                half.setPixel(x, y, kGrey.rgb());
+            }
+        }
+        picture->setPicture(half);
+        picture->setGeometry(10, 10, 20, 20);
+        window.setTransparentColorValue(kMagenta);
+        window.setTransparentColor(true);
+        window.show();
+        // As into the backing store of a window with an alpha channel, over the window's own background.
+        QImage drawn(picture->size(), QImage::Format_ARGB32);
+        drawn.fill(Qt::white);
+        picture->render(&drawn);
+        EXPECT_EQ(drawn.pixel(5, 5), c.keyPixel);
+        EXPECT_EQ(drawn.pixel(5, 15), kGrey.rgb());
+    }
+}
