@@ -299,7 +299,8 @@ start_desktop() {
         NESTED_PID=$X_PID
     fi
     start_window_manager
-    wait_until window_manager_running
+    # xfwm4 with its settings service, mutter and KWin take seconds to start on a loaded machine.
+    wait_until -t 30 window_manager_running
     note "desktop on $DISPLAY with $E2E_WM"
 }
 

@@ -56,9 +56,11 @@ tip_picture() {
     import -window root -crop "$tips_label" -depth 8 rgb:- | md5sum | cut -c1-32
 }
 
-# The about command is given before 5 s, so that its 20 s end before the first chatter; where the creature
-# finds no clear spot by then, the colours wait for another about command at the end.
-poll 4 clear_spot && clear=1 || clear=0
+# The about command is given before 5 s, so that its 20 s end before the first chatter, whenever the pet showed
+# its windows; where the creature finds no clear spot by 4 s, the colours wait for another about command at
+# the end.
+clear_spot_seconds=$(((4000 - ($(now_ms) - started_ms)) / 1000))
+poll $((clear_spot_seconds > 0 ? clear_spot_seconds : 0)) clear_spot && clear=1 || clear=0
 ((clear)) || note "no clear spot for the bubble before 5 s: its colours are looked at later"
 tip_shown() {
     local px
