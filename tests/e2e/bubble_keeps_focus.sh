@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The bubble appears without taking the keyboard from the window the user types into, also where the window
-# manager gives the focus to every window it maps (IceWM).
+# manager gives the focus to every window it maps (IceWM): it tells the window manager that it takes no input.
 # shellcheck source=SCRIPTDIR/lib.sh
 source "$(dirname "$0")/lib.sh"
 
@@ -9,16 +9,12 @@ start_pet
 start_plain_window e2e-typing 300x200+0+0
 typing=$PLAIN_WINDOW
 wmctrl -i -a "$typing"
-active_window() {
-    printf '%d\n' "$(xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# \(0x[0-9a-f]*\).*/\1/p')"
-}
-typing_active() {
-    echo "the active window: $(active_window)"
-    (($(active_window) == typing))
-}
-wait_until -t 3 typing_active
+wait_until -t 3 is_active "$typing"
 
 # The creature first chats 25 s after start.
 wait_until -t 30 pet_window_mapped bubble
+bubble=$(pet_window bubble)
 expect_pet_running_for 1
 expect_eq "the active window once the bubble is shown" "$typing" "$(active_window)"
+hints=$(xprop -id "$bubble" WM_HINTS)
+[[ $hints == *"accepts input or input focus: False"* ]] || fail "the bubble takes input: $hints"

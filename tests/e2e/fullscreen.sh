@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Another program's fullscreen window is not covered by the pet's windows that stay on top, the options
-# window among them; they are in front again once it leaves fullscreen, another window takes the focus or it
-# closes. The creature walks on meanwhile.
+# window among them, also after they have been hidden and shown many times; they are in front again once it
+# leaves fullscreen, another window takes the focus or it closes, also when the window manager goes on naming
+# a closed window as the active one. The creature walks on meanwhile.
 # shellcheck source=SCRIPTDIR/lib.sh disable=SC2153  # window_geometry assigns the capitals
 source "$(dirname "$0")/lib.sh"
 
@@ -9,14 +10,54 @@ start_desktop
 start_pet
 character=$(pet_window character)
 panel=$(pet_window panel)
+tips=$(pet_window tips)
+
+# play_fullscreen ID: the active window ID goes fullscreen, as a film the user watches does.
+play_fullscreen() {
+    wmctrl -i -a "$1"
+    wait_until -t 3 is_active "$1"
+    wmctrl -i -r "$1" -b add,fullscreen
+    wait_until pet_in_front film
+}
+
+# A film, the only other window, ends while it plays fullscreen: nothing is left to take the focus.
+start_plain_window e2e-first-film 300x200+0+0
+FRAMES=([$(frame_of "$PLAIN_WINDOW")]=film)
+play_fullscreen "$PLAIN_WINDOW"
+kill "$PLAIN_PID"
+wait_until pet_above 1
+
+# The book button hides and shows the tips window, "Опции" and OK the options window, once it stays put.
+hidden() {
+    ! is_mapped "$1"
+}
+options_settled() {
+    local before
+    eval "$(window_geometry "$(pet_window options)")"
+    before="$CLIENT_X,$CLIENT_Y"
+    sleep 0.3
+    eval "$(window_geometry "$(pet_window options)")"
+    echo "the options window at $before, then $CLIENT_X,$CLIENT_Y"
+    [[ $CLIENT_X,$CLIENT_Y == "$before" ]]
+}
+for ((round = 0; round < 10; round++)); do
+    click_on_panel 148 116
+    wait_until -t 3 hidden "$tips"
+    click_on_panel 148 116
+    wait_until -t 3 is_mapped "$tips"
+    click_on_panel 92 112
+    wait_until -t 3 pet_window_mapped options
+    wait_until -t 3 options_settled
+    click_at $((CLIENT_X + 432)) $((CLIENT_Y + 164))
+    wait_until -t 3 hidden "$(pet_window options)"
+done
+
 start_plain_window e2e-film 300x200+0+0
 film=$PLAIN_WINDOW
 FRAMES=([$(frame_of "$film")]=film)
 
 wait_until pet_in_front pet
-wmctrl -i -r "$film" -b add,fullscreen
-wmctrl -i -a "$film"
-wait_until pet_in_front film
+play_fullscreen "$film"
 eval "$(window_geometry "$character")"
 walked_from="$CLIENT_X,$CLIENT_Y"
 screenshot fullscreen
@@ -28,9 +69,7 @@ wmctrl -i -r "$film" -b remove,fullscreen
 wait_until pet_in_front pet
 
 # Fullscreen again, then another window takes the focus.
-wmctrl -i -r "$film" -b add,fullscreen
-wmctrl -i -a "$film"
-wait_until pet_in_front film
+play_fullscreen "$film"
 start_plain_window e2e-other 50x50+0+0
 wmctrl -i -a "$PLAIN_WINDOW"
 wait_until pet_in_front pet

@@ -640,14 +640,26 @@ frame_of() {
     done
 }
 
+# The window the window manager names as the active one, as a number; 0 for none.
+active_window() {
+    printf '%d\n' "$(xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# \(0x[0-9a-f]*\).*/\1/p')"
+}
+
+is_active() {
+    echo "the active window: $(active_window)"
+    (($(active_window) == $1))
+}
+
 # The frame of the window under the pointer.
 window_under_pointer() {
     frame_of "$(xdotool getmouselocation --shell | sed -n 's/^WINDOW=//p')"
 }
 
-# start_plain_window NAME GEOMETRY: another program's plain window, shown, with the id PLAIN_WINDOW.
+# start_plain_window NAME GEOMETRY: another program's plain window, shown, with the id PLAIN_WINDOW; its
+# process is PLAIN_PID.
 start_plain_window() {
     start_client xev -geometry "$2" -name "$1" >/dev/null
+    PLAIN_PID=$!
     wait_until search_windows_found --onlyvisible --name "^$1\$"
     PLAIN_WINDOW=$(search_windows --onlyvisible --name "^$1\$")
 }
@@ -684,9 +696,21 @@ in_front() {
     [[ $seen == "$2" ]]
 }
 
+# pet_above ON: the window manager keeps each of the pet's windows that stay on top and are shown at start
+# above the others (ON 1) or not (ON 0), as their _NET_WM_STATE says.
+pet_above() {
+    local role
+    for role in panel tips character; do
+        eval "$(window_state "$(pet_window "$role")")"
+        echo "$role above: $ABOVE"
+        ((ABOVE == $1)) || return 1
+    done
+}
+
 # pet_in_front WHAT: in_front holds for each of the pet's windows that stay on top and are shown at start.
 pet_in_front() {
     local role id
+    expect_pet_running
     for role in panel tips character; do
         id=$(pet_window "$role") || return 1
         in_front "$id" "$1" || return 1

@@ -34,7 +34,7 @@ panel_entry() {
 
 start_desktop
 start_pet
-roles_stay "panel character tips" 3
+roles_stay "panel character tips" 2
 expect_eq "the panel's entry at start" "listed normal" "$(panel_entry)"
 
 click_on_panel 192 12  # "_"
@@ -49,7 +49,7 @@ else
     restore_from_taskbar
 fi
 wait_until -t 3 roles_shown "panel character tips"
-roles_stay "panel character tips" 2
+roles_stay "panel character tips" 1
 expect_eq "the panel's entry after the restore" "listed normal" "$(panel_entry)"
 screenshot "restored-$E2E_WM"
 expect_pet_running

@@ -11,11 +11,13 @@ ActiveWindowWatch::ActiveWindowWatch(xcb_connection_t* c)
     : c_(c),
       root_(rootWindow(c)),
       activeWindow_(atom(c, "_NET_ACTIVE_WINDOW")),
+      clientList_(atom(c, "_NET_CLIENT_LIST")),
       state_(atom(c, "_NET_WM_STATE")),
       fullscreenState_(atom(c, "_NET_WM_STATE_FULLSCREEN")) {
     QCoreApplication::instance()->installNativeEventFilter(this);
     selectEvents(c_, root_, XCB_EVENT_MASK_PROPERTY_CHANGE);
     followActiveWindow();
+    fullscreen_ = activeIsFullscreen();
 }
 
 ActiveWindowWatch::~ActiveWindowWatch() {
@@ -33,8 +35,12 @@ bool ActiveWindowWatch::nativeEventFilter(const QByteArray& eventType, void* mes
     const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
     if (change->window == root_ && change->atom == activeWindow_) {
         followActiveWindow();
+        update(change->time);
+    } else if (change->window == root_ && change->atom == clientList_) {
+        // Some window managers (openbox) go on naming a window that has closed as the active one.
+        update(change->time);
     } else if (change->window == active_ && change->atom == state_) {
-        readState();
+        update(change->time);
     }
     // The toolkit hears of every change as well.
     return false;
@@ -47,18 +53,36 @@ void ActiveWindowWatch::followActiveWindow() {
     if (active_ != XCB_WINDOW_NONE) {
         selectEvents(c_, active_, XCB_EVENT_MASK_PROPERTY_CHANGE);
     }
-    readState();
 }
 
-void ActiveWindowWatch::readState() {
-    // A window that is gone, or none at all, has no state.
-    const std::vector<xcb_atom_t> states =
-        active_ == XCB_WINDOW_NONE ? std::vector<xcb_atom_t>() : atomList(c_, active_, state_);
-    const bool fullscreen = std::find(states.begin(), states.end(), fullscreenState_) != states.end();
-    if (fullscreen != fullscreen_) {
-        fullscreen_ = fullscreen;
-        emit changed();
+bool ActiveWindowWatch::activeIsFullscreen() const {
+    // A window that is no longer managed, gone or withdrawn, or none at all, covers nothing.
+    const std::vector<xcb_window_t> managed = windowList(c_, root_, clientList_);
+    if (std::find(managed.begin(), managed.end(), active_) == managed.end()) {
+        return false;
     }
+    const std::vector<xcb_atom_t> states = atomList(c_, active_, state_);
+    return std::find(states.begin(), states.end(), fullscreenState_) != states.end();
+}
+
+void ActiveWindowWatch::update(xcb_timestamp_t time) {
+    const bool fullscreen = activeIsFullscreen();
+    if (fullscreen == fullscreen_) {
+        return;
+    }
+    fullscreen_ = fullscreen;
+    emit changed();
+    if (fullscreen_) {
+        bringActiveToFront(time);
+    }
+}
+
+// The program's windows have just asked the window manager, on this same connection, to keep them on top no
+// longer. Mutter raises each window whose ABOVE state it takes away, and has no layer of its own for a
+// fullscreen window: asked for once more after them, the fullscreen window comes back in front.
+void ActiveWindowWatch::bringActiveToFront(xcb_timestamp_t time) {
+    constexpr std::uint32_t kFromApplication = 1;
+    askWindowManager(c_, active_, activeWindow_, {kFromApplication, time, XCB_WINDOW_NONE, 0, 0});
 }
 
 }  // namespace platform::x11

@@ -8,8 +8,9 @@
 
 namespace platform::x11 {
 
-// Follows the window manager's record of the active window (the root's _NET_ACTIVE_WINDOW) and that
-// window's state (its _NET_WM_STATE), as the X server reports their changes on the toolkit's connection.
+// Follows the window manager's record of the active window (the root's _NET_ACTIVE_WINDOW), the windows it
+// manages (_NET_CLIENT_LIST) and the active window's state (its _NET_WM_STATE), as the X server reports
+// their changes on the toolkit's connection.
 class ActiveWindowWatch final : public FullscreenWatch, public QAbstractNativeEventFilter {
 public:
     explicit ActiveWindowWatch(xcb_connection_t* c);
@@ -21,11 +22,15 @@ public:
 
 private:
     void followActiveWindow();
-    void readState();
+    bool activeIsFullscreen() const;
+    // Takes in a change the X server reported at that time.
+    void update(xcb_timestamp_t time);
+    void bringActiveToFront(xcb_timestamp_t time);
 
     xcb_connection_t* c_;
     xcb_window_t root_;
     xcb_atom_t activeWindow_;
+    xcb_atom_t clientList_;
     xcb_atom_t state_;
     xcb_atom_t fullscreenState_;
     xcb_window_t active_ = XCB_WINDOW_NONE;

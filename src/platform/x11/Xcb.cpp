@@ -66,14 +66,28 @@ void askForState(xcb_connection_t* c, xcb_window_t window, bool on, xcb_atom_t s
                      {on ? kAdd : kRemove, state, 0, kFromApplication, 0});
 }
 
-std::vector<xcb_atom_t> atomList(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property) {
-    const auto cookie = xcb_get_property(c, 0, window, property, XCB_ATOM_ATOM, 0, 1024);
+namespace {
+
+// The 32-bit values of a list property of that type; none when the window has no such property or is gone.
+std::vector<std::uint32_t> valueList(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property,
+                                     xcb_atom_t type) {
+    const auto cookie = xcb_get_property(c, 0, window, property, type, 0, 1024);
     const auto answer = reply(xcb_get_property_reply(c, cookie, nullptr));
-    if (!answer || answer->format != 32 || answer->type != XCB_ATOM_ATOM) {
+    if (!answer || answer->format != 32 || answer->type != type) {
         return {};
     }
-    const auto* held = static_cast<const xcb_atom_t*>(xcb_get_property_value(answer.get()));
-    return {held, held + xcb_get_property_value_length(answer.get()) / sizeof(xcb_atom_t)};
+    const auto* held = static_cast<const std::uint32_t*>(xcb_get_property_value(answer.get()));
+    return {held, held + xcb_get_property_value_length(answer.get()) / sizeof(std::uint32_t)};
+}
+
+}  // namespace
+
+std::vector<xcb_atom_t> atomList(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property) {
+    return valueList(c, window, property, XCB_ATOM_ATOM);
+}
+
+std::vector<xcb_window_t> windowList(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property) {
+    return valueList(c, window, property, XCB_ATOM_WINDOW);
 }
 
 namespace {

@@ -46,6 +46,8 @@ void askWindowManager(xcb_connection_t* c, xcb_window_t window, xcb_atom_t type,
 // The atoms a list property of the window (such as _NET_WM_STATE) holds; none when it has no such property
 // or the window is gone.
 std::vector<xcb_atom_t> atomList(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property);
+// The windows a list property of the window (such as the root's _NET_CLIENT_LIST) names, in the same way.
+std::vector<xcb_window_t> windowList(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property);
 // Asks the window manager to add a state (such as _NET_WM_STATE_ABOVE) to a mapped window, or to take it
 // away, on the application's behalf.
 void askForState(xcb_connection_t* c, xcb_window_t window, bool on, xcb_atom_t state);
