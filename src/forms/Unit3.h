@@ -209,6 +209,9 @@ private:
     CreatureState& state_;
     // Where the last dock put the panel; none before the first.
     std::optional<QPoint> dockedAt_;
+    // Left stealth mode, the panel docks by its new frame once that is known, whatever place the window
+    // manager reported for it while framing it.
+    bool dockByNewFrame_ = false;
     // The controls the menus show and hide, in the order of FRUND_MENU_CONTROLS.
     std::array<QWidget*, rules::kMenuControlCount> menuControls_{};
 };

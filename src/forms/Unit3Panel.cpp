@@ -85,7 +85,8 @@ QPoint TForm3::dockPlace() const {
 void TForm3::frameMeasured() {
     // The dock counts the frame the window manager draws, which may be first known after it: a panel
     // still where the dock put it docks again, and the tips window stands on it again.
-    if (dockedAt_ == QPoint(Left(), Top())) {
+    if (dockByNewFrame_ || dockedAt_ == QPoint(Left(), Top())) {
+        dockByNewFrame_ = false;
         dock();
     }
     Form6->panelFrameMeasured();

@@ -26,6 +26,7 @@ void TForm3::Button3Click() {
 
 // Only the stealth button is left: every other control lies outside its 41 x 25 or under it.
 void TForm3::enterStealth() {
+    dockByNewFrame_ = false;
     alfa.setInterval(0);
     setFrame(Frame::None);
     setOuterSize(Button3->width(), Button3->height());
@@ -45,6 +46,7 @@ void TForm3::leaveStealth() {
     alfa.setInterval(kNormalModeMarker);
     setOuterSize(kNormalWidth, kExpandedHeight);
     dock();
+    dockByNewFrame_ = true;
     setFrame(Frame::ToolWindow);
     setAlphaBlendValue(kOpaque);
     Button3->move(kStealthButtonLeft, Button3->y());

@@ -54,7 +54,9 @@ public:
 class FakeWindowFrames : public platform::WindowFrames {
 public:
     std::optional<QMargins> frameOf(const QWidget&) const override { return frame; }
-    QPoint clientOrigin(const QWidget& window) const override { return window.geometry().topLeft(); }
+    QPoint clientOrigin(const QWidget& window) const override {
+        return reportedOrigin.value_or(window.geometry().topLeft());
+    }
     bool tellsNewFrame(const QByteArray&, const void*) const override { return false; }
     // The frame becomes known, and the windows hear of it in this order, as from the window manager: by a
     // configure event.
@@ -66,6 +68,8 @@ public:
         }
     }
     std::optional<QMargins> frame = QMargins();
+    // Where the window system says a client is, when a test has it lag behind the program's last request.
+    std::optional<QPoint> reportedOrigin;
 };
 
 // Another program's window goes fullscreen and back as a test says.

@@ -15,9 +15,8 @@ panel_ready() {
     echo "the panel at $OUTER_X,$OUTER_Y, ${OUTER_W}x$OUTER_H, opacity $OPACITY, framed $FRAMED"
     ((OUTER_X == 1024 - 259 && OUTER_Y == 768 - 188 && OPACITY == 255 && FRAMED == 1))
 }
+# The stealth button shows in the step that ends the fade-in, so an opaque panel has it.
 wait_until -t 5 panel_ready
-# The stealth button shows once the fade-in has ended.
-sleep 0.3
 
 character_place() {
     eval "$(window_geometry "$character")"
@@ -34,10 +33,11 @@ AIM_X=300
 click_on_panel 32 128  # "Ко мне"
 pointer_to "$AIM_X" 200
 wait_until -t 10 arrived
-sleep 0.1  # the last step lands
+# The step under way when the pointer's X came within the creature lands; then it stops.
+wait_until -t 3 stays_put "$character" 500
 arrived >/dev/null || fail "moved on after arriving: $(character_place)"
 stopped_at=$OUTER_X,$OUTER_Y
-sleep 1
+let_pass 1 "the creature sleeps where it arrived"
 character_place >/dev/null
 expect_eq "the creature's place a second after arriving" "$stopped_at" "$OUTER_X,$OUTER_Y"
 screenshot chase-arrived
@@ -53,7 +53,7 @@ at_the_left_edge() {
     ((OUTER_X <= 10))
 }
 wait_until -t 10 at_the_left_edge
-sleep 0.5
+let_pass 0.5 "the creature stays at the edge"
 at_the_left_edge >/dev/null || fail "left the edge: $(character_place)"
 note "ran away to $OUTER_X,$OUTER_Y"
 
@@ -71,7 +71,7 @@ expect_eq "the character's opacity in stealth mode" 50 "$OPACITY"
 pet_window_mapped tips && fail "the tips window is still shown in stealth mode"
 screenshot stealth
 pointer_to $((OUTER_X + 20)) $((OUTER_Y + 12))
-sleep 0.3
+let_pass 0.3 "the pointer rests on the stealth button, which stays faint"
 eval "$(window_state "$(pet_window panel)")"
 expect_eq "the stealth button's opacity under the pointer" 150 "$OPACITY"
 

@@ -11,8 +11,12 @@ panel=$(pet_window panel)
 
 wait_until -t 3 opaque "$panel"
 # The dock moves the panel 100 ms after start; it stays put from then on.
-sleep 0.3
-eval "$(window_geometry "$panel")"
+docked() {
+    eval "$(window_geometry "$panel")"
+    echo "the panel ${OUTER_W}x$OUTER_H at $OUTER_X,$OUTER_Y"
+    [[ $OUTER_X,$OUTER_Y == "$(dock_place 262 "$OUTER_W" "$OUTER_H")" ]]
+}
+wait_until -t 3 docked
 PANEL_BOX="${CLIENT_W}x$CLIENT_H+$CLIENT_X+$CLIENT_Y"
 
 panel_pointer_to() {
@@ -44,11 +48,24 @@ shown_after() {
     (((food > 0) == $2 && (water > 0) == $3))
 }
 
+# item_shown X Y: the menu's button at X, Y has come where the closed panel had something else.
+item_shown() {
+    panel_shot item
+    local changed
+    changed=$(changed_pixels item $(($1 - 4)) $(($2 - 4)) 9 9)
+    echo "pixels changed around the item at $1,$2: $changed"
+    ((changed > 0))
+}
+
 BACKGROUND='140 100'
 # shellcheck disable=SC2086  # a point is two words
 panel_pointer_to $BACKGROUND
-sleep 0.3
-panel_shot closed
+# The closed panel: two shots a moment apart alike where the buttons go, so no menu is on its way.
+closed_panel_still() {
+    panel_shot closed
+    shown_after closed-again 0 0
+}
+wait_until -t 3 closed_panel_still
 
 # menu button, item button (client x y of each), whether Минералка stays
 cases='
@@ -60,10 +77,9 @@ while read -r menu menu_x menu_y item item_x item_y water; do
     [[ -n $menu ]] || continue
     panel_pointer_to "$menu_x" "$menu_y"
     panel_pointer_to "$item_x" "$item_y"
-    sleep 0.3
+    wait_until -t 3 item_shown "$item_x" "$item_y"
     xdotool click 1
-    # The fault emptied the menus within half a second of the click.
-    sleep 1
+    let_pass 1 "the fault emptied the menus within half a second of the click"
     shown_after "after-$item" 1 "$water" >"$E2E_TMP/shown.txt" ||
         fail "after a click on the $item in the $menu menu, the pointer still: $(cat "$E2E_TMP/shown.txt")"
     screenshot "click-keeps-menus-$item"

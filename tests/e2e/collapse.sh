@@ -17,12 +17,10 @@ frame_box() {
 
 # The dock is done once the frame stays put for a while.
 frame_settled() {
-    local before
-    before=$(frame_box)
-    sleep 0.3
+    stays_put "$(frame_of "$panel")" 300 || return 1
     FRAME=$(frame_box)
-    echo "the panel's frame at $before, then $FRAME"
-    [[ $FRAME == "$before" && $FRAME != 0,0* ]]
+    echo "the panel's frame at $FRAME"
+    [[ $FRAME != 0,0* ]]
 }
 wait_until -t 5 frame_settled
 CORNER=${FRAME%% *}

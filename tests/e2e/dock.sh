@@ -34,8 +34,8 @@ in_stealth_mode() {
     echo "the panel's client is ${CLIENT_W}x$CLIENT_H"
     [[ ${CLIENT_W}x$CLIENT_H == 41x25 ]]
 }
+# The stealth button shows in the step that ends the fade-in, so an opaque panel has it.
 wait_until -t 3 opaque "$PANEL"
-sleep 0.3  # the stealth button shows once the fade-in has ended
 click_on_panel 60 12
 wait_until -t 3 in_stealth_mode
 click_on_panel 20 12

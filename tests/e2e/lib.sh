@@ -15,6 +15,7 @@ E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/frund-e2e-$E2E_NAME.XXXXXX")
 E2E_WAIT_SECONDS=10
 PET_LOG=$E2E_TMP/pet.log
 PET_PID=
+LETTING_PASS=
 XVFB_PID=
 NESTED_PID=
 WM_PID=
@@ -29,15 +30,40 @@ mkdir "$HOME"
 # Messages go to the test's own stderr even from a condition whose output wait_until keeps.
 exec 3>&2
 
+# xwininfo and import, told to look at an empty window id, let the user pick a window with the pointer and
+# wait for a click that never comes: a look at a window that has just gone, or was never found, fails instead.
+# with_window OPTION COMMAND ARGS...: COMMAND, unless the value of its OPTION is empty.
+with_window() {
+    local option=$1 previous='' arg
+    shift
+    for arg in "$@"; do
+        if [[ $previous == "$option" && -z $arg ]]; then
+            echo "$1: no window to look at" >&2
+            return 1
+        fi
+        previous=$arg
+    done
+    command "$@"
+}
+xwininfo() {
+    with_window -id xwininfo "$@"
+}
+import() {
+    with_window -window import "$@"
+}
+
 now_ms() {
     echo $((${EPOCHREALTIME/./} / 1000))
 }
 
+# is_running PID: a process this test started runs. Once the shell has collected an ended one, its number
+# may soon belong to another program, another test's X server or pet among them: only a child of this shell
+# counts.
 is_running() {
-    local stat
+    local stat state parent
     [[ -n $1 ]] && stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
-    stat=${stat##*) }
-    [[ ${stat:0:1} != Z ]]
+    read -r state parent _ <<<"${stat##*) }"
+    [[ $state != Z && $parent == "$$" ]]
 }
 
 stop_process() {
@@ -48,7 +74,9 @@ stop_process() {
         is_running "$pid" || break
         sleep 0.1
     done
-    kill -KILL "$pid" 2>/dev/null || true
+    if is_running "$pid"; then
+        kill -KILL "$pid" 2>/dev/null || true
+    fi
     wait "$pid" 2>/dev/null || true
 }
 
@@ -271,7 +299,8 @@ start_desktop() {
         NESTED_PID=$X_PID
     fi
     start_window_manager
-    wait_until window_manager_running
+    # xfwm4 with its settings service, mutter and KWin take seconds to start on a loaded machine.
+    wait_until -t 30 window_manager_running
     note "desktop on $DISPLAY with $E2E_WM"
 }
 
@@ -287,21 +316,62 @@ expect_pet_running() {
     is_running "$PET_PID" && return 0
     local status=0
     wait "$PET_PID" 2>/dev/null || status=$?
-    fail "the pet exited with status $status"
+    fail "the pet exited with status $status${LETTING_PASS:+ while the test let time pass: $LETTING_PASS}"
 }
 
-# Watches the pet for SECONDS; it must not exit meanwhile.
+# Watches the pet for SECONDS (a fraction too); it must not exit meanwhile.
 expect_pet_running_for() {
-    local deadline=$(($(now_ms) + $1 * 1000))
+    local deadline
+    deadline=$(($(now_ms) + $(awk -v s="$1" 'BEGIN { printf "%d", s * 1000 }')))
     while (($(now_ms) < deadline)); do
         expect_pet_running
         sleep 0.1
     done
 }
 
+# let_pass SECONDS WHY: time passes on purpose, where a test must see that something does NOT happen
+# meanwhile (WHY says what); the pet must run on throughout.
+let_pass() {
+    LETTING_PASS=$2
+    expect_pet_running_for "$1"
+    LETTING_PASS=
+}
+
+# samples COUNT SECONDS CMD...: runs CMD COUNT times, SECONDS apart, for a look at what changes with time.
+samples() {
+    local count=$1 i
+    for ((i = 0; i < count; i++)); do
+        ((i == 0)) || sleep "$2"
+        "${@:3}"
+    done
+}
+
+# stays_put ID MS: window ID stays where it is for MS milliseconds; the places seen are kept in
+# $E2E_TMP/places.txt.
+stays_put() {
+    track_window "$1" "$2" >"$E2E_TMP/places.txt"
+    echo "the places of window $1 over $2 ms: $(cut -d ' ' -f 2- "$E2E_TMP/places.txt" | paste -sd ' ')"
+    (($(wc -l <"$E2E_TMP/places.txt") == 1))
+}
+
+# search_windows ARGS...: the ids of the windows that xdotool's search with ARGS finds. The search gives up
+# at an X error, which a window closed meanwhile by any program causes: it is made again.
+search_windows() {
+    local found attempt
+    for ((attempt = 0; attempt < 20; attempt++)); do
+        found=$(xdotool search "$@" 2>&1) || true
+        [[ $found == *"X Error"* ]] || break
+    done
+    grep -x '[0-9]\+' <<<"$found" || true
+}
+
+search_windows_found() {
+    [[ -n $(search_windows "$@") ]]
+}
+
 # The ids of all the pet's windows, shown or not.
 pet_window_ids() {
-    xdotool search --pid "$PET_PID" 2>/dev/null || true
+    search_windows --pid "$PET_PID"
 }
 
 # The client's size in the pet's own pixels: a test that runs the pet at a whole QT_SCALE_FACTOR sees
@@ -539,8 +609,8 @@ cover_window() {
     local cover
     eval "$(window_geometry "$1")"
     start_client xev -geometry "${OUTER_W}x$OUTER_H+$OUTER_X+$OUTER_Y" -name e2e-cover >/dev/null
-    wait_until xdotool search --onlyvisible --name '^e2e-cover$'
-    cover=$(xdotool search --onlyvisible --name '^e2e-cover$')
+    wait_until search_windows_found --onlyvisible --name '^e2e-cover$'
+    cover=$(search_windows --onlyvisible --name '^e2e-cover$')
     xdotool windowactivate --sync "$cover"
 }
 
@@ -590,8 +660,8 @@ window_under_pointer() {
 start_plain_window() {
     start_client xev -geometry "$2" -name "$1" >/dev/null
     PLAIN_PID=$!
-    wait_until xdotool search --onlyvisible --name "^$1\$"
-    PLAIN_WINDOW=$(xdotool search --onlyvisible --name "^$1\$")
+    wait_until search_windows_found --onlyvisible --name "^$1\$"
+    PLAIN_WINDOW=$(search_windows --onlyvisible --name "^$1\$")
 }
 
 # Other programs' windows that a test tells apart by what lies under the pointer, named by their frames' ids.
@@ -664,6 +734,42 @@ track_window() {
         fi
         sleep 0.01
     done
+}
+
+# A fingerprint of the picture window ID shows.
+picture_of() {
+    import -window "$1" -depth 8 rgb:- | md5sum | cut -c1-32
+}
+
+# The creature's pictures while it walks, and those seen since while it does something else.
+declare -A WALKING_PICTURES=() OTHER_PICTURES=()
+
+remember_walking_picture() {
+    WALKING_PICTURES[$(picture_of "$1")]=1
+}
+
+# learn_walking_pictures ID: what the creature ID shows over 0.8 s of its walk.
+learn_walking_pictures() {
+    samples 8 0.1 remember_walking_picture "$1"
+}
+
+# look_at_creature ID WHAT: one more look at the creature ID while it does WHAT, which must show none of its
+# walking pictures; true once it has shown two pictures doing it.
+look_at_creature() {
+    local picture
+    picture=$(picture_of "$1")
+    [[ -z ${WALKING_PICTURES[$picture]:-} ]] || fail "the creature shows a walking picture while it $2"
+    OTHER_PICTURES[$picture]=1
+    echo "${#OTHER_PICTURES[@]} pictures of the creature while it $2"
+    ((${#OTHER_PICTURES[@]} >= 2))
+}
+
+# creature_animated ID WHAT: over 0.8 s and until it has shown two pictures, the creature ID doing WHAT
+# shows none of its walking pictures.
+creature_animated() {
+    OTHER_PICTURES=()
+    samples 8 0.1 look_at_creature "$1" "$2" >/dev/null || true
+    wait_until -t 2 look_at_creature "$1" "$2"
 }
 
 # The colour of one pixel of the screen, as #RRGGBB.

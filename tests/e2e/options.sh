@@ -63,23 +63,32 @@ for button in "376 16 73 25" "296 16 73 25" "240 16 57 25" "176 16 65 25" "88 16
     expect_between "ink on the button at $x,$y" 30 2000 "$(ink controls $((x + 2)) $((y + 2)) $((w - 4)) $((h - 4)))"
 done
 
-# The ms between the creature's steps, the median over SECONDS.
+# The ms between the creature's steps, the median over SECONDS. A look that comes late, on a loaded machine
+# or at a quick rhythm, may find several 12 px steps taken since the last one.
 median_step_ms() {
-    track_window "$character" $(($1 * 1000)) | awk 'NR > 1 { print $1 - last } { last = $1 }' | sort -n |
-        awk '{ d[NR] = $1 } END { print (NR ? d[int((NR + 1) / 2)] : 99999) }'
+    track_window "$character" $(($1 * 1000)) |
+        awk 'function abs(v) { return v < 0 ? -v : v }
+            NR > 1 { steps = int((abs($2 - x) + 6) / 12); print ($1 - ms) / (steps > 1 ? steps : 1) }
+            { ms = $1; x = $2 }' | sort -n |
+        awk '{ d[NR] = int($1) } END { print (NR ? d[int((NR + 1) / 2)] : 99999) }'
 }
 normal=$(median_step_ms 2)
 expect_between "median ms between steps at the normal rhythm" 100 220 "$normal"
 
+# rhythm_within SECONDS MIN MAX: the median ms between steps over SECONDS, kept in RHYTHM_MS, is within
+# MIN..MAX. A new rhythm holds once the pet has taken the click, which only the steps show.
+rhythm_within() {
+    RHYTHM_MS=$(median_step_ms "$1")
+    echo "a step every $RHYTHM_MS ms, before every $normal ms"
+    ((RHYTHM_MS >= $2 && RHYTHM_MS <= $3))
+}
 click_at $((OPT_X + 404)) $((OPT_Y + 28))  # "ГИПЕР"
-sleep 0.2
-hyper=$(median_step_ms 1)
-((hyper * 4 <= normal)) || fail "after ГИПЕР a step every $hyper ms, before every $normal ms"
+wait_until -t 3 rhythm_within 1 0 $((normal / 4))
+hyper=$RHYTHM_MS
 
 click_at $((OPT_X + 52)) $((OPT_Y + 28))  # "Улитка"
-sleep 0.5
-snail=$(median_step_ms 3)
-((snail > normal && snail >= 200)) || fail "after Улитка a step every $snail ms, before every $normal ms"
+wait_until -t 6 rhythm_within 3 $((normal >= 200 ? normal + 1 : 200)) 99998
+snail=$RHYTHM_MS
 note "a step every $normal ms, $hyper ms after ГИПЕР, $snail ms after Улитка"
 
 not_mapped() {
@@ -112,7 +121,13 @@ error_box() {
 wait_until -t 3 error_box
 box=$(cat "$E2E_TMP/poll.out")
 screenshot options-autostart-failure
-titles=$(for ((i = 0; i < 8; i++)); do window_name "$panel"; sleep 0.1; done | sort -u | wc -l)
+titles_for_800_ms() {
+    local deadline=$(($(now_ms) + 800))
+    while (($(now_ms) < deadline)); do
+        window_name "$panel"
+    done
+}
+titles=$(titles_for_800_ms | sort -u | wc -l)
 expect_between "titles of the panel seen in 0.8 s under the box" 3 7 "$titles"
 places=$(track_window "$character" 1000 | wc -l)
 expect_between "places of the creature in 1 s under the box" 2 10 "$places"
@@ -151,6 +166,19 @@ tip_changed() {
     [[ $now != "$before" ]]
 }
 book_x=$((PANEL_X + 148)) book_y=$((PANEL_Y + 116))
+# The tips window painted in its cream, and with a tip's black letters on it.
+tips_cream() {
+    local seen
+    seen=$(pixel_at $((CLIENT_X + 200)) $((CLIENT_Y + 4)))
+    echo "the tips window's cream: $seen"
+    [[ $seen == "$CREAM" ]]
+}
+tip_written() {
+    local px
+    px=$(import -window root -crop "$TIP_BOX" -depth 8 txt:- | grep -c '#000000' || true)
+    echo "$px black pixels on the tip"
+    ((px > 20))
+}
 # False when the next tip may have come before the tip shown afresh was seen: the two pictures then tell
 # nothing.
 new_tip_stands_alone() {
@@ -159,14 +187,15 @@ new_tip_stands_alone() {
     wait_until -t 31 tip_changed
     click_at $((OPT_X + 180)) $((OPT_Y + 140))  # "Нету"
     wait_until -t 3 panel_and_options_show "$CREAM"
-    sleep 0.3
+    wait_until -t 3 tips_cream
     local after_none
     after_none=$(tip_picture after-none)
     click_at "$book_x" "$book_y"
     wait_until -t 3 not_mapped "$tips"
     click_at "$book_x" "$book_y"
     wait_until -t 3 is_mapped "$tips"
-    sleep 0.3
+    wait_until -t 3 tips_cream
+    wait_until -t 3 tip_written
     local afresh
     afresh=$(tip_picture afresh)
     (($(now_ms) < old_seen_ms + 10000)) || return 1

@@ -66,11 +66,7 @@ FOOD_MENU=81x73+32+24
 panel_shot closed
 
 # The creature's pictures while it walks, to tell its meal from them.
-declare -A walk_frames
-for ((i = 0; i < 8; i++)); do
-    walk_frames[$(import -window "$character" -depth 8 rgb:- | md5sum | cut -c1-32)]=1
-    sleep 0.1
-done
+learn_walking_pictures "$character"
 
 shot_shows() {
     panel_shot "$1"
@@ -127,12 +123,7 @@ wait_until -t 10 character_inside
 xdotool click 1
 wait_until -t 3 shot_shows after-meal none
 
-character_stands_still() {
-    track_window "$character" 1000 >"$E2E_TMP/still.txt"
-    echo "the character's places: $(cut -d ' ' -f 2- "$E2E_TMP/still.txt" | paste -sd ' ')"
-    (($(wc -l <"$E2E_TMP/still.txt") == 1))
-}
-wait_until -t 5 character_stands_still
+wait_until -t 5 stays_put "$character" 1000
 
 # A table top: one straight edge of at least 40 px in the lower third, which no walking picture has.
 longest_edge_below() {
@@ -141,23 +132,16 @@ longest_edge_below() {
         NR > 1 && at[2] >= from && $3 != "#000000" && $3 != "#FF00FF" { n[at[2] " " $3]++ }
         END { m = 0; for (k in n) if (n[k] > m) m = n[k]; print m }'
 }
-declare -A meal_frames
-for ((i = 0; i < 8; i++)); do
-    frame=$(import -window "$character" -depth 8 rgb:- | md5sum | cut -c1-32)
-    [[ -z ${walk_frames[$frame]:-} ]] || fail "the creature shows a walking picture while it eats"
-    meal_frames[$frame]=1
-    sleep 0.1
-done
-((${#meal_frames[@]} >= 2)) || fail "the creature's picture stood still while it eats"
+creature_animated "$character" eats
 # As the desktop shows it: the shape keeps up with every new frame, so no magenta shows around the meal.
 # A subshell, so the panel's geometry read above stays as it is.
-magenta_around_character() (
-    for ((i = 0; i < 8; i++)); do
-        eval "$(window_geometry "$character")"
-        import -window root -crop "${OUTER_W}x$OUTER_H+$OUTER_X+$OUTER_Y" -depth 8 txt:- | grep -c '#FF00FF'
-        sleep 0.07
-    done | sort -n | tail -1
+magenta_around_character_now() (
+    eval "$(window_geometry "$character")"
+    import -window root -crop "${OUTER_W}x$OUTER_H+$OUTER_X+$OUTER_Y" -depth 8 txt:- | grep -c '#FF00FF' || true
 )
+magenta_around_character() {
+    samples 8 0.07 magenta_around_character_now | sort -n | tail -1
+}
 expect_eq "most magenta pixels on the screen around the eating creature" 0 "$(magenta_around_character)"
 expect_between "longest straight edge in the eating picture's lower third" 40 72 "$(longest_edge_below 48)"
 screenshot panel-eating

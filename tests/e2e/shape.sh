@@ -8,8 +8,8 @@ source "$(dirname "$0")/lib.sh"
 start_desktop
 # A plain window under the whole desktop that logs the clicks it gets.
 start_client xev -geometry 1022x743+0+0 -name e2e-below -event button >"$E2E_TMP/below.log" 2>&1
-wait_until xdotool search --onlyvisible --name '^e2e-below$'
-below=$(xdotool search --onlyvisible --name '^e2e-below$')
+wait_until search_windows_found --onlyvisible --name '^e2e-below$'
+below=$(search_windows --onlyvisible --name '^e2e-below$')
 start_pet
 character=$(pet_window character)
 
@@ -77,16 +77,18 @@ expect_ne "colour on screen at the character's top-left corner" "#FF00FF" "$COLO
 clicks_below() {
     grep -c '^ButtonPress event' "$E2E_TMP/below.log" || true
 }
+more_clicks_below() {
+    (($(clicks_below) > $1))
+}
 # The pointer goes to the corner and clicks at once: the creature may take a step meanwhile, so a try
-# counts when the press reached the window below, which it would not have had it hit the creature.
+# counts when the press reaches the window below within a second, which it would not had it hit the creature.
 click_corner() {
     local before
     before=$(clicks_below)
     eval "$(window_geometry "$character")"
     character_clear_of_others || return 1
     xdotool mousemove "$OUTER_X" "$OUTER_Y" click 1
-    sleep 0.2
-    (($(clicks_below) > before))
+    poll 1 more_clicks_below "$before"
 }
 wait_until click_corner
 screenshot shape

@@ -56,9 +56,12 @@ tip_picture() {
     import -window root -crop "$tips_label" -depth 8 rgb:- | md5sum | cut -c1-32
 }
 
-# The about command is given before 5 s, so that its 20 s end before the first chatter.
-poll 4 clear_spot && clear=1 || clear=0
-((clear)) || note "no clear spot for the bubble in time: its colours are not looked at"
+# The about command is given before 5 s, so that its 20 s end before the first chatter, whenever the pet showed
+# its windows; where the creature finds no clear spot by 4 s, the colours wait for another about command at
+# the end.
+clear_spot_seconds=$(((4000 - ($(now_ms) - started_ms)) / 1000))
+poll $((clear_spot_seconds > 0 ? clear_spot_seconds : 0)) clear_spot && clear=1 || clear=0
+((clear)) || note "no clear spot for the bubble before 5 s: its colours are looked at later"
 tip_shown() {
     local px
     px=$(import -window root -crop "$tips_label" -depth 8 txt:- | grep -c '#000000' || true)
@@ -67,7 +70,10 @@ tip_shown() {
 }
 wait_until -t 1 tip_shown
 first_tip=$(tip_picture)
-click_at $((panel_x + 212)) $((panel_y + 116))
+about() {
+    click_at $((panel_x + 212)) $((panel_y + 116))
+}
+about
 clicked_ms=$(now_ms)
 ((clicked_ms - started_ms < 5000)) || fail "the about command came $((clicked_ms - started_ms)) ms after start"
 
@@ -84,7 +90,8 @@ wait_until -t 1 bubble_above_creature
 bubble=$(pet_window bubble)
 screenshot speech-about
 
-if ((clear)); then
+# The about text in purple, and the desktop around the bubble's picture, where nothing covers it.
+expect_about_colours() {
     eval "$(window_geometry "$bubble")"
     read -r lx ly lw lh <<<"$LABEL_BOX"
     purple=$(import -window root -crop "${lw}x$lh+$((CLIENT_X + lx))+$((CLIENT_Y + ly))" -depth 8 txt:- |
@@ -94,13 +101,11 @@ if ((clear)); then
     expect_eq "magenta pixels on the bubble" 0 "$magenta"
     expect_eq "desktop at the bubble's top left corner" "$desktop" "$(pixel_at "$CLIENT_X" "$CLIENT_Y")"
     expect_eq "desktop at the bubble's top right corner" "$desktop" "$(pixel_at $((CLIENT_X + 192)) "$CLIENT_Y")"
-fi
+}
+((!clear)) || expect_about_colours
 
 # The creature drinks, and the bubble stays with it, at most one follow tick behind.
-for ((i = 0; i < 10; i++)); do
-    wait_until -t 1 bubble_above_creature
-    sleep 0.2
-done
+samples 10 0.2 wait_until -t 1 bubble_above_creature
 
 # The book button hides the tips window and shows it again in the same place.
 book_x=$((panel_x + 148)) book_y=$((panel_y + 116))
@@ -134,4 +139,18 @@ tip_changed() {
     [[ $now != "$first_tip" ]]
 }
 wait_until -t $((32 - ($(now_ms) - started_ms) / 1000)) tip_changed
+
+if ((!clear)); then
+    # The about command leaves the creature where it drank: "Ко мне" brings it to the pointer, on the left.
+    click_at $((panel_x + 32)) $((panel_y + 128))
+    pointer_to 300 100
+    arrived_at_a_clear_spot() {
+        stays_put "$character" 500 && clear_spot
+    }
+    wait_until -t 20 arrived_at_a_clear_spot
+    about
+    wait_until -t 1 bubble_above_creature
+    screenshot speech-about-later
+    expect_about_colours
+fi
 expect_pet_running

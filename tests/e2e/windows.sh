@@ -11,10 +11,10 @@ panel_opacity_at_start=$OPACITY
 looked_after=$(($(now_ms) - started))
 
 # The creature starts walking about a second after start, so its starting point is read first; on a slow
-# machine the look may come after its first step, 12 px up and to the left.
+# machine the look may come after its first step, 12 px to the left and 12 px up or down.
 eval "$(window_geometry "$(pet_window character)")"
 expect_between "character's left at start" -12 923 "$OUTER_X"
-expect_between "character's top at start" -12 667 "$OUTER_Y"
+expect_between "character's top at start" -12 $((667 + 12)) "$OUTER_Y"
 
 # Plain windows, so that no window manager hides or minimises them as tools of another. The panel lets
 # the window manager minimise it, which "_" asks for, but asks for no button.

@@ -75,6 +75,21 @@ TEST_F(Stealth, LeavingDocksTheFullPanelAndSetsTheCreatureWalkingRight) {
     EXPECT_FALSE(Form3->alfa.running());
 }
 
+// Framing the panel anew, a loaded window manager may first report the place the frameless panel had, which
+// the guess of a thin frame would take for a move: the real frame, once told, docks the panel all the same.
+TEST_F(Stealth, LeavingDocksByTheNewFrameWhateverPlaceIsReportedBeforeIt) {
+    Form3->Button3->click();
+    fake.frames.frame = std::nullopt;
+    Form3->Button3->click();
+    fake.frames.reportedOrigin = QPoint(765, 580);
+    QMoveEvent stale(Form3->pos(), Form3->pos());
+    QCoreApplication::sendEvent(Form3, &stale);
+    fake.frames.reportedOrigin.reset();
+    fake.frames.tell({5, 29, 5, 5}, {Form3});
+    // Where the dock puts a panel that this frame makes 267 x 176.
+    EXPECT_EQ(QPoint(Form3->Left(), Form3->Top()), QPoint(757, 567));
+}
+
 struct PlaceCase {
     const char* what;
     bool collapse;
