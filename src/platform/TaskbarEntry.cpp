@@ -12,7 +12,7 @@ namespace platform {
 namespace {
 
 // How long a window manager may take to iconify the main window before it counts as one that cannot.
-constexpr int kIconifyGraceMs = 1500;
+constexpr int kIconifyGraceMs = 3000;
 
 }  // namespace
 

@@ -38,7 +38,8 @@ roles_stay "panel character tips" 2
 expect_eq "the panel's entry at start" "listed normal" "$(panel_entry)"
 
 click_on_panel 192 12  # "_"
-wait_until -t 3 roles_shown none
+# A window manager that cannot minimise is given 3 s to do it.
+wait_until -t 5 roles_shown none
 roles_stay none 2
 screenshot "minimised-$E2E_WM"
 if [[ $E2E_WM == sway ]]; then
