@@ -8,7 +8,11 @@ build="${FRUND_BUILD_DIR:-$here/build}"
 sanitized="${FRUND_SANITIZE_BUILD_DIR:-$here/build-sanitize}"
 
 bash "$here/scripts/build.sh" -DFRUND_WARNINGS_AS_ERRORS=ON
-ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 300
+ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 300 --label-exclude e2e
+# The end-to-end tests spend most of their time waiting on the pet's timers, so they run at least four at
+# a time, also on two cores; those that time the pet never run beside one another (ctest's lock "timed").
+e2e_jobs=$(( $(nproc) > 4 ? $(nproc) : 4 ))
+ctest --test-dir "$build" --output-on-failure --parallel "$e2e_jobs" --timeout 300 --label-regex e2e
 
 cmake -S "$here" -B "$sanitized" -DCMAKE_BUILD_TYPE=Debug -DFRUND_SANITIZE=ON -DCMAKE_UNITY_BUILD=ON \
     -DFRUND_WARNINGS_AS_ERRORS=ON >/dev/null

@@ -12,7 +12,8 @@ FRUND=${FRUND:-$E2E_DIR/../../build/bin/frund}
 read -r -a PET_RUNNER <<<"${E2E_RUNNER:-}"
 E2E_SHOTS=${E2E_SHOTS:-$E2E_DIR/../../build/e2e-shots}
 E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/frund-e2e-$E2E_NAME.XXXXXX")
-E2E_WAIT_SECONDS=10
+# Ample for a loaded machine: a wait ends as soon as its state is there.
+E2E_WAIT_SECONDS=20
 PET_LOG=$E2E_TMP/pet.log
 PET_PID=
 LETTING_PASS=
