@@ -143,7 +143,7 @@ wait_until -t $((32 - ($(now_ms) - started_ms) / 1000)) tip_changed
 if ((!clear)); then
     # The about command leaves the creature where it drank: "Ко мне" brings it to the pointer, on the left.
     click_at $((panel_x + 32)) $((panel_y + 128))
-    pointer_to 300 100
+    pointer_to 300 300  # low enough for the bubble above it
     arrived_at_a_clear_spot() {
         stays_put "$character" 500 && clear_spot
     }
