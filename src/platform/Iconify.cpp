@@ -27,10 +27,7 @@ bool iconified(QWidget* window) {
         return window->isMinimized();
     }
     const xcb_atom_t wmState = x11::atom(c, "WM_STATE");
-    const auto cookie = xcb_get_property(c, 0, x11::windowOf(window), wmState, wmState, 0, 1);
-    const auto answer = x11::reply(xcb_get_property_reply(c, cookie, nullptr));
-    return answer && answer->format == 32 && xcb_get_property_value_length(answer.get()) >= 4 &&
-           *static_cast<const std::uint32_t*>(xcb_get_property_value(answer.get())) == kIconicState;
+    return x11::numberProperty(c, x11::windowOf(window), wmState, wmState) == kIconicState;
 }
 
 }  // namespace platform

@@ -13,8 +13,6 @@ bool onCurrentWorkspace(QWidget*) {
 
 }  // namespace platform
 #else
-#include <optional>
-
 #include "platform/x11/Xcb.h"
 
 namespace platform {
@@ -49,13 +47,8 @@ bool onCurrentWorkspace(QWidget* widget) {
     if (!c) {
         return true;
     }
-    const auto desktopOf = [c](xcb_window_t window, const char* property) -> std::optional<std::uint32_t> {
-        const auto cookie = xcb_get_property(c, 0, window, x11::atom(c, property), XCB_ATOM_CARDINAL, 0, 1);
-        const auto answer = x11::reply(xcb_get_property_reply(c, cookie, nullptr));
-        if (!answer || answer->format != 32 || xcb_get_property_value_length(answer.get()) < 4) {
-            return std::nullopt;
-        }
-        return *static_cast<const std::uint32_t*>(xcb_get_property_value(answer.get()));
+    const auto desktopOf = [c](xcb_window_t window, const char* property) {
+        return x11::numberProperty(c, window, x11::atom(c, property), XCB_ATOM_CARDINAL);
     };
     const auto mine = desktopOf(x11::windowOf(widget), "_NET_WM_DESKTOP");
     const auto current = desktopOf(x11::rootWindow(c), "_NET_CURRENT_DESKTOP");

@@ -127,6 +127,17 @@ xcb_window_t windowProperty(xcb_connection_t* c, xcb_window_t window, xcb_atom_t
     return *static_cast<const xcb_window_t*>(xcb_get_property_value(answer.get()));
 }
 
+std::optional<std::uint32_t> numberProperty(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property,
+                                            xcb_atom_t type) {
+    const auto cookie = xcb_get_property(c, 0, window, property, type, 0, 1);
+    const auto answer = reply(xcb_get_property_reply(c, cookie, nullptr));
+    if (!answer || answer->format != 32 || answer->type != type ||
+        xcb_get_property_value_length(answer.get()) < static_cast<int>(sizeof(std::uint32_t))) {
+        return std::nullopt;
+    }
+    return *static_cast<const std::uint32_t*>(xcb_get_property_value(answer.get()));
+}
+
 void selectEvents(xcb_connection_t* c, xcb_window_t window, std::uint32_t mask) {
     const auto attributes =
         reply(xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr));

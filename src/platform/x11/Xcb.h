@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QWidget;
@@ -60,6 +61,11 @@ void removeFromAtomList(xcb_connection_t* c, xcb_window_t window, xcb_atom_t pro
 // The window a property of type WINDOW names (such as the root's _NET_ACTIVE_WINDOW); XCB_WINDOW_NONE when
 // there is none.
 xcb_window_t windowProperty(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property);
+
+// The first 32-bit value of a property of the given type (such as a CARDINAL); none when it has no such
+// property or the window is gone.
+std::optional<std::uint32_t> numberProperty(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property,
+                                            xcb_atom_t type);
 
 // Adds events to those this connection hears of the window, keeping the ones it already selected (Qt's,
 // on its own windows and the root). A window that is gone by now is passed over without an error.
