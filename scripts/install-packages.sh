@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the named Debian packages that are not installed yet; does nothing when all are there.
 set -euo pipefail
+here="$(dirname "$0")"
 
 missing=()
 for p in "$@"; do
@@ -9,8 +10,5 @@ done
 [ ${#missing[@]} -gt 0 ] || exit 0
 
 echo "Installing: ${missing[*]}"
-sudo_cmd=()
-[ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -qq
-"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+bash "$here/apt.sh" update -qq
+bash "$here/apt.sh" install -y -qq --no-install-recommends "${missing[@]}"
