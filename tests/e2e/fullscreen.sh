@@ -2,7 +2,7 @@
 # Another program's fullscreen window is not covered by the pet's windows that stay on top, the options
 # window among them, also after they have been hidden and shown many times; they are in front again once it
 # leaves fullscreen, another window takes the focus or it closes, also when the window manager goes on naming
-# a closed window as the active one. The creature walks on meanwhile.
+# a closed window as the active one, and when the pet hears of the film late. The creature walks on meanwhile.
 # shellcheck source=SCRIPTDIR/lib.sh disable=SC2153  # window_geometry assigns the capitals
 source "$(dirname "$0")/lib.sh"
 
@@ -87,4 +87,16 @@ wait_until in_front "$options" film
 xdotool windowkill "$film"
 wait_until pet_in_front pet
 wait_until in_front "$options" pet
+
+# The pet busy while the user makes a film fullscreen, then active: it hears of the film late, its request
+# to bring the film back in front after its own windows must not pass for older than the user's action.
+start_plain_window e2e-late-film 300x200+0+0
+film=$PLAIN_WINDOW
+FRAMES=([$(frame_of "$film")]=film)
+kill -STOP "$PET_PID"
+wmctrl -i -r "$film" -b add,fullscreen
+wmctrl -i -a "$film"
+wait_until -t 3 is_active "$film"
+kill -CONT "$PET_PID"
+wait_until pet_in_front film
 expect_pet_running

@@ -13,7 +13,12 @@ ActiveWindowWatch::ActiveWindowWatch(xcb_connection_t* c)
       activeWindow_(atom(c, "_NET_ACTIVE_WINDOW")),
       clientList_(atom(c, "_NET_CLIENT_LIST")),
       state_(atom(c, "_NET_WM_STATE")),
-      fullscreenState_(atom(c, "_NET_WM_STATE_FULLSCREEN")) {
+      fullscreenState_(atom(c, "_NET_WM_STATE_FULLSCREEN")),
+      timeProbe_(atom(c, "_FRUND_TIME")),
+      probeWindow_(xcb_generate_id(c)) {
+    const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_create_window(c_, 0, probeWindow_, root_, -1, -1, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                      XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &events);
     QCoreApplication::instance()->installNativeEventFilter(this);
     selectEvents(c_, root_, XCB_EVENT_MASK_PROPERTY_CHANGE);
     followActiveWindow();
@@ -22,6 +27,7 @@ ActiveWindowWatch::ActiveWindowWatch(xcb_connection_t* c)
 
 ActiveWindowWatch::~ActiveWindowWatch() {
     QCoreApplication::instance()->removeNativeEventFilter(this);
+    xcb_destroy_window(c_, probeWindow_);
 }
 
 bool ActiveWindowWatch::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
@@ -35,12 +41,14 @@ bool ActiveWindowWatch::nativeEventFilter(const QByteArray& eventType, void* mes
     const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
     if (change->window == root_ && change->atom == activeWindow_) {
         followActiveWindow();
-        update(change->time);
+        update();
     } else if (change->window == root_ && change->atom == clientList_) {
         // Some window managers (openbox) go on naming a window that has closed as the active one.
-        update(change->time);
+        update();
     } else if (change->window == active_ && change->atom == state_) {
-        update(change->time);
+        update();
+    } else if (change->window == probeWindow_ && change->atom == timeProbe_ && fullscreen_) {
+        bringActiveToFront(change->time);
     }
     // The toolkit hears of every change as well.
     return false;
@@ -65,7 +73,7 @@ bool ActiveWindowWatch::activeIsFullscreen() const {
     return std::find(states.begin(), states.end(), fullscreenState_) != states.end();
 }
 
-void ActiveWindowWatch::update(xcb_timestamp_t time) {
+void ActiveWindowWatch::update() {
     const bool fullscreen = activeIsFullscreen();
     if (fullscreen == fullscreen_) {
         return;
@@ -73,8 +81,17 @@ void ActiveWindowWatch::update(xcb_timestamp_t time) {
     fullscreen_ = fullscreen;
     emit changed();
     if (fullscreen_) {
-        bringActiveToFront(time);
+        askServerTime();
     }
+}
+
+// A window manager takes a request for the active window as stale when it is older than the user's last
+// action, which a busy program may be behind, the user having made the fullscreen window active meanwhile
+// (mutter then leaves the program's windows on top). The request goes with the X server's time of now: a
+// property change on a window of the program's own reports it.
+void ActiveWindowWatch::askServerTime() {
+    xcb_change_property(c_, XCB_PROP_MODE_APPEND, probeWindow_, timeProbe_, XCB_ATOM_INTEGER, 32, 0, nullptr);
+    xcb_flush(c_);
 }
 
 // The program's windows have just asked the window manager, on this same connection, to keep them on top no

@@ -23,8 +23,10 @@ public:
 private:
     void followActiveWindow();
     bool activeIsFullscreen() const;
-    // Takes in a change the X server reported at that time.
-    void update(xcb_timestamp_t time);
+    // Takes in a change the X server reported.
+    void update();
+    // Asks the X server for its time now, which comes back as a change of timeProbe_ on probeWindow_.
+    void askServerTime();
     void bringActiveToFront(xcb_timestamp_t time);
 
     xcb_connection_t* c_;
@@ -33,6 +35,8 @@ private:
     xcb_atom_t clientList_;
     xcb_atom_t state_;
     xcb_atom_t fullscreenState_;
+    xcb_atom_t timeProbe_;
+    xcb_window_t probeWindow_;
     xcb_window_t active_ = XCB_WINDOW_NONE;
     bool fullscreen_ = false;
 };
