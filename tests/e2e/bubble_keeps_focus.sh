@@ -9,7 +9,7 @@ start_pet
 start_plain_window e2e-typing 300x200+0+0
 typing=$PLAIN_WINDOW
 wmctrl -i -a "$typing"
-wait_until -t 3 is_active "$typing"
+wait_until is_active "$typing"
 
 # The creature first chats 25 s after start.
 wait_until -t 30 pet_window_mapped bubble

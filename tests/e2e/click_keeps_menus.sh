@@ -9,14 +9,14 @@ start_desktop
 start_pet
 panel=$(pet_window panel)
 
-wait_until -t 3 opaque "$panel"
+wait_until opaque "$panel"
 # The dock moves the panel 100 ms after start; it stays put from then on.
 docked() {
     eval "$(window_geometry "$panel")"
     echo "the panel ${OUTER_W}x$OUTER_H at $OUTER_X,$OUTER_Y"
     [[ $OUTER_X,$OUTER_Y == "$(dock_place 262 "$OUTER_W" "$OUTER_H")" ]]
 }
-wait_until -t 3 docked
+wait_until docked
 PANEL_BOX="${CLIENT_W}x$CLIENT_H+$CLIENT_X+$CLIENT_Y"
 
 panel_pointer_to() {
@@ -65,7 +65,7 @@ closed_panel_still() {
     panel_shot closed
     shown_after closed-again 0 0
 }
-wait_until -t 3 closed_panel_still
+wait_until closed_panel_still
 
 # menu button, item button (client x y of each), whether Минералка stays
 cases='
@@ -77,7 +77,7 @@ while read -r menu menu_x menu_y item item_x item_y water; do
     [[ -n $menu ]] || continue
     panel_pointer_to "$menu_x" "$menu_y"
     panel_pointer_to "$item_x" "$item_y"
-    wait_until -t 3 item_shown "$item_x" "$item_y"
+    wait_until item_shown "$item_x" "$item_y"
     xdotool click 1
     let_pass 1 "the fault emptied the menus within half a second of the click"
     shown_after "after-$item" 1 "$water" >"$E2E_TMP/shown.txt" ||
@@ -85,6 +85,6 @@ while read -r menu menu_x menu_y item item_x item_y water; do
     screenshot "click-keeps-menus-$item"
     # shellcheck disable=SC2086  # a point is two words
     panel_pointer_to $BACKGROUND
-    wait_until -t 3 shown_after "background-after-$item" 0 0
+    wait_until shown_after "background-after-$item" 0 0
 done <<<"$cases"
 expect_pet_running

@@ -21,7 +21,7 @@ tips_hidden() {
     echo "tips mapped: $MAPPED"
     ((MAPPED == 0))
 }
-wait_until -t 5 tips_hidden
+wait_until tips_hidden
 expect_pet_running_for 2
 tips_hidden >/dev/null || fail "the tips window came back"
 for role in panel character; do

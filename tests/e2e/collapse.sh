@@ -22,7 +22,7 @@ frame_settled() {
     echo "the panel's frame at $FRAME"
     [[ $FRAME != 0,0* ]]
 }
-wait_until -t 5 frame_settled
+wait_until frame_settled
 CORNER=${FRAME%% *}
 note "docked with its frame at $CORNER"
 
@@ -31,7 +31,7 @@ note "docked with its frame at $CORNER"
 click_collapse() {
     eval "$(window_geometry "$panel")"
     click_at $((CLIENT_X + 8)) $((CLIENT_Y + 12))
-    wait_until -t 3 client_height_is "$1"
+    wait_until client_height_is "$1"
     expect_eq "the frame's top-left after \"^\" to $1 px" "$CORNER" "$(frame_box | cut -d ' ' -f 1)"
     expect_eq "the frame under the pointer after \"^\"" "$(frame_of "$panel")" "$(window_under_pointer)"
 }
@@ -52,10 +52,10 @@ click_at $((CLIENT_X + 192)) $((CLIENT_Y + 12))
 panel_hidden() {
     ! is_mapped "$panel"
 }
-wait_until -t 3 panel_hidden
+wait_until panel_hidden
 restore_from_taskbar
-wait_until -t 3 pet_window_mapped panel
-wait_until -t 3 frame_settled
+wait_until pet_window_mapped panel
+wait_until frame_settled
 expect_eq "the frame's top-left back from the task bar" "$CORNER" "${FRAME%% *}"
 click_collapse 26
 click_collapse 142

@@ -13,7 +13,7 @@ start_pet
 wait_until look_at_panel
 click_on_panel 32 128  # "Ко мне"
 click_on_panel 192 12  # "_"
-wait_until -t 3 roles_shown none
+wait_until roles_shown none
 
 # The farewell box: the pet's one dialog window on the screen.
 farewell_box() {
@@ -32,7 +32,7 @@ wait_until -t 60 farewell_box
 box=$(farewell_box)
 note "the farewell box is window $box"
 # A window manager may take a moment to bring the panel back from its icon.
-wait_until -t 3 roles_shown "panel character tips"
+wait_until roles_shown "panel character tips"
 expect_pet_running_for 2
 is_mapped "$box" || fail "the farewell box went away by itself"
 screenshot "death-minimised-$E2E_WM"
@@ -41,5 +41,5 @@ screenshot "death-minimised-$E2E_WM"
 eval "$(window_geometry "$box")"
 click_at $((CLIENT_X + CLIENT_W - 50)) $((CLIENT_Y + CLIENT_H - 22))
 pet_gone() { ! is_running "$PET_PID"; }
-wait_until -t 5 pet_gone
+wait_until pet_gone
 expect_pet_exit 0 "the status after the farewell"

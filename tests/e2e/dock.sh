@@ -23,7 +23,7 @@ tips_on_panel() {
     echo "the tips window ${OUTER_W}x$OUTER_H at $OUTER_X,$OUTER_Y"
     ((OUTER_X + OUTER_W == 1024 && OUTER_Y + OUTER_H == panel_top))
 }
-wait_until -t 3 tips_on_panel
+wait_until tips_on_panel
 look_at_panel
 note "the panel's frame: left $FRAME_LEFT, right $FRAME_RIGHT, top $FRAME_TOP, bottom $FRAME_BOTTOM"
 screenshot dock
@@ -35,10 +35,10 @@ in_stealth_mode() {
     [[ ${CLIENT_W}x$CLIENT_H == 41x25 ]]
 }
 # The stealth button shows in the step that ends the fade-in, so an opaque panel has it.
-wait_until -t 3 opaque "$PANEL"
+wait_until opaque "$PANEL"
 click_on_panel 60 12
-wait_until -t 3 in_stealth_mode
+wait_until in_stealth_mode
 click_on_panel 20 12
-wait_until -t 3 docked_whole 259
+wait_until docked_whole 259
 screenshot dock-after-stealth
 expect_pet_running

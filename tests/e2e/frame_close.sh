@@ -10,12 +10,12 @@ panel=$(pet_window panel)
 eval "$(window_geometry "$panel")"
 click_at $((CLIENT_X + 92)) $((CLIENT_Y + 112))  # "Опции"
 options_shown() { pet_window_mapped options; }
-wait_until -t 5 options_shown
+wait_until options_shown
 options=$(pet_window options)
 
 wmctrl -i -c "$options"
 options_hidden() { ! is_mapped "$options"; }
-wait_until -t 5 options_hidden
+wait_until options_hidden
 expect_pet_running_for 1
 for role in panel character; do
     pet_window_mapped "$role" || fail "the $role window is no longer shown after the options window closed"
@@ -23,5 +23,5 @@ done
 
 wmctrl -i -c "$panel"
 pet_gone() { ! is_running "$PET_PID"; }
-wait_until -t 5 pet_gone
+wait_until pet_gone
 expect_pet_exit 0 "the pet's exit status"

@@ -51,41 +51,41 @@ start_again() {
 }
 
 click_on_panel 92 112  # "Опции"
-wait_until -t 3 shown_normally options
+wait_until shown_normally options
 minimise options || true
 click_on_panel 92 112
-wait_until -t 3 shown_normally options
+wait_until shown_normally options
 
 # Pressed on a window still on the screen, the book button would hide it.
 if minimise tips; then
     click_on_panel 148 116  # the book button, once
 fi
-wait_until -t 3 shown_normally tips
+wait_until shown_normally tips
 
 minimise character || true
 restore_from_taskbar
-wait_until -t 3 shown_normally character
+wait_until shown_normally character
 
 minimise character || true
 start_again
-wait_until -t 3 shown_normally character
+wait_until shown_normally character
 
 # Minimised by the window manager, then with the rest of the pet by "_", while it walks on.
 minimise character || true
 click_on_panel 192 12  # "_"
-wait_until -t 3 roles_shown none
+wait_until roles_shown none
 restore_from_taskbar
-wait_until -t 3 all_shown_normally
+wait_until all_shown_normally
 
 if minimise panel; then
-    wait_until -t 3 roles_shown none
+    wait_until roles_shown none
 fi
 restore_from_taskbar
-wait_until -t 3 all_shown_normally
+wait_until all_shown_normally
 
 if minimise panel; then
-    wait_until -t 3 roles_shown none
+    wait_until roles_shown none
 fi
 start_again
-wait_until -t 3 all_shown_normally
+wait_until all_shown_normally
 screenshot "frame-minimise-$E2E_WM"

@@ -15,7 +15,7 @@ tips=$(pet_window tips)
 # play_fullscreen ID: the active window ID goes fullscreen, as a film the user watches does.
 play_fullscreen() {
     wmctrl -i -a "$1"
-    wait_until -t 3 is_active "$1"
+    wait_until is_active "$1"
     wmctrl -i -r "$1" -b add,fullscreen
     wait_until pet_in_front film
 }
@@ -42,14 +42,14 @@ options_settled() {
 }
 for ((round = 0; round < 10; round++)); do
     click_on_panel 148 116
-    wait_until -t 3 hidden "$tips"
+    wait_until hidden "$tips"
     click_on_panel 148 116
-    wait_until -t 3 is_mapped "$tips"
+    wait_until is_mapped "$tips"
     click_on_panel 92 112
-    wait_until -t 3 pet_window_mapped options
-    wait_until -t 3 options_settled
+    wait_until pet_window_mapped options
+    wait_until options_settled
     click_at $((CLIENT_X + 432)) $((CLIENT_Y + 164))
-    wait_until -t 3 hidden "$(pet_window options)"
+    wait_until hidden "$(pet_window options)"
 done
 
 start_plain_window e2e-film 300x200+0+0
@@ -77,7 +77,7 @@ wait_until pet_in_front pet
 # The options window shown, the film in front again.
 eval "$(window_geometry "$panel")"
 click_at $((CLIENT_X + 92)) $((CLIENT_Y + 112))
-wait_until -t 3 pet_window_mapped options
+wait_until pet_window_mapped options
 options=$(pet_window options)
 wmctrl -i -a "$film"
 wait_until pet_in_front film
@@ -96,7 +96,7 @@ FRAMES=([$(frame_of "$film")]=film)
 kill -STOP "$PET_PID"
 wmctrl -i -r "$film" -b add,fullscreen
 wmctrl -i -a "$film"
-wait_until -t 3 is_active "$film"
+wait_until is_active "$film"
 kill -CONT "$PET_PID"
 wait_until pet_in_front film
 expect_pet_running

@@ -430,7 +430,7 @@ restore_from_taskbar() {
     panel=$(pet_window panel)
     if is_mapped "$panel"; then
         xdotool windowminimize "$panel"
-        wait_until -t 3 eval "! is_mapped $panel"
+        wait_until eval "! is_mapped $panel"
     fi
     xdotool windowactivate "$panel"
 }

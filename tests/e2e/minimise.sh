@@ -39,7 +39,7 @@ expect_eq "the panel's entry at start" "listed normal" "$(panel_entry)"
 
 click_on_panel 192 12  # "_"
 # A window manager that cannot minimise is given 3 s to do it.
-wait_until -t 5 roles_shown none
+wait_until roles_shown none
 roles_stay none 2
 screenshot "minimised-$E2E_WM"
 if [[ $E2E_WM == sway ]]; then
@@ -49,7 +49,7 @@ else
     expect_eq "the panel's entry while minimised" "listed iconic" "$(panel_entry)"
     restore_from_taskbar
 fi
-wait_until -t 3 roles_shown "panel character tips"
+wait_until roles_shown "panel character tips"
 roles_stay "panel character tips" 1
 expect_eq "the panel's entry after the restore" "listed normal" "$(panel_entry)"
 screenshot "restored-$E2E_WM"

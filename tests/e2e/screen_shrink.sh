@@ -34,6 +34,6 @@ wait_until docked
 xrandr -s 640x480 2>/dev/null
 expect_eq "the screen's size" 640x480 "$(xdpyinfo | sed -n 's/^ *dimensions: *\([0-9x]*\) pixels.*/\1/p')"
 # The dock moves as the screen's corner did.
-wait_until -t 3 outer_at panel $((640 - 259)) $((DOCK_Y - (768 - 480)))
+wait_until outer_at panel $((640 - 259)) $((DOCK_Y - (768 - 480)))
 on_screen character 640 480 || fail "$(on_screen character 640 480)"
 screenshot screen-shrunk

@@ -29,13 +29,13 @@ eval "$(window_geometry "$panel")"
 cover_window "$panel"
 start_again
 note "a second start said: $SECOND_OUT"
-wait_until -t 3 panel_active
+wait_until panel_active
 
 # From minimised: "_" on the panel.
 click_at $((CLIENT_X + 192)) $((CLIENT_Y + 12))
-wait_until -t 3 roles_shown none
+wait_until roles_shown none
 start_again
-wait_until -t 3 roles_shown "panel character tips"
+wait_until roles_shown "panel character tips"
 screenshot second-start
 
 kill -KILL "$PET_PID"

@@ -85,10 +85,10 @@ bubble_shown() {
 wait_until -t 30 bubble_spot_clear
 eval "$(window_geometry "$(pet_window panel)")"
 click_at $((CLIENT_X + 212)) $((CLIENT_Y + 116))
-wait_until -t 3 bubble_shown
+wait_until bubble_shown
 bubble=$(bubble_shown)
 # The bubble's tail covers the creature's top right corner.
-wait_until -t 5 corners_show_beneath "$character" top-left bottom-left bottom-right
-wait_until -t 5 corners_show_beneath "$bubble" top-left top-right
+wait_until corners_show_beneath "$character" top-left bottom-left bottom-right
+wait_until corners_show_beneath "$bubble" top-left top-right
 screenshot see-through
 expect_pet_running

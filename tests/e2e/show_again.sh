@@ -9,8 +9,8 @@ source "$(dirname "$0")/lib.sh"
 start_desktop
 start_pet
 tips=$(pet_window tips)
-wait_until -t 3 panel_docked 262
-wait_until -t 3 opaque "$PANEL"
+wait_until panel_docked 262
+wait_until opaque "$PANEL"
 PANEL_X=$CLIENT_X PANEL_Y=$CLIENT_Y PANEL_TOP=$OUTER_Y
 
 # The outer rectangle of window ID, once it is shown with its frame.
@@ -52,20 +52,20 @@ focused() {
 hide_and_show() {
     local role=$1 id=$2 place=$3 hide=("$4" "$5") show=("$6" "$7")
     shift 7
-    wait_until -t 3 placed_at "$id" "$place"
+    wait_until placed_at "$id" "$place"
     note "the $role window at $place"
     for _ in 1 2 3 4 5; do
-        (($# == 0)) || wait_until -t 3 "$@"
+        (($# == 0)) || wait_until "$@"
         click_at "${hide[@]}"
-        wait_until -t 3 not_mapped "$id"
+        wait_until not_mapped "$id"
         click_at "${show[@]}"
-        wait_until -t 3 placed_at "$id" "$place"
+        wait_until placed_at "$id" "$place"
     done
     screenshot "show-again-$role"
 }
 
 # The tips window stands on the docked panel, flush with the screen's right edge.
-wait_until -t 3 outer_place "$tips"
+wait_until outer_place "$tips"
 eval "$(window_geometry "$tips")"
 tips_place="${OUTER_W}x$OUTER_H+$((1024 - OUTER_W))+$((PANEL_TOP - OUTER_H)), frame $FRAME_LEFT $FRAME_RIGHT $FRAME_TOP $FRAME_BOTTOM"
 book=($((PANEL_X + 148)) $((PANEL_Y + 116)))
@@ -74,9 +74,9 @@ hide_and_show tips "$tips" "$tips_place" "${book[@]}" "${book[@]}"
 # "Опции", at 64, 104 on the panel, 57 x 17; OK at 408, 152 in the options window, 49 x 25.
 options_button=($((PANEL_X + 92)) $((PANEL_Y + 112)))
 click_at "${options_button[@]}"
-wait_until -t 3 pet_window_mapped options
+wait_until pet_window_mapped options
 options=$(pet_window options)
-wait_until -t 3 outer_place "$options"
+wait_until outer_place "$options"
 eval "$(window_geometry "$options")"
 options_place="${OUTER_W}x$OUTER_H+333+271, frame $FRAME_LEFT $FRAME_RIGHT $FRAME_TOP $FRAME_BOTTOM"
 ok=($((333 + FRAME_LEFT + 432)) $((271 + FRAME_TOP + 164)))

@@ -34,7 +34,7 @@ only_the_panel_listed() {
     [[ $seen == "$1" ]]
 }
 
-wait_until -t 3 only_the_panel_listed "character skipped panel listed tips skipped"
+wait_until only_the_panel_listed "character skipped panel listed tips skipped"
 
 # The task bar right of the entry's button is bare.
 task_bar_bare() {
@@ -43,18 +43,18 @@ task_bar_bare() {
     echo "$colours colours on the task bar right of the first button"
     ((colours == 1))
 }
-wait_until -t 3 task_bar_bare
+wait_until task_bar_bare
 screenshot taskbar
 
 # The options window, shown later, and every window brought back from the task bar stay off it too.
 eval "$(window_geometry "$(pet_window panel)")"
 click_at $((CLIENT_X + 92)) $((CLIENT_Y + 112))
-wait_until -t 3 only_the_panel_listed "character skipped options skipped panel listed tips skipped"
+wait_until only_the_panel_listed "character skipped options skipped panel listed tips skipped"
 click_at $((CLIENT_X + 192)) $((CLIENT_Y + 12))
-wait_until -t 3 only_the_panel_listed "panel listed"
-wait_until -t 3 roles_shown none
+wait_until only_the_panel_listed "panel listed"
+wait_until roles_shown none
 screenshot taskbar-minimised
 click_at 200 756  # the panel's button
-wait_until -t 3 only_the_panel_listed "character skipped options skipped panel listed tips skipped"
-wait_until -t 3 task_bar_bare
+wait_until only_the_panel_listed "character skipped options skipped panel listed tips skipped"
+wait_until task_bar_bare
 screenshot taskbar-restored

@@ -20,13 +20,13 @@ on_workspace() {
 # switch_to N ROLES: the user goes to workspace N, where the windows ROLES are then on the screen.
 switch_to() {
     wmctrl -s "$1"
-    wait_until -t 3 on_workspace "$1"
-    wait_until -t 3 roles_shown "$2"
+    wait_until on_workspace "$1"
+    wait_until roles_shown "$2"
 }
 
 start_desktop
 has_two_workspaces || wmctrl -n 2
-wait_until -t 3 has_two_workspaces
+wait_until has_two_workspaces
 start_pet
 expect_eq "workspace at start" 0 "$(current_workspace)"
 # "О программе" on the docked panel brings up the bubble for 20 s.
@@ -35,9 +35,9 @@ panel_docked() {
     echo "the panel at $OUTER_X,$OUTER_Y"
     ((OUTER_X > 1024 - 300 && OUTER_Y > 768 - 250))
 }
-wait_until -t 3 panel_docked
+wait_until panel_docked
 click_at $((CLIENT_X + 212)) $((CLIENT_Y + 116))
-wait_until -t 3 pet_window_mapped bubble
+wait_until pet_window_mapped bubble
 
 switch_to 1 character
 pet_window_mapped bubble || fail "the bubble stayed behind on the first workspace"
@@ -47,8 +47,8 @@ switch_to 0 "panel character tips"
 # The window manager forgets a window's workspaces when it leaves the screen: "_" on the panel, then the
 # task-bar entry.
 click_at $((CLIENT_X + 192)) $((CLIENT_Y + 12))
-wait_until -t 3 roles_shown none
+wait_until roles_shown none
 restore_from_taskbar
-wait_until -t 3 roles_shown "panel character tips"
+wait_until roles_shown "panel character tips"
 switch_to 1 character
 expect_pet_running
