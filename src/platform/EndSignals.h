@@ -4,6 +4,7 @@ namespace platform {
 
 // SIGTERM and SIGINT end the program at once and cleanly: the event loop ends, however deep in modal
 // boxes, so the windows go and the sound device is closed; a sound that is playing stops early.
+// A signal the program was started with ignored (SIGINT in a script's background job) stays ignored.
 // Call once, when the application object exists.
 void endOnSignals();
 
