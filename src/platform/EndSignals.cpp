@@ -70,6 +70,14 @@ void endOnSignals() {
     install(SIGINT);
 }
 
+int endSignalDescriptor() {
+#ifndef _WIN32
+    return wakeFds[0];
+#else
+    return -1;
+#endif
+}
+
 bool endRequested() {
     return endSignal.load() != 0;
 }

@@ -11,6 +11,11 @@ void endOnSignals();
 // True once such a signal has come; work that holds the thread (a sound playing) checks it.
 bool endRequested();
 
+// Readable from the moment such a signal has come, for a wait before the event loop to poll beside its
+// own; -1 where there is none (on Windows, or when no socket could be made and the signals kept their
+// default action).
+int endSignalDescriptor();
+
 // After the event loop: if a signal ended it, the process ends by that same signal, so that whoever
 // started it sees why it stopped. Returns otherwise.
 void endBySignalIfAsked();

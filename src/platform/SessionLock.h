@@ -16,6 +16,7 @@ public:
         First,           // this start holds the lock; later starts come to it
         BroughtForward,  // a running pet holds it and has come forward
         NoAnswer,        // a running pet holds it but did not answer in time
+        Ended,           // an end signal came while this start waited
     };
 
     // Needs a QCoreApplication. A start that finds a pet running, or one starting at the same moment,

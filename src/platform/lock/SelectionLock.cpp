@@ -3,7 +3,9 @@
 #include <poll.h>
 
 #include <QByteArray>
+#include <array>
 
+#include "platform/EndSignals.h"
 #include "platform/x11/Xcb.h"
 
 namespace platform {
@@ -43,6 +45,8 @@ SessionLock::Outcome SelectionLock::claim(int answerMs) {
                 return Outcome::BroughtForward;
             case Answer::None:
                 return Outcome::NoAnswer;
+            case Answer::Ended:
+                return Outcome::Ended;
             case Answer::OwnerGone:
                 break;  // it ended meanwhile: this start may hold the lock now
         }
@@ -76,28 +80,40 @@ xcb_window_t SelectionLock::takeOrWatchOwner() {
     return owner;
 }
 
-// An owner that is still starting answers once it runs.
+// An owner that is still starting answers once it runs. An end signal ends the wait at once.
 SelectionLock::Answer SelectionLock::askToComeForward(xcb_window_t owner, Deadline deadline) {
     x11::sendClientMessage(connection_, owner, XCB_EVENT_MASK_NO_EVENT, owner, comeForward_, {window_});
-    pollfd socket{xcb_get_file_descriptor(connection_), POLLIN, 0};
+    std::array<pollfd, 2> waits{
+        {{xcb_get_file_descriptor(connection_), POLLIN, 0}, {endSignalDescriptor(), POLLIN, 0}}};
     while (true) {
-        while (const auto event = x11::reply(xcb_poll_for_event(connection_))) {
-            const auto* message = eventOfType<xcb_client_message_event_t>(*event, XCB_CLIENT_MESSAGE);
-            if (message && message->type == coming_) {
-                return Answer::Came;
-            }
-            const auto* gone = eventOfType<xcb_destroy_notify_event_t>(*event, XCB_DESTROY_NOTIFY);
-            if (gone && gone->window == owner) {
-                return Answer::OwnerGone;
-            }
+        if (const Answer answer = readAnswer(owner); answer != Answer::None) {
+            return answer;
         }
         const auto left =
             std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0 || xcb_connection_has_error(connection_)) {
             return Answer::None;
         }
-        poll(&socket, 1, static_cast<int>(left.count()));
+        if (poll(waits.data(), waits.size(), static_cast<int>(left.count())) > 0 &&
+            (waits[1].revents & POLLIN) != 0) {
+            return Answer::Ended;
+        }
     }
+}
+
+// The events that have come.
+SelectionLock::Answer SelectionLock::readAnswer(xcb_window_t owner) {
+    while (const auto event = x11::reply(xcb_poll_for_event(connection_))) {
+        const auto* message = eventOfType<xcb_client_message_event_t>(*event, XCB_CLIENT_MESSAGE);
+        if (message && message->type == coming_) {
+            return Answer::Came;
+        }
+        const auto* gone = eventOfType<xcb_destroy_notify_event_t>(*event, XCB_DESTROY_NOTIFY);
+        if (gone && gone->window == owner) {
+            return Answer::OwnerGone;
+        }
+    }
+    return Answer::None;
 }
 
 void SelectionLock::listen() {

@@ -29,11 +29,12 @@ public:
 
 private:
     using Deadline = std::chrono::steady_clock::time_point;
-    enum class Answer { Came, OwnerGone, None };
+    enum class Answer { Came, OwnerGone, None, Ended };
 
     void makeWindowAndAtoms();
     xcb_window_t takeOrWatchOwner();
     Answer askToComeForward(xcb_window_t owner, Deadline deadline);
+    Answer readAnswer(xcb_window_t owner);
     void listen();
     void answerRequests();
 
