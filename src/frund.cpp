@@ -54,7 +54,7 @@ QIcon programIcon() {
 }
 
 // What a start that found the pet's place taken says; its exit status.
-int reportPlaceTaken(platform::SessionLock::Outcome outcome) {
+int reportPlaceTaken(platform::SessionLock::Outcome outcome, const platform::SessionLock& session) {
     using Outcome = platform::SessionLock::Outcome;
     switch (outcome) {
         case Outcome::BroughtForward:
@@ -63,6 +63,12 @@ int reportPlaceTaken(platform::SessionLock::Outcome outcome) {
         case Outcome::NoAnswer:
             std::fprintf(stderr, "frund: the pet already runs on this desktop but does not answer.\n");
             return 1;
+        case Outcome::HeldByOther: {
+            const QString name = session.otherHolder();
+            std::fprintf(stderr, "frund: another program holds the pet's place on this display%s.\n",
+                         name.isEmpty() ? "" : (": " + name).toLocal8Bit().constData());
+            return 1;
+        }
         case Outcome::Ended:
         case Outcome::First:
             break;  // a signal ended the wait: the program ends by it, without a word
@@ -83,7 +89,7 @@ int runPet(int argc, char** argv) {
     // Before any window exists: a second start shows the running pet rather than a second one.
     const auto session = platform::makeSessionLock();
     if (const auto outcome = session->claim(kAnswerMs); outcome != platform::SessionLock::Outcome::First) {
-        return reportPlaceTaken(outcome);
+        return reportPlaceTaken(outcome, *session);
     }
 
     platform::SystemClock clock;

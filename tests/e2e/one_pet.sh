@@ -42,10 +42,14 @@ done
 expect_pet_running
 expect_eq "sockets the pet listens on" "" "$(listening_sockets "$PET_PID")"
 
-# A pet that is stopped cannot answer: a later start says so and fails, after its ten seconds.
+# A pet that is stopped cannot answer: a later start says so and fails, after its ten seconds. Another
+# client that answers every new window as the pet would does not make it an answer.
 kill -STOP "$PET_PID"
+start_client /usr/bin/python3 "$E2E_DIR/lock-client.py" spoof >"$E2E_TMP/spoof.log"
+wait_until -t 10 grep -q ready "$E2E_TMP/spoof.log"
 status=0
 timeout 15 "$FRUND" >"$E2E_TMP/again.log" 2>&1 3>&- || status=$?
+stop_process "${CLIENT_PIDS[-1]}"
 expect_eq "status of a start while the pet is stopped" 1 "$status"
 grep -q "already runs.*does not answer" "$E2E_TMP/again.log" || fail "the start said: $(cat "$E2E_TMP/again.log")"
 

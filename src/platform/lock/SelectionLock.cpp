@@ -1,6 +1,7 @@
 #include "platform/lock/SelectionLock.h"
 
 #include <poll.h>
+#include <unistd.h>
 
 #include <QByteArray>
 #include <array>
@@ -13,10 +14,27 @@ namespace {
 
 // The bit an event's type carries when a client sent it.
 constexpr std::uint8_t kSentBit = 0x80;
+// Enough of a WM_CLASS to name a program, in 32-bit words.
+constexpr std::uint32_t kClassWords = 64;
 
 template <typename Event>
 const Event* eventOfType(const xcb_generic_event_t& event, std::uint8_t type) {
     return (event.response_type & ~kSentBit) == type ? reinterpret_cast<const Event*>(&event) : nullptr;
+}
+
+SelectionHolder readHolder(xcb_connection_t* c, xcb_get_property_cookie_t windowClass,
+                           xcb_get_property_cookie_t processId) {
+    SelectionHolder holder;
+    if (const auto text = x11::reply(xcb_get_property_reply(c, windowClass, nullptr));
+        text && text->format == 8) {
+        holder.windowClass.assign(static_cast<const char*>(xcb_get_property_value(text.get())),
+                                  static_cast<std::size_t>(xcb_get_property_value_length(text.get())));
+    }
+    if (const auto number = x11::reply(xcb_get_property_reply(c, processId, nullptr));
+        number && number->format == 32 && number->value_len >= 1) {
+        holder.processId = *static_cast<const std::uint32_t*>(xcb_get_property_value(number.get()));
+    }
+    return holder;
 }
 
 }  // namespace
@@ -35,12 +53,16 @@ SessionLock::Outcome SelectionLock::claim(int answerMs) {
     const Deadline deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(answerMs);
     makeWindowAndAtoms();
     while (true) {
-        const xcb_window_t owner = takeOrWatchOwner();
-        if (owner == XCB_NONE) {
+        const Owner owner = takeOrWatchOwner();
+        if (owner.window == XCB_NONE) {
             listen();
             return Outcome::First;
         }
-        switch (askToComeForward(owner, deadline)) {
+        if (!owner.holder.isPet()) {
+            otherHolder_ = owner.holder;
+            return Outcome::HeldByOther;
+        }
+        switch (askToComeForward(owner.window, deadline)) {
             case Answer::Came:
                 return Outcome::BroughtForward;
             case Answer::None:
@@ -53,6 +75,11 @@ SessionLock::Outcome SelectionLock::claim(int answerMs) {
     }
 }
 
+QString SelectionLock::otherHolder() const {
+    return otherHolder_.name();
+}
+
+// The window says whose it is before it can own the selection.
 void SelectionLock::makeWindowAndAtoms() {
     window_ = xcb_generate_id(connection_);
     xcb_create_window(connection_, 0, window_, x11::rootWindow(connection_, screen_), -1, -1, 1, 1, 0,
@@ -60,23 +87,37 @@ void SelectionLock::makeWindowAndAtoms() {
     selection_ = x11::atom(connection_, ("_FRUND_S" + QByteArray::number(screen_)).constData());
     comeForward_ = x11::atom(connection_, "_FRUND_COME_FORWARD");
     coming_ = x11::atom(connection_, "_FRUND_COMING");
+    processId_ = x11::atom(connection_, "_NET_WM_PID");
+    xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window_, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8,
+                        static_cast<std::uint32_t>(kPetWindowClass.size()), kPetWindowClass.data());
+    const auto process = static_cast<std::uint32_t>(getpid());
+    xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window_, processId_, XCB_ATOM_CARDINAL, 32, 1,
+                        &process);
 }
 
 // Under a grab of the server: of starts made at the same moment exactly one takes the selection and every
-// other one sees it taken, and each watches the owner's window before the owner can go.
-xcb_window_t SelectionLock::takeOrWatchOwner() {
+// other one sees it taken, and each watches the owner's window, and reads what it says of itself, before
+// the owner can go.
+SelectionLock::Owner SelectionLock::takeOrWatchOwner() {
     xcb_grab_server(connection_);
     const auto held = x11::reply(xcb_get_selection_owner_reply(
         connection_, xcb_get_selection_owner(connection_, selection_), nullptr));
-    const xcb_window_t owner = held ? held->owner : XCB_NONE;
-    if (owner == XCB_NONE) {
+    Owner owner{held ? held->owner : xcb_window_t{XCB_NONE}, {}};
+    if (owner.window == XCB_NONE) {
         xcb_set_selection_owner(connection_, window_, selection_, XCB_CURRENT_TIME);
-    } else {
-        const std::uint32_t events = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
-        xcb_change_window_attributes(connection_, owner, XCB_CW_EVENT_MASK, &events);
+        xcb_ungrab_server(connection_);
+        xcb_flush(connection_);
+        return owner;
     }
+    const std::uint32_t events = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    xcb_change_window_attributes(connection_, owner.window, XCB_CW_EVENT_MASK, &events);
+    const auto windowClass =
+        xcb_get_property(connection_, 0, owner.window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, kClassWords);
+    const auto processId =
+        xcb_get_property(connection_, 0, owner.window, processId_, XCB_ATOM_CARDINAL, 0, 1);
     xcb_ungrab_server(connection_);
     xcb_flush(connection_);
+    owner.holder = readHolder(connection_, windowClass, processId);
     return owner;
 }
 
@@ -101,11 +142,11 @@ SelectionLock::Answer SelectionLock::askToComeForward(xcb_window_t owner, Deadli
     }
 }
 
-// The events that have come.
+// The events that have come; an answer counts when it names the owner that was asked.
 SelectionLock::Answer SelectionLock::readAnswer(xcb_window_t owner) {
     while (const auto event = x11::reply(xcb_poll_for_event(connection_))) {
         const auto* message = eventOfType<xcb_client_message_event_t>(*event, XCB_CLIENT_MESSAGE);
-        if (message && message->type == coming_) {
+        if (message && message->type == coming_ && message->data.data32[0] == owner) {
             return Answer::Came;
         }
         const auto* gone = eventOfType<xcb_destroy_notify_event_t>(*event, XCB_DESTROY_NOTIFY);
@@ -131,7 +172,7 @@ void SelectionLock::answerRequests() {
         if (message && message->type == comeForward_) {
             emit forwardRequested();
             const xcb_window_t asker = message->data.data32[0];
-            x11::sendClientMessage(connection_, asker, XCB_EVENT_MASK_NO_EVENT, asker, coming_, {});
+            x11::sendClientMessage(connection_, asker, XCB_EVENT_MASK_NO_EVENT, asker, coming_, {window_});
         }
     }
 }
