@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Other clients of the display and the pet's place on it. A program that holds the place keeps a start from
 # making a pet: the start says at once that another program holds it, and which, even when that program
-# answers as the pet would.
+# answers as the pet would. A client that takes the place from the running pet loses it again, so that a
+# later start still finds the pet. Requests that piled up while the pet was busy bring it forward once, and
+# the pet answers only the window that asked, never the pointer's or the focus's.
 # shellcheck source=SCRIPTDIR/lib.sh
 source "$(dirname "$0")/lib.sh"
 
@@ -19,6 +21,8 @@ start_again() {
     SAID=$(timeout 15 "$FRUND" 2>&1 3>&-) || STATUS=$?
 }
 
+meddler_gone() { ! is_running "$MEDDLER_PID"; }
+
 start_desktop
 
 held="frund: another program holds the pet's place on this display"
@@ -33,3 +37,18 @@ for how in "hold" "hold --answer" "hold --nameless"; do
     stop_process "$MEDDLER_PID"
 done
 
+start_pet
+status=0
+/usr/bin/python3 "$E2E_DIR/lock-client.py" steal >"$E2E_TMP/steal.log" 3>&- || status=$?
+expect_eq "what a client that took the pet's place saw" "ready taken back" "$(tr '\n' ' ' <"$E2E_TMP/steal.log" | xargs)"
+start_again
+expect_eq "status of a start after the place was taken back" 0 "$STATUS"
+[[ $SAID == *"already runs"*"brought forward"* ]] || fail "a start after the place was taken back said: $SAID"
+
+kill -STOP "$PET_PID"
+meddle flood 200
+kill -CONT "$PET_PID"
+wait_until meddler_gone
+expect_eq "answers to 200 requests and 2 to no window" "answers 1 elsewhere 0" "$(tail -n 1 "$MEDDLER_LOG")"
+wait_until pet_windows_shown
+screenshot other-clients

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <array>
+#include <set>
 
 #include "platform/EndSignals.h"
 #include "platform/x11/Xcb.h"
@@ -166,14 +167,32 @@ void SelectionLock::listen() {
     QMetaObject::invokeMethod(this, &SelectionLock::answerRequests, Qt::QueuedConnection);
 }
 
+// Requests that piled up come forward once, and each window that asked hears it once. A client that took
+// the selection, a clipboard tool by mistake, loses it again, so that the next start still finds the pet.
 void SelectionLock::answerRequests() {
+    bool asked = false;
+    std::set<xcb_window_t> askers;
     while (const auto event = x11::reply(xcb_poll_for_event(connection_))) {
         const auto* message = eventOfType<xcb_client_message_event_t>(*event, XCB_CLIENT_MESSAGE);
         if (message && message->type == comeForward_) {
-            emit forwardRequested();
-            const xcb_window_t asker = message->data.data32[0];
-            x11::sendClientMessage(connection_, asker, XCB_EVENT_MASK_NO_EVENT, asker, coming_, {window_});
+            asked = true;
+            askers.insert(message->data.data32[0]);
         }
+        const auto* lost = eventOfType<xcb_selection_clear_event_t>(*event, XCB_SELECTION_CLEAR);
+        if (lost && lost->selection == selection_) {
+            xcb_set_selection_owner(connection_, window_, selection_, XCB_CURRENT_TIME);
+        }
+    }
+    xcb_flush(connection_);
+    if (!asked) {
+        return;
+    }
+    emit forwardRequested();
+    // To the X server these name no window of the asker's but the pointer's and the focus's.
+    askers.erase(XCB_SEND_EVENT_DEST_POINTER_WINDOW);
+    askers.erase(XCB_SEND_EVENT_DEST_ITEM_FOCUS);
+    for (const xcb_window_t asker : askers) {
+        x11::sendClientMessage(connection_, asker, XCB_EVENT_MASK_NO_EVENT, asker, coming_, {window_});
     }
 }
 

@@ -19,8 +19,8 @@ namespace platform {
 // program, and no event meant for the toolkit is read here.
 //
 // Any client of the display could take the selection or answer in the pet's name; none is defended
-// against, but one that does so by mistake is told apart: the pet's window says it is the pet's, and an
-// answer names the owner that gives it.
+// against, but one that does so by mistake is told apart: the pet's window says it is the pet's, the pet
+// takes the selection back when another client takes it, and an answer names the owner that gives it.
 class SelectionLock : public SessionLock {
     Q_OBJECT
 
