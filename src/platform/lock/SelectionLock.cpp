@@ -171,6 +171,7 @@ void SelectionLock::listen() {
 // the selection, a clipboard tool by mistake, loses it again, so that the next start still finds the pet.
 void SelectionLock::answerRequests() {
     bool asked = false;
+    bool lost = false;
     std::set<xcb_window_t> askers;
     while (const auto event = x11::reply(xcb_poll_for_event(connection_))) {
         const auto* message = eventOfType<xcb_client_message_event_t>(*event, XCB_CLIENT_MESSAGE);
@@ -178,12 +179,12 @@ void SelectionLock::answerRequests() {
             asked = true;
             askers.insert(message->data.data32[0]);
         }
-        const auto* lost = eventOfType<xcb_selection_clear_event_t>(*event, XCB_SELECTION_CLEAR);
-        if (lost && lost->selection == selection_) {
-            xcb_set_selection_owner(connection_, window_, selection_, XCB_CURRENT_TIME);
-        }
+        const auto* cleared = eventOfType<xcb_selection_clear_event_t>(*event, XCB_SELECTION_CLEAR);
+        lost = lost || (cleared && cleared->selection == selection_);
     }
-    xcb_flush(connection_);
+    if (lost) {
+        takeBack();
+    }
     if (!asked) {
         return;
     }
@@ -193,6 +194,16 @@ void SelectionLock::answerRequests() {
     askers.erase(XCB_SEND_EVENT_DEST_ITEM_FOCUS);
     for (const xcb_window_t asker : askers) {
         x11::sendClientMessage(connection_, asker, XCB_EVENT_MASK_NO_EVENT, asker, coming_, {window_});
+    }
+}
+
+// Not from a pet that started while the selection was free, after the client that took it had gone: two
+// pets would take it from each other without end.
+void SelectionLock::takeBack() {
+    const Owner owner = takeOrWatchOwner();
+    if (owner.window != XCB_NONE && !owner.holder.isPet()) {
+        xcb_set_selection_owner(connection_, window_, selection_, XCB_CURRENT_TIME);
+        xcb_flush(connection_);
     }
 }
 

@@ -47,6 +47,7 @@ private:
     Answer readAnswer(xcb_window_t owner);
     void listen();
     void answerRequests();
+    void takeBack();
 
     int screen_ = 0;
     xcb_connection_t* connection_;
