@@ -55,7 +55,7 @@ grep -q "already runs.*does not answer" "$E2E_TMP/again.log" || fail "the start 
 
 # The windows of the display's one-pet lock: the pet's, and one for each start that asks it.
 lock_windows() {
-    xwininfo -root -children | grep -c ' 1x1+-1+-1 ' || true
+    xwininfo -root -children | grep -c '("frund" "Frund")  1x1+-1+-1 ' || true
 }
 starts_asking() {
     local count
