@@ -53,6 +53,29 @@ QIcon programIcon() {
     return icon;
 }
 
+// What a start that found the pet's place taken says; its exit status.
+int reportPlaceTaken(platform::SessionLock::Outcome outcome, const platform::SessionLock& session) {
+    using Outcome = platform::SessionLock::Outcome;
+    switch (outcome) {
+        case Outcome::BroughtForward:
+            std::printf("frund: the pet already runs on this desktop; it has been brought forward.\n");
+            return 0;
+        case Outcome::NoAnswer:
+            std::fprintf(stderr, "frund: the pet already runs on this desktop but does not answer.\n");
+            return 1;
+        case Outcome::HeldByOther: {
+            const QString name = session.otherHolder();
+            std::fprintf(stderr, "frund: another program holds the pet's place on this display%s.\n",
+                         name.isEmpty() ? "" : (": " + name).toLocal8Bit().constData());
+            return 1;
+        }
+        case Outcome::Ended:
+        case Outcome::First:
+            break;  // a signal ended the wait: the program ends by it, without a word
+    }
+    return 1;
+}
+
 int runPet(int argc, char** argv) {
     if (const QString problem = platform::prepareDisplay(); !problem.isEmpty()) {
         std::fprintf(stderr, "%s\n", problem.toLocal8Bit().constData());
@@ -65,15 +88,8 @@ int runPet(int argc, char** argv) {
 
     // Before any window exists: a second start shows the running pet rather than a second one.
     const auto session = platform::makeSessionLock();
-    switch (session->claim(kAnswerMs)) {
-        case platform::SessionLock::Outcome::First:
-            break;
-        case platform::SessionLock::Outcome::BroughtForward:
-            std::printf("frund: the pet already runs on this desktop; it has been brought forward.\n");
-            return 0;
-        case platform::SessionLock::Outcome::NoAnswer:
-            std::fprintf(stderr, "frund: the pet already runs on this desktop but does not answer.\n");
-            return 1;
+    if (const auto outcome = session->claim(kAnswerMs); outcome != platform::SessionLock::Outcome::First) {
+        return reportPlaceTaken(outcome, *session);
     }
 
     platform::SystemClock clock;

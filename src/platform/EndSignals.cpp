@@ -28,6 +28,10 @@ void onEndSignal(int signal) {
 
 void install(int signal) {
     struct sigaction action {};
+    if (sigaction(signal, nullptr, &action) == 0 && action.sa_handler == SIG_IGN) {
+        return;
+    }
+    action = {};
     action.sa_handler = &onEndSignal;
     sigemptyset(&action.sa_mask);
     // No SA_RESTART: a blocking write to the sound device returns at once.
@@ -42,7 +46,9 @@ void onEndSignal(int signal) {
 }
 
 void install(int signal) {
-    std::signal(signal, &onEndSignal);
+    if (std::signal(signal, &onEndSignal) == SIG_IGN) {
+        std::signal(signal, SIG_IGN);
+    }
 }
 #endif
 
@@ -62,6 +68,14 @@ void endOnSignals() {
 #endif
     install(SIGTERM);
     install(SIGINT);
+}
+
+int endSignalDescriptor() {
+#ifndef _WIN32
+    return wakeFds[0];
+#else
+    return -1;
+#endif
 }
 
 bool endRequested() {

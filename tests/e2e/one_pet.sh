@@ -42,13 +42,41 @@ done
 expect_pet_running
 expect_eq "sockets the pet listens on" "" "$(listening_sockets "$PET_PID")"
 
-# A pet that is stopped cannot answer: a later start says so and fails, after its ten seconds.
+# A pet that is stopped cannot answer: a later start says so and fails, after its ten seconds. Another
+# client that answers every new window as the pet would does not make it an answer.
 kill -STOP "$PET_PID"
+start_client /usr/bin/python3 "$E2E_DIR/lock-client.py" spoof >"$E2E_TMP/spoof.log"
+wait_until -t 10 grep -q ready "$E2E_TMP/spoof.log"
 status=0
 timeout 15 "$FRUND" >"$E2E_TMP/again.log" 2>&1 3>&- || status=$?
-kill -CONT "$PET_PID"
+stop_process "${CLIENT_PIDS[-1]}"
 expect_eq "status of a start while the pet is stopped" 1 "$status"
 grep -q "already runs.*does not answer" "$E2E_TMP/again.log" || fail "the start said: $(cat "$E2E_TMP/again.log")"
+
+# The windows of the display's one-pet lock: the pet's, and one for each start that asks it.
+lock_windows() {
+    xwininfo -root -children | grep -c '("frund" "Frund")  1x1+-1+-1 ' || true
+}
+starts_asking() {
+    local count
+    count=$(lock_windows)
+    echo "$count lock windows"
+    ((count == $1))
+}
+start_gone() { ! is_running "$START_PID"; }
+
+# SIGTERM and SIGINT end that wait at once, by that signal.
+for signal in TERM:143 INT:130; do
+    env --default-signal=INT "$FRUND" >"$E2E_TMP/again.log" 2>&1 3>&- &
+    START_PID=$!
+    wait_until -t 10 starts_asking 2
+    kill -"${signal%:*}" "$START_PID"
+    wait_until -t 3 start_gone
+    status=0
+    wait "$START_PID" || status=$?
+    expect_eq "status of a waiting start after SIG${signal%:*}" "${signal#*:}" "$status"
+done
+kill -CONT "$PET_PID"
 
 # Killed, it leaves nothing behind: of eight starts at once, one is the pet and seven bring it forward.
 kill -KILL "$PET_PID"

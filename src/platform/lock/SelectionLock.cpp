@@ -1,9 +1,13 @@
 #include "platform/lock/SelectionLock.h"
 
 #include <poll.h>
+#include <unistd.h>
 
 #include <QByteArray>
+#include <array>
+#include <set>
 
+#include "platform/EndSignals.h"
 #include "platform/x11/Xcb.h"
 
 namespace platform {
@@ -11,10 +15,27 @@ namespace {
 
 // The bit an event's type carries when a client sent it.
 constexpr std::uint8_t kSentBit = 0x80;
+// Enough of a WM_CLASS to name a program, in 32-bit words.
+constexpr std::uint32_t kClassWords = 64;
 
 template <typename Event>
 const Event* eventOfType(const xcb_generic_event_t& event, std::uint8_t type) {
     return (event.response_type & ~kSentBit) == type ? reinterpret_cast<const Event*>(&event) : nullptr;
+}
+
+SelectionHolder readHolder(xcb_connection_t* c, xcb_get_property_cookie_t windowClass,
+                           xcb_get_property_cookie_t processId) {
+    SelectionHolder holder;
+    if (const auto text = x11::reply(xcb_get_property_reply(c, windowClass, nullptr));
+        text && text->format == 8) {
+        holder.windowClass.assign(static_cast<const char*>(xcb_get_property_value(text.get())),
+                                  static_cast<std::size_t>(xcb_get_property_value_length(text.get())));
+    }
+    if (const auto number = x11::reply(xcb_get_property_reply(c, processId, nullptr));
+        number && number->format == 32 && number->value_len >= 1) {
+        holder.processId = *static_cast<const std::uint32_t*>(xcb_get_property_value(number.get()));
+    }
+    return holder;
 }
 
 }  // namespace
@@ -33,22 +54,33 @@ SessionLock::Outcome SelectionLock::claim(int answerMs) {
     const Deadline deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(answerMs);
     makeWindowAndAtoms();
     while (true) {
-        const xcb_window_t owner = takeOrWatchOwner();
-        if (owner == XCB_NONE) {
+        const Owner owner = takeOrWatchOwner();
+        if (owner.window == XCB_NONE) {
             listen();
             return Outcome::First;
         }
-        switch (askToComeForward(owner, deadline)) {
+        if (!owner.holder.isPet()) {
+            otherHolder_ = owner.holder;
+            return Outcome::HeldByOther;
+        }
+        switch (askToComeForward(owner.window, deadline)) {
             case Answer::Came:
                 return Outcome::BroughtForward;
             case Answer::None:
                 return Outcome::NoAnswer;
+            case Answer::Ended:
+                return Outcome::Ended;
             case Answer::OwnerGone:
                 break;  // it ended meanwhile: this start may hold the lock now
         }
     }
 }
 
+QString SelectionLock::otherHolder() const {
+    return otherHolder_.name();
+}
+
+// The window says whose it is before it can own the selection.
 void SelectionLock::makeWindowAndAtoms() {
     window_ = xcb_generate_id(connection_);
     xcb_create_window(connection_, 0, window_, x11::rootWindow(connection_, screen_), -1, -1, 1, 1, 0,
@@ -56,48 +88,74 @@ void SelectionLock::makeWindowAndAtoms() {
     selection_ = x11::atom(connection_, ("_FRUND_S" + QByteArray::number(screen_)).constData());
     comeForward_ = x11::atom(connection_, "_FRUND_COME_FORWARD");
     coming_ = x11::atom(connection_, "_FRUND_COMING");
+    processId_ = x11::atom(connection_, "_NET_WM_PID");
+    xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window_, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8,
+                        static_cast<std::uint32_t>(kPetWindowClass.size()), kPetWindowClass.data());
+    const auto process = static_cast<std::uint32_t>(getpid());
+    xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window_, processId_, XCB_ATOM_CARDINAL, 32, 1,
+                        &process);
 }
 
 // Under a grab of the server: of starts made at the same moment exactly one takes the selection and every
-// other one sees it taken, and each watches the owner's window before the owner can go.
-xcb_window_t SelectionLock::takeOrWatchOwner() {
+// other one sees it taken, and each watches the owner's window, and reads what it says of itself, before
+// the owner can go.
+SelectionLock::Owner SelectionLock::takeOrWatchOwner() {
     xcb_grab_server(connection_);
     const auto held = x11::reply(xcb_get_selection_owner_reply(
         connection_, xcb_get_selection_owner(connection_, selection_), nullptr));
-    const xcb_window_t owner = held ? held->owner : XCB_NONE;
-    if (owner == XCB_NONE) {
+    Owner owner{held ? held->owner : xcb_window_t{XCB_NONE}, {}};
+    if (owner.window == XCB_NONE) {
         xcb_set_selection_owner(connection_, window_, selection_, XCB_CURRENT_TIME);
-    } else {
-        const std::uint32_t events = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
-        xcb_change_window_attributes(connection_, owner, XCB_CW_EVENT_MASK, &events);
+        xcb_ungrab_server(connection_);
+        xcb_flush(connection_);
+        return owner;
     }
+    const std::uint32_t events = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    xcb_change_window_attributes(connection_, owner.window, XCB_CW_EVENT_MASK, &events);
+    const auto windowClass =
+        xcb_get_property(connection_, 0, owner.window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, kClassWords);
+    const auto processId =
+        xcb_get_property(connection_, 0, owner.window, processId_, XCB_ATOM_CARDINAL, 0, 1);
     xcb_ungrab_server(connection_);
     xcb_flush(connection_);
+    owner.holder = readHolder(connection_, windowClass, processId);
     return owner;
 }
 
-// An owner that is still starting answers once it runs.
+// An owner that is still starting answers once it runs. An end signal ends the wait at once.
 SelectionLock::Answer SelectionLock::askToComeForward(xcb_window_t owner, Deadline deadline) {
     x11::sendClientMessage(connection_, owner, XCB_EVENT_MASK_NO_EVENT, owner, comeForward_, {window_});
-    pollfd socket{xcb_get_file_descriptor(connection_), POLLIN, 0};
+    std::array<pollfd, 2> waits{
+        {{xcb_get_file_descriptor(connection_), POLLIN, 0}, {endSignalDescriptor(), POLLIN, 0}}};
     while (true) {
-        while (const auto event = x11::reply(xcb_poll_for_event(connection_))) {
-            const auto* message = eventOfType<xcb_client_message_event_t>(*event, XCB_CLIENT_MESSAGE);
-            if (message && message->type == coming_) {
-                return Answer::Came;
-            }
-            const auto* gone = eventOfType<xcb_destroy_notify_event_t>(*event, XCB_DESTROY_NOTIFY);
-            if (gone && gone->window == owner) {
-                return Answer::OwnerGone;
-            }
+        if (const Answer answer = readAnswer(owner); answer != Answer::None) {
+            return answer;
         }
         const auto left =
             std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0 || xcb_connection_has_error(connection_)) {
             return Answer::None;
         }
-        poll(&socket, 1, static_cast<int>(left.count()));
+        if (poll(waits.data(), waits.size(), static_cast<int>(left.count())) > 0 &&
+            (waits[1].revents & POLLIN) != 0) {
+            return Answer::Ended;
+        }
     }
+}
+
+// The events that have come; an answer counts when it names the owner that was asked.
+SelectionLock::Answer SelectionLock::readAnswer(xcb_window_t owner) {
+    while (const auto event = x11::reply(xcb_poll_for_event(connection_))) {
+        const auto* message = eventOfType<xcb_client_message_event_t>(*event, XCB_CLIENT_MESSAGE);
+        if (message && message->type == coming_ && message->data.data32[0] == owner) {
+            return Answer::Came;
+        }
+        const auto* gone = eventOfType<xcb_destroy_notify_event_t>(*event, XCB_DESTROY_NOTIFY);
+        if (gone && gone->window == owner) {
+            return Answer::OwnerGone;
+        }
+    }
+    return Answer::None;
 }
 
 void SelectionLock::listen() {
@@ -109,14 +167,43 @@ void SelectionLock::listen() {
     QMetaObject::invokeMethod(this, &SelectionLock::answerRequests, Qt::QueuedConnection);
 }
 
+// Requests that piled up come forward once, and each window that asked hears it once. A client that took
+// the selection, a clipboard tool by mistake, loses it again, so that the next start still finds the pet.
 void SelectionLock::answerRequests() {
+    bool asked = false;
+    bool lost = false;
+    std::set<xcb_window_t> askers;
     while (const auto event = x11::reply(xcb_poll_for_event(connection_))) {
         const auto* message = eventOfType<xcb_client_message_event_t>(*event, XCB_CLIENT_MESSAGE);
         if (message && message->type == comeForward_) {
-            emit forwardRequested();
-            const xcb_window_t asker = message->data.data32[0];
-            x11::sendClientMessage(connection_, asker, XCB_EVENT_MASK_NO_EVENT, asker, coming_, {});
+            asked = true;
+            askers.insert(message->data.data32[0]);
         }
+        const auto* cleared = eventOfType<xcb_selection_clear_event_t>(*event, XCB_SELECTION_CLEAR);
+        lost = lost || (cleared && cleared->selection == selection_);
+    }
+    if (lost) {
+        takeBack();
+    }
+    if (!asked) {
+        return;
+    }
+    emit forwardRequested();
+    // To the X server these name no window of the asker's but the pointer's and the focus's.
+    askers.erase(XCB_SEND_EVENT_DEST_POINTER_WINDOW);
+    askers.erase(XCB_SEND_EVENT_DEST_ITEM_FOCUS);
+    for (const xcb_window_t asker : askers) {
+        x11::sendClientMessage(connection_, asker, XCB_EVENT_MASK_NO_EVENT, asker, coming_, {window_});
+    }
+}
+
+// Not from a pet that started while the selection was free, after the client that took it had gone: two
+// pets would take it from each other without end.
+void SelectionLock::takeBack() {
+    const Owner owner = takeOrWatchOwner();
+    if (owner.window != XCB_NONE && !owner.holder.isPet()) {
+        xcb_set_selection_owner(connection_, window_, selection_, XCB_CURRENT_TIME);
+        xcb_flush(connection_);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/SessionLock.h"
+#include "platform/lock/SelectionHolder.h"
 
 namespace platform {
 
@@ -16,6 +17,10 @@ namespace platform {
 // see it, whatever they call the display. A later start asks the owner by a client message to come forward
 // and waits for its answer. The lock has a connection of its own: the selection lives as long as the
 // program, and no event meant for the toolkit is read here.
+//
+// Any client of the display could take the selection or answer in the pet's name; none is defended
+// against, but one that does so by mistake is told apart: the pet's window says it is the pet's, the pet
+// takes the selection back when another client takes it, and an answer names the owner that gives it.
 class SelectionLock : public SessionLock {
     Q_OBJECT
 
@@ -26,16 +31,23 @@ public:
     SelectionLock& operator=(const SelectionLock&) = delete;
 
     Outcome claim(int answerMs) override;
+    QString otherHolder() const override;
 
 private:
     using Deadline = std::chrono::steady_clock::time_point;
-    enum class Answer { Came, OwnerGone, None };
+    enum class Answer { Came, OwnerGone, None, Ended };
+    struct Owner {
+        xcb_window_t window = XCB_NONE;
+        SelectionHolder holder;
+    };
 
     void makeWindowAndAtoms();
-    xcb_window_t takeOrWatchOwner();
+    Owner takeOrWatchOwner();
     Answer askToComeForward(xcb_window_t owner, Deadline deadline);
+    Answer readAnswer(xcb_window_t owner);
     void listen();
     void answerRequests();
+    void takeBack();
 
     int screen_ = 0;
     xcb_connection_t* connection_;
@@ -44,6 +56,8 @@ private:
     xcb_atom_t selection_ = XCB_ATOM_NONE;
     xcb_atom_t comeForward_ = XCB_ATOM_NONE;
     xcb_atom_t coming_ = XCB_ATOM_NONE;
+    xcb_atom_t processId_ = XCB_ATOM_NONE;
+    SelectionHolder otherHolder_;
     std::unique_ptr<QSocketNotifier> requests_;
 };
 
