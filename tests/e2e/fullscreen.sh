@@ -61,9 +61,13 @@ play_fullscreen "$film"
 eval "$(window_geometry "$character")"
 walked_from="$CLIENT_X,$CLIENT_Y"
 screenshot fullscreen
-expect_pet_running_for 1
-eval "$(window_geometry "$character")"
-expect_ne "the creature's place after a second behind the film" "$walked_from" "$CLIENT_X,$CLIENT_Y"
+# It may stand a while between its walks.
+moved_on() {
+    eval "$(window_geometry "$character")"
+    echo "the creature at $CLIENT_X,$CLIENT_Y, from $walked_from"
+    [[ $CLIENT_X,$CLIENT_Y != "$walked_from" ]]
+}
+wait_until moved_on
 
 wmctrl -i -r "$film" -b remove,fullscreen
 wait_until pet_in_front pet
