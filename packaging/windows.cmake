@@ -1,10 +1,13 @@
 # Beside frund.exe lies what it loads and nothing more: the Qt libraries it links, Qt's Windows platform
-# plugin in platforms/, and the MinGW runtime DLLs that these import, found through their import tables.
-# The system's own DLLs stay the system's.
+# plugin in platforms/, its style plugin that draws the controls in the system's theme in styles/, and the
+# MinGW runtime DLLs that these import, found through their import tables. The system's own DLLs stay the
+# system's.
 install(IMPORTED_RUNTIME_ARTIFACTS Qt6::Core Qt6::Gui Qt6::Widgets
     RUNTIME_DEPENDENCY_SET frund_dlls RUNTIME DESTINATION ${FRUND_INSTALL_APPDIR})
 install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QWindowsIntegrationPlugin RUNTIME_DEPENDENCY_SET frund_dlls
     LIBRARY DESTINATION ${FRUND_INSTALL_APPDIR}/platforms)
+install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QWindowsVistaStylePlugin RUNTIME_DEPENDENCY_SET frund_dlls
+    LIBRARY DESTINATION ${FRUND_INSTALL_APPDIR}/styles)
 # CMake looks the imported names up in lower case, which finds the runtime's DLLs on Linux but not Qt's.
 set(CMAKE_GET_RUNTIME_DEPENDENCIES_PLATFORM windows+pe)
 set(CMAKE_GET_RUNTIME_DEPENDENCIES_TOOL objdump)
