@@ -29,8 +29,10 @@ install(CODE "
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${FRUND_INSTALL_APPDIR} RENAME LICENSE.txt)
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 
-# An installer into Program Files, with a Start-menu entry that shows the program's icon and an uninstaller
-# that takes away every file it put there; and the same files in a zip, to run from any folder.
+# An installer into Program Files, in Russian, with a Start-menu entry that shows the program's icon and an
+# uninstaller that takes away every file it put there (the project's own script, nsis/NSIS.template.in);
+# and the same files in a zip, to run from any folder.
+list(APPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_SOURCE_DIR}/nsis)
 set(CPACK_GENERATOR NSIS ZIP)
 set(CPACK_PACKAGE_FILE_NAME ${FRUND_WINDOWS_PACKAGE})
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Frund)
@@ -42,6 +44,5 @@ set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 set(CPACK_NSIS_INSTALLED_ICON_NAME frund.exe)
 set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/assets/icon.ico)
 set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/assets/icon.ico)
-set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_NSIS_EXECUTABLE ${CMAKE_CURRENT_SOURCE_DIR}/makensis-amd64.sh)
 include(CPack)
