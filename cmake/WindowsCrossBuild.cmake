@@ -25,3 +25,5 @@ set(FRUND_WINE_ENVIRONMENT "WINEPREFIX=${CMAKE_BINARY_DIR}/wine" "WINEPATH=${win
 
 # The installer's and the zip's name, without the suffix.
 set(FRUND_WINDOWS_PACKAGE frund-${PROJECT_VERSION}-windows-x64)
+# Where the tests unpack the zip, and its folder there.
+set(FRUND_WINDOWS_UNPACKED ${CMAKE_BINARY_DIR}/e2e-zip/${FRUND_WINDOWS_PACKAGE})

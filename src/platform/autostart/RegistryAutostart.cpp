@@ -41,9 +41,18 @@ void RegistryAutostart::disable() {
 }
 
 void RegistryAutostart::write(const std::wstring& data) {
+    // A standard user, and an administrator not started elevated, cannot write the machine's key; the
+    // user's own Run key starts the program at that user's log-on.
+    const char* machineFailure = writeBelow(HKEY_LOCAL_MACHINE, data);
+    if (machineFailure != nullptr && writeBelow(HKEY_CURRENT_USER, data) != nullptr) {
+        throw AutostartError(machineFailure);
+    }
+}
+
+const char* RegistryAutostart::writeBelow(HKEY hive, const std::wstring& data) {
     std::vector<Key> levels;
     levels.reserve(4);
-    HKEY reached = HKEY_LOCAL_MACHINE;
+    HKEY reached = hive;
     for (const wchar_t* level : {L"Software", L"Microsoft", L"Windows", L"CurrentVersion"}) {
         Key key(*registry_, registry_->openOrCreate(reached, level));
         if (key.handle() != nullptr) {
@@ -53,11 +62,12 @@ void RegistryAutostart::write(const std::wstring& data) {
     }
     const Key run(*registry_, registry_->openOrCreate(reached, L"Run"));
     if (run.handle() == nullptr) {
-        throw AutostartError(kCannotCreatePlace);
+        return kCannotCreatePlace;
     }
     if (!registry_->setString(run.handle(), L"frund.exe", data)) {
-        throw AutostartError(kCannotWriteSetting);
+        return kCannotWriteSetting;
     }
+    return nullptr;
 }
 
 }  // namespace platform

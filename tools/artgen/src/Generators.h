@@ -10,6 +10,6 @@ Pictures itemPictures(Problems& problems);   // items/*.png
 Pictures barPictures(Problems& problems);    // bars/*.png
 Pictures glyphPictures(Problems& problems);  // glyphs/*.png
 Pictures bubblePicture(Problems& problems);  // bubble.png
-Pictures iconPictures(Problems& problems);   // icon.png and icon.ico
+Pictures iconPictures(Problems& problems);   // icons/hicolor/*/apps/frund.png
 
 }  // namespace artgen

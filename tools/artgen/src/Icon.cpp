@@ -1,5 +1,6 @@
 // The program's icon: the creature's face with its cap, with real alpha, made afresh for each size of the
-// desktop's icon theme, never scaled from another size. The 32 px one is also the Windows icon file.
+// desktop's icon theme, never scaled from another size. tools/make-assets.sh gathers them into the Windows
+// icon file.
 #include <algorithm>
 
 #include "Canvas.h"
@@ -13,7 +14,6 @@ namespace artgen {
 namespace {
 
 constexpr int kThemeSizes[] = {16, 24, 32, 48, 64, 128, 256};
-constexpr int kWindowsIconSize = 32;
 
 // How a drawn size is laid out. Outlines are drawn in final pixels, so the painter's scale sets how thick
 // they are: thick enough at each size for the eyes to read.
@@ -78,9 +78,6 @@ Pictures iconPictures(Problems& problems) {
         pictures.push_back({QStringLiteral("icons/hicolor/%1x%1/apps/frund.png").arg(size), image});
         if (drawn) {
             checkEdgeClear(pictures.back(), problems);
-        }
-        if (size == kWindowsIconSize) {
-            pictures.push_back({"icon.ico", image});
         }
     }
     return pictures;
