@@ -36,6 +36,8 @@ in_stealth_mode() {
 }
 # The stealth button shows in the step that ends the fade-in, so an opaque panel has it.
 wait_until opaque "$PANEL"
+# A loaded window manager may still be framing the panel anew: the click goes where it stays.
+wait_until stays_put "$PANEL" 500
 click_on_panel 60 12
 wait_until in_stealth_mode
 click_on_panel 20 12
