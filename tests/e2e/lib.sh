@@ -714,7 +714,11 @@ pet_in_front() {
     expect_pet_running
     for role in panel tips character; do
         id=$(pet_window "$role") || return 1
-        in_front "$id" "$1" || return 1
+        in_front "$id" "$1" || {
+            echo "; the $role's state: $(xprop -id "$id" -notype _NET_WM_STATE | cut -d= -f2-);" \
+                "$(xprop -root -notype _NET_ACTIVE_WINDOW | cut -d'#' -f2-) active"
+            return 1
+        }
     done
 }
 
