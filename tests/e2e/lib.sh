@@ -120,6 +120,17 @@ trap 'exit 130' INT
 trap 'exit 143' TERM
 trap 'exit 141' PIPE
 
+# Each of the pet's windows as the X server and the window manager have it, for a failure's report.
+show_pet_windows() {
+    local id
+    is_running "$PET_PID" || return 0
+    for id in $(pet_window_ids 2>/dev/null); do
+        echo "window $id \"$(window_name "$id" 2>/dev/null)\": $(xwininfo -id "$id" 2>&1 | grep -o 'Map State: .*'
+            ), $(xprop -id "$id" -notype WM_STATE _NET_WM_STATE 2>&1 | tr '\n\t' '  ' | tr -s ' ')" >&3
+    done
+    echo "active: $(xprop -root -notype _NET_ACTIVE_WINDOW 2>&1)" >&3
+}
+
 show_pet_log() {
     if [[ ! -s $PET_LOG ]]; then
         echo "(the pet's log is empty)" >&3
@@ -134,6 +145,7 @@ fail() {
     echo "FAIL [$E2E_NAME]: $*" >&3
     if is_running "${XVFB_PID:-$WM_PID}"; then
         screenshot "$E2E_NAME-failure" >&3 2>&1 || true
+        show_pet_windows
     fi
     show_pet_log
     exit 1
