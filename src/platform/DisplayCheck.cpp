@@ -14,6 +14,23 @@ QString prepareDisplay() {
 #include <QByteArray>
 
 namespace platform {
+namespace {
+
+QString problemWith(xcb_connection_t* connection, int screenNumber, const QString& display) {
+    switch (xcb_connection_has_error(connection)) {
+        case 0:
+            return {};
+        // Qt's own connection does not check it, and aborts for want of the screen.
+        case XCB_CONN_CLOSED_INVALID_SCREEN:
+            return QStringLiteral("frund: cannot open the X display \"%1\": its server has no screen %2.")
+                .arg(display)
+                .arg(screenNumber);
+        default:
+            return QStringLiteral("frund: cannot open the X display \"%1\".").arg(display);
+    }
+}
+
+}  // namespace
 
 QString prepareDisplay() {
     // Wayland lets no program place its own windows, so the pet always speaks X11 (XWayland there).
@@ -25,14 +42,11 @@ QString prepareDisplay() {
     if (display.isEmpty()) {
         return QStringLiteral("frund: no X display to run on (DISPLAY is not set).");
     }
-    xcb_connection_t* connection = xcb_connect(display.constData(), nullptr);
-    const bool failed = xcb_connection_has_error(connection) != 0;
+    int screenNumber = 0;  // asked for, xcb checks that the server has the screen
+    xcb_connection_t* connection = xcb_connect(display.constData(), &screenNumber);
+    const QString problem = problemWith(connection, screenNumber, QString::fromLocal8Bit(display));
     xcb_disconnect(connection);
-    if (failed) {
-        return QStringLiteral("frund: cannot open the X display \"%1\".")
-            .arg(QString::fromLocal8Bit(display));
-    }
-    return {};
+    return problem;
 }
 
 }  // namespace platform
