@@ -16,10 +16,34 @@ QString prepareDisplay() {
 namespace platform {
 namespace {
 
+// Qt has no picture format for a screen of fewer bits per pixel: it draws nothing there, and complains of
+// every picture it cannot paint.
+constexpr int kFewestColourBits = 15;
+
+// A screen the server has: xcb has checked the number.
+const xcb_screen_t* screenOf(xcb_connection_t* connection, int number) {
+    xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(connection));
+    for (; number > 0; --number) {
+        xcb_screen_next(&it);
+    }
+    return it.data;
+}
+
+QString colourProblem(const xcb_screen_t* screen, const QString& display) {
+    if (screen->root_depth >= kFewestColourBits) {
+        return {};
+    }
+    return QStringLiteral(
+               "frund: the X display \"%1\" shows %2-bit colour; the pet needs %3-bit colour or more.")
+        .arg(display)
+        .arg(screen->root_depth)
+        .arg(kFewestColourBits);
+}
+
 QString problemWith(xcb_connection_t* connection, int screenNumber, const QString& display) {
     switch (xcb_connection_has_error(connection)) {
         case 0:
-            return {};
+            return colourProblem(screenOf(connection, screenNumber), display);
         // Qt's own connection does not check it, and aborts for want of the screen.
         case XCB_CONN_CLOSED_INVALID_SCREEN:
             return QStringLiteral("frund: cannot open the X display \"%1\": its server has no screen %2.")

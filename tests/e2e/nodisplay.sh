@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # With no X display to run on, the pet says so in one line and exits with an error status, promptly and
-# without crashing: DISPLAY unset, a display that does not exist, or a screen its server does not have.
+# without crashing: DISPLAY unset, a display that does not exist, a screen its server does not have, or a
+# screen of 8-bit colour, where the toolkit would draw nothing.
 # shellcheck source=SCRIPTDIR/lib.sh
 source "$(dirname "$0")/lib.sh"
 
@@ -11,8 +12,11 @@ cd "$E2E_TMP" || fail "cannot enter $E2E_TMP"
 start_x_server $((100 + $$ % 5000)) "$E2E_TMP/xvfb.log" Xvfb -screen 0 1024x768x24 -nolisten tcp
 XVFB_PID=$X_PID
 one_screen=$DISPLAY
+start_x_server $((${DISPLAY#:} + 1)) "$E2E_TMP/xvfb-8-bit.log" Xvfb -screen 0 1024x768x8 -nolisten tcp
+CLIENT_PIDS+=("$X_PID")
+eight_bit=$DISPLAY
 
-for display in unset :99999 "$one_screen.1" "$one_screen.7"; do
+for display in unset :99999 "$one_screen.1" "$one_screen.7" "$eight_bit"; do
     if [[ $display == unset ]]; then
         run=(env -u DISPLAY "$FRUND")
     else
