@@ -28,6 +28,7 @@ class TForm3 : public platform::Form {
     Q_OBJECT
 
 public:
+    static constexpr int kStartWidth = 262;
     static constexpr int kExpandedHeight = 163;
     static constexpr int kOpaque = 255;
     // The period of alfa in normal mode.
