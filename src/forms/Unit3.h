@@ -169,8 +169,9 @@ protected:
     // And its minimise button minimises the whole program, like "_".
     void minimizeFromFrame() override { Button10Click(); }
     void frameMeasured() override;
-    // Left on no monitor, the panel goes back to its dock.
+    // Left on no monitor, or docked on a monitor that changed, the panel goes back to its dock.
     void comeBack() override { dock(); }
+    bool standsWherePlaced() const override;
 
 private:
     void createControls();
@@ -208,8 +209,9 @@ private:
     void setShown(rules::MenuControls controls, bool shown) const;
 
     CreatureState& state_;
-    // Where the last dock put the panel; none before the first.
+    // Where the last dock put the panel, and the size of the screen then; none before the first.
     std::optional<QPoint> dockedAt_;
+    QSize dockedOn_;
     // Left stealth mode, the panel docks by its new frame once that is known, whatever place the window
     // manager reported for it while framing it.
     bool dockByNewFrame_ = false;
