@@ -77,10 +77,12 @@ int reportPlaceTaken(platform::SessionLock::Outcome outcome, const platform::Ses
 }
 
 int runPet(int argc, char** argv) {
-    if (const QString problem = platform::prepareDisplay(); !problem.isEmpty()) {
-        std::fprintf(stderr, "%s\n", problem.toLocal8Bit().constData());
+    const platform::DisplayCheck display = platform::prepareDisplay();
+    if (!display.problem.isEmpty()) {
+        std::fprintf(stderr, "%s\n", display.problem.toLocal8Bit().constData());
         return 1;
     }
+    platform::fitScaleFactorTo(display.monitor, Program::roomNeeded());
     platform::useWholeScaleFactors();
     QApplication qtApp(argc, argv);
     QApplication::setWindowIcon(programIcon());

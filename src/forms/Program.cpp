@@ -60,6 +60,10 @@ Program::~Program() {
     Form6 = nullptr;
 }
 
+QSize Program::roomNeeded() {
+    return {TForm3::kStartWidth, TForm3::kExpandedHeight};
+}
+
 void Program::showMainWindow() {
     form3_->show();
 }

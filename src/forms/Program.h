@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <memory>
 
 #include "Forms.h"
@@ -14,6 +15,9 @@ public:
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
+
+    // The room the pet needs on the screen, in its own pixels: its control panel's size at the start.
+    static QSize roomNeeded();
 
     // What the message loop does first: the main window comes up.
     void showMainWindow();

@@ -28,6 +28,7 @@ class TForm3 : public platform::Form {
     Q_OBJECT
 
 public:
+    static constexpr int kStartWidth = 262;
     static constexpr int kExpandedHeight = 163;
     static constexpr int kOpaque = 255;
     // The period of alfa in normal mode.
@@ -168,8 +169,9 @@ protected:
     // And its minimise button minimises the whole program, like "_".
     void minimizeFromFrame() override { Button10Click(); }
     void frameMeasured() override;
-    // Left on no monitor, the panel goes back to its dock.
+    // Left on no monitor, or docked on a monitor that changed, the panel goes back to its dock.
     void comeBack() override { dock(); }
+    bool standsWherePlaced() const override;
 
 private:
     void createControls();
@@ -207,8 +209,9 @@ private:
     void setShown(rules::MenuControls controls, bool shown) const;
 
     CreatureState& state_;
-    // Where the last dock put the panel; none before the first.
+    // Where the last dock put the panel, and the size of the screen then; none before the first.
     std::optional<QPoint> dockedAt_;
+    QSize dockedOn_;
     // Left stealth mode, the panel docks by its new frame once that is known, whatever place the window
     // manager reported for it while framing it.
     bool dockByNewFrame_ = false;

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int kPanelWidth = 262;
+constexpr int kPanelWidth = TForm3::kStartWidth;
 constexpr int kPanelHeight = TForm3::kExpandedHeight;
 constexpr int kTopBarHeight = 33;
 constexpr int kStartLevel = 100;

@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QMetaObject>
 #include <QPushButton>
+#include <algorithm>
 #include <initializer_list>
 
 #include "Forms.h"
@@ -71,7 +72,21 @@ void TForm3::Timer5Timer() {
 void TForm3::dock() {
     const QPoint place = dockPlace();
     dockedAt_ = landingOf(place.x(), place.y());
+    dockedOn_ = {services().screen.width(), services().screen.height()};
     moveTo(place.x(), place.y());
+}
+
+// The dock puts the panel's right 3 columns beyond the screen's edge, and a window manager that keeps
+// windows wholly on the screen moves it back in: it stays docked all the same.
+bool TForm3::standsWherePlaced() const {
+    if (!dockedAt_) {
+        return false;
+    }
+    const QSize drawn = drawnSize();
+    const QPoint kept(std::min(dockedAt_->x(), dockedOn_.width() - drawn.width()),
+                      std::min(dockedAt_->y(), dockedOn_.height() - drawn.height()));
+    const QPoint here(Left(), Top());
+    return here == *dockedAt_ || here == kept;
 }
 
 QPoint TForm3::dockPlace() const {
@@ -85,7 +100,7 @@ QPoint TForm3::dockPlace() const {
 void TForm3::frameMeasured() {
     // The dock counts the frame the window manager draws, which may be first known after it: a panel
     // still where the dock put it docks again, and the tips window stands on it again.
-    if (dockByNewFrame_ || dockedAt_ == QPoint(Left(), Top())) {
+    if (dockByNewFrame_ || standsWherePlaced()) {
         dockByNewFrame_ = false;
         dock();
     }

@@ -79,7 +79,7 @@ void TForm6::panelFrameMeasured() {
 // The placement counts the frames the window manager draws around this window and the panel, each first
 // known once its window is on the screen; a window moved since it was placed stays where it is.
 void TForm6::placeAgain() {
-    if (placedAt_ == QPoint(Left(), Top())) {
+    if (standsWherePlaced()) {
         placeAboveDockedPanel();
     }
 }

@@ -32,6 +32,10 @@ public:
 
 protected:
     void frameMeasured() override;
+    // Left on no monitor, or standing on the dock of a monitor that changed, the window stands on the dock
+    // of the monitor as it is now.
+    void comeBack() override { placeAboveDockedPanel(); }
+    bool standsWherePlaced() const override { return placedAt_ == QPoint(Left(), Top()); }
 
 private:
     void placeAboveDockedPanel();

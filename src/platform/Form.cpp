@@ -341,7 +341,8 @@ void Form::applyFlags() {
 }
 
 void Form::keepOnDesktop() {
-    if (!services_.screen.desktop().intersects(QRect(Left(), Top(), Width(), Height()))) {
+    if (standsWherePlaced() ||
+        !services_.screen.desktop().intersects(QRect(Left(), Top(), Width(), Height()))) {
         comeBack();
     }
 }

@@ -77,7 +77,8 @@ public:
     void setTakesFocus(bool on);
     void setFrame(Frame frame);
 
-    // After a change of the monitors: a window that lies on none of them any more comes back.
+    // After a change of the monitors: a window that lies on none of them any more comes back, and so does one
+    // that stands where its own rule placed it, to that rule's place on the changed screen.
     void keepOnDesktop();
 
     // Edge snap to the work area, applied to every move made by the program.
@@ -120,8 +121,11 @@ protected:
     // again: a window placed by its outer size places itself again here.
     virtual void frameMeasured() {}
 
-    // Where a window left on no monitor comes back to: by default the nearest place on the primary one.
+    // Where keepOnDesktop() moves a window to: by default the nearest place on the primary monitor.
     virtual void comeBack();
+    // Whether the window stands where its own rule last placed it (the panel at its dock), a place that
+    // comeBack() takes anew. None has such a rule by default.
+    virtual bool standsWherePlaced() const { return false; }
 
     // Window managers that draw a close button although none was asked for; hides the window by default.
     virtual void closeFromFrame() { hide(); }

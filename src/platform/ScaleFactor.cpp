@@ -57,6 +57,27 @@ QString wholeScaleFactors(const QString& factors) {
     return entries.join(QLatin1Char(';'));
 }
 
+void fitScaleFactorTo(QSize monitor, QSize window) {
+    const QString factor = qEnvironmentVariable("QT_SCALE_FACTOR");
+    if (monitor.isEmpty() || !isSaneScaleFactor(factor)) {
+        return;
+    }
+    const int fitting = largestFittingFactor(monitor, window);
+    if (wholeOf(factor.toDouble()) <= fitting) {
+        return;
+    }
+    std::fprintf(
+        stderr,
+        "frund: QT_SCALE_FACTOR \"%s\" would make the pet larger than the %d x %d screen; it takes %d "
+        "instead.\n",
+        factor.toLocal8Bit().constData(), monitor.width(), monitor.height(), fitting);
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(fitting));
+}
+
+int largestFittingFactor(QSize monitor, QSize window) {
+    return std::max(1, std::min(monitor.width() / window.width(), monitor.height() / window.height()));
+}
+
 void useWholeScaleFactors() {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     // Qt takes these as they come, whatever the policy.

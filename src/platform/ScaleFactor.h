@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 
 namespace platform {
@@ -14,6 +15,17 @@ void useWholeScaleFactors();
 // Whether factor, rounded to a whole number, is one from 1 to 8: below, no window would be seen; above,
 // the pictures would outgrow any screen and the memory with it.
 bool isSaneScaleFactor(const QString& factor);
+
+// A QT_SCALE_FACTOR at which a window of the given size would not fit a monitor of the given size in pixels
+// (the primary one) is lowered to the largest whole factor at which it does, with one line on stderr: the
+// controls beyond the monitor's edges could not be reached. Nothing changes for an unknown monitor (empty)
+// or a factor that useWholeScaleFactors() ignores. Call it before the application object exists, and
+// before useWholeScaleFactors(), so that the line quotes the factor as given.
+void fitScaleFactorTo(QSize monitor, QSize window);
+
+// The largest whole factor at which a window of the given size fits a monitor of the given size; at least
+// 1, however small the monitor.
+int largestFittingFactor(QSize monitor, QSize window);
 
 // A factor, or a list of them as QT_SCREEN_SCALE_FACTORS holds them ("1.5", "DP-1=1.5;HDMI-1=1"), with
 // each rounded to the nearest whole number, halves up, never below 1; what is no factor stays as it is.

@@ -510,16 +510,17 @@ wm_keeps_windows_on_screen() {
     [[ $E2E_WM == mutter* || $E2E_WM == kwin* ]]
 }
 
-# dock_place DESIGNED_WIDTH OUTER_W OUTER_H: where the dock puts the panel's frame, as "X,Y", on a 1024 x 768
-# screen: at 1024 - 259, 768 - 188 for a panel that takes no more than DESIGNED_WIDTH x 163 with its frame;
-# a frame that makes it larger moves it left until it ends at the screen's right edge, or up until it ends
-# 25 px above the bottom. A window manager that keeps windows wholly on the screen keeps there the 3 columns
-# that the panel's 262 px put beyond the right edge by design.
+# dock_place DESIGNED_WIDTH OUTER_W OUTER_H [SCREEN_W SCREEN_H]: where the dock puts the panel's frame, as
+# "X,Y", on a screen of that size, 1024 x 768 unless told: at 1024 - 259, 768 - 188 for a panel that takes no
+# more than DESIGNED_WIDTH x 163 with its frame; a frame that makes it larger moves it left until it ends at
+# the screen's right edge, or up until it ends 25 px above the bottom. A window manager that keeps windows
+# wholly on the screen keeps there the 3 columns that the panel's 262 px put beyond the right edge by design.
 dock_place() {
-    local x=$((1024 - 259)) y=$((768 - 188))
-    (($2 <= $1)) || x=$((1024 - $2))
-    ! wm_keeps_windows_on_screen || x=$((x < 1024 - $2 ? x : 1024 - $2))
-    (($3 <= 163)) || y=$((768 - 25 - $3))
+    local width=${4:-1024} height=${5:-768}
+    local x=$((width - 259)) y=$((height - 188))
+    (($2 <= $1)) || x=$((width - $2))
+    ! wm_keeps_windows_on_screen || x=$((x < width - $2 ? x : width - $2))
+    (($3 <= 163)) || y=$((height - 25 - $3))
     echo "$x,$y"
 }
 

@@ -51,3 +51,68 @@ INSTANTIATE_TEST_SUITE_P(Factors, SaneScaleFactor,
                                            SanityCase{"1000", false}, SanityCase{"big", false}));
 
 }  // namespace
+
+namespace {
+
+const QSize kPanel(262, 163);
+
+struct FitCase {
+    QSize monitor;
+    int factor;
+    friend void PrintTo(const FitCase& c, std::ostream* os) {
+        *os << c.monitor.width() << " x " << c.monitor.height();
+    }
+};
+
+class LargestFittingFactor : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(LargestFittingFactor, IsTheLargestAtWhichTheWindowFitsBothWays) {
+    EXPECT_EQ(platform::largestFittingFactor(GetParam().monitor, kPanel), GetParam().factor);
+}
+
+INSTANTIATE_TEST_SUITE_P(Monitors, LargestFittingFactor,
+                         ::testing::Values(FitCase{{1024, 768}, 3},   // by the width
+                                           FitCase{{786, 489}, 3},    // exactly
+                                           FitCase{{785, 489}, 2},    // a column short
+                                           FitCase{{786, 488}, 2},    // a row short
+                                           FitCase{{1920, 1080}, 6},  // by the height
+                                           FitCase{{3840, 2160}, 13},
+                                           FitCase{{320, 240}, 1}));  // smaller than the window at 1
+
+// QT_SCALE_FACTOR as a test sets it, and as it was before, afterwards.
+class FittedScaleFactor : public ::testing::Test {
+protected:
+    void TearDown() override {
+        if (before_.isNull()) {
+            qunsetenv("QT_SCALE_FACTOR");
+        } else {
+            qputenv("QT_SCALE_FACTOR", before_);
+        }
+    }
+    static QByteArray fitted(const char* factor, QSize monitor) {
+        qputenv("QT_SCALE_FACTOR", factor);
+        platform::fitScaleFactorTo(monitor, kPanel);
+        return qgetenv("QT_SCALE_FACTOR");
+    }
+
+private:
+    QByteArray before_ = qgetenv("QT_SCALE_FACTOR");
+};
+
+TEST_F(FittedScaleFactor, ALargerFactorGivesWayToTheLargestThatFits) {
+    EXPECT_EQ(fitted("8.4", {1024, 768}), "3");
+    EXPECT_EQ(fitted("4", {1024, 768}), "3");
+}
+
+TEST_F(FittedScaleFactor, AFactorThatFitsStaysAsGiven) {
+    EXPECT_EQ(fitted("2.6", {1024, 768}), "2.6");  // rounded to 3 later
+    EXPECT_EQ(fitted("8", {3840, 2160}), "8");
+}
+
+TEST_F(FittedScaleFactor, AnIgnoredFactorOrAnUnknownMonitorChangesNothing) {
+    EXPECT_EQ(fitted("1000", {1024, 768}), "1000");
+    EXPECT_EQ(fitted("nan", {1024, 768}), "nan");
+    EXPECT_EQ(fitted("8", {}), "8");
+}
+
+}  // namespace

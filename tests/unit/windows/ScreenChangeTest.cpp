@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QMoveEvent>
 #include <QPushButton>
 
 #include "Forms.h"
 #include "ProgramFixture.h"
 #include "Unit1.h"
 #include "Unit3.h"
+#include "Unit6.h"
 
 namespace {
 
@@ -64,6 +67,49 @@ protected:
 TEST_F(ShrinkingScreen, ThePanelLeftOffItGoesBackToItsDock) {
     fake.screen.resize({640, 480});
     EXPECT_EQ(placeOf(Form3), QPoint(640 - 259, 480 - 188));
+}
+
+// The tips window stands on the panel's dock, flush with the right edge, on a screen of that size.
+void expectTipsOnTheDock(QSize screen) {
+    EXPECT_EQ(QPoint(Form6->Left() + Form6->Width(), Form6->Top() + Form6->Height()),
+              QPoint(screen.width(), screen.height() - 188));
+}
+
+TEST_F(ShrinkingScreen, TheTipsWindowStandsOnTheNewDockNotBehindThePanel) {
+    fake.screen.resize({640, 480});
+    expectTipsOnTheDock({640, 480});
+}
+
+TEST_F(ShrinkingScreen, GrownBackThePanelDocksAgainWithTheTipsOnIt) {
+    fake.screen.resize({640, 480});
+    fake.screen.resize({1024, 768});
+    EXPECT_EQ(placeOf(Form3), QPoint(1024 - 259, 768 - 188));
+    expectTipsOnTheDock({1024, 768});
+}
+
+// GNOME's and KDE's window managers hold the panel wholly on the screen, 3 px left of its dock.
+TEST_F(ShrinkingScreen, APanelHeldJustInsideTheScreenByTheWindowManagerDocksAgain) {
+    fake.frames.reportedOrigin = QPoint(1024 - 262, 768 - 188);
+    QMoveEvent held(Form3->pos(), Form3->pos());
+    QCoreApplication::sendEvent(Form3, &held);
+    fake.frames.reportedOrigin.reset();
+    fake.screen.resize({1600, 1200});
+    EXPECT_EQ(placeOf(Form3), QPoint(1600 - 259, 1200 - 188));
+}
+
+TEST_F(ShrinkingScreen, WindowsTheUserMovedStayWhereTheyLieOnTheScreen) {
+    Form3->moveTo(20, 30);
+    Form6->moveTo(300, 10);
+    fake.screen.resize({640, 480});
+    fake.screen.resize({1024, 768});
+    EXPECT_EQ(placeOf(Form3), QPoint(20, 30));
+    EXPECT_EQ(placeOf(Form6), QPoint(300, 10));
+}
+
+TEST_F(ShrinkingScreen, TipsTheUserMovedOffTheNewScreenComeBackOntoTheDock) {
+    Form6->moveTo(700, 10);
+    fake.screen.resize({640, 480});
+    expectTipsOnTheDock({640, 480});
 }
 
 struct Place {
