@@ -13,7 +13,7 @@ build_packages=(
 )
 test_packages=(
   clang-format systemd
-  xvfb xserver-xephyr openbox icewm xfwm4 mutter kwin-x11 kwin-style-breeze kwin-wayland xwayland sway swaybg grim python3-dbus python3-gi pipewire wireplumber gstreamer1.0-pipewire gstreamer1.0-tools gstreamer1.0-plugins-good dbus-daemon wmctrl xdotool x11-utils x11-xserver-utils imagemagick
+  xvfb xserver-xephyr openbox icewm xfwm4 mutter kwin-x11 kwin-style-breeze kwin-wayland xwayland sway swaybg grim python3-dbus python3-gi pipewire wireplumber gstreamer1.0-pipewire gstreamer1.0-tools gstreamer1.0-plugins-good dbus-daemon dbus-bin dbus-x11 wmctrl xdotool x11-utils x11-xserver-utils imagemagick
   dpkg-dev file desktop-file-utils appstream lintian man-db
 )
 

@@ -8,6 +8,7 @@
 #include "platform/DisplayCheck.h"
 #include "platform/EndSignals.h"
 #include "platform/ScaleFactor.h"
+#include "platform/SessionBus.h"
 #include "platform/SessionLock.h"
 #include "platform/SystemApplication.h"
 #include "platform/SystemClock.h"
@@ -59,6 +60,7 @@ int runPet(int argc, char** argv) {
         return 1;
     }
     platform::useWholeScaleFactors();
+    platform::startNoSessionBus();
     QApplication qtApp(argc, argv);
     QApplication::setWindowIcon(programIcon());
     platform::endOnSignals();
