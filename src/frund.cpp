@@ -7,6 +7,7 @@
 #include "platform/Dispatcher.h"
 #include "platform/DisplayCheck.h"
 #include "platform/EndSignals.h"
+#include "platform/LostDisplay.h"
 #include "platform/ScaleFactor.h"
 #include "platform/SessionBus.h"
 #include "platform/SessionLock.h"
@@ -64,6 +65,7 @@ int runPet(int argc, char** argv) {
     QApplication qtApp(argc, argv);
     QApplication::setWindowIcon(programIcon());
     platform::endOnSignals();
+    platform::endInOneLineWhenTheDisplayGoes();
 
     // Before any window exists: a second start shows the running pet rather than a second one.
     const auto session = platform::makeSessionLock();
