@@ -11,26 +11,12 @@ pet_gone() { ! is_running "$PET_PID"; }
 start_desktop
 LD_PRELOAD=$E2E_SLOW_XFLUSH start_pet
 panel=$(pet_window panel)
-wait_until -t 10 opaque "$panel"
-eval "$(window_geometry "$panel")"
-click_at $((CLIENT_X + 92)) $((CLIENT_Y + 112))  # "Опции"
-wait_until -t 5 pet_window_mapped options
-options=$(pet_window options)
-eval "$(window_geometry "$options")"
+open_options
 # The autostart folder made impossible: "Загружать при старте Системы" brings up the error box.
 mkdir -p "$XDG_CONFIG_HOME"
 touch "$XDG_CONFIG_HOME/autostart"
-click_at $((CLIENT_X + 112)) $((CLIENT_Y + 84))
-error_box() {
-    local id
-    for id in $(pet_window_ids); do
-        [[ $id == "$panel" || $id == "$options" ]] && continue
-        window_is panel "$id" && is_mapped "$id" && return 0
-    done
-    echo "no box with the pet's title"
-    return 1
-}
-wait_until -t 5 error_box
+click_at $((OPT_X + 112)) $((OPT_Y + 84))
+wait_until -t 5 pet_box "$panel"
 screenshot display-lost-box
 
 stop_process "$XVFB_PID"
