@@ -6,14 +6,14 @@ set -euo pipefail
 
 build_packages=(
   g++ cmake make pkg-config
-  qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev libxcb-randr0-dev
+  qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev libxcb-randr0-dev libx11-dev
   libsndfile1-dev libasound2-dev
   libgtest-dev googletest libglib2.0-dev
   fonts-liberation fonts-dejavu-core
 )
 test_packages=(
   clang-format systemd
-  xvfb xserver-xephyr openbox icewm xfwm4 mutter kwin-x11 kwin-style-breeze kwin-wayland xwayland sway swaybg grim python3-dbus python3-gi python3-xlib pipewire wireplumber gstreamer1.0-pipewire gstreamer1.0-tools gstreamer1.0-plugins-good dbus-daemon wmctrl xdotool x11-utils x11-xserver-utils imagemagick
+  xvfb xserver-xephyr openbox icewm xfwm4 mutter kwin-x11 kwin-style-breeze kwin-wayland xwayland sway swaybg grim python3-dbus python3-gi python3-xlib pipewire wireplumber gstreamer1.0-pipewire gstreamer1.0-tools gstreamer1.0-plugins-good dbus-daemon dbus-bin dbus-x11 wmctrl xdotool x11-utils x11-xserver-utils imagemagick
   dpkg-dev file desktop-file-utils appstream lintian man-db
 )
 

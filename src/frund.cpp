@@ -7,7 +7,9 @@
 #include "platform/Dispatcher.h"
 #include "platform/DisplayCheck.h"
 #include "platform/EndSignals.h"
+#include "platform/LostDisplay.h"
 #include "platform/ScaleFactor.h"
+#include "platform/SessionBus.h"
 #include "platform/SessionLock.h"
 #include "platform/SystemApplication.h"
 #include "platform/SystemClock.h"
@@ -84,9 +86,11 @@ int runPet(int argc, char** argv) {
     }
     platform::fitScaleFactorTo(display.monitor, Program::roomNeeded());
     platform::useWholeScaleFactors();
+    platform::startNoSessionBus();
     QApplication qtApp(argc, argv);
     QApplication::setWindowIcon(programIcon());
     platform::endOnSignals();
+    platform::endInOneLineWhenTheDisplayGoes();
 
     // Before any window exists: a second start shows the running pet rather than a second one.
     const auto session = platform::makeSessionLock();

@@ -12,9 +12,9 @@ public:
     virtual ~Application() = default;
     virtual QString title() const = 0;
     virtual void setTitle(const QString& title) = 0;
-    // The directory that holds the running executable, without a trailing separator.
+    // The directory that holds the running executable, without a trailing separator; empty with exePath().
     virtual QString exeDir() const = 0;
-    // The full path of the running executable.
+    // The full path of the running executable; empty where the system's name of it cannot be held as text.
     virtual QString exePath() const = 0;
     // The window whose task-bar entry is the application's: the main window. The others have none.
     virtual void setMainWindow(QWidget*) {}

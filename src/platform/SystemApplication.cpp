@@ -2,13 +2,38 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
+
+#ifndef _WIN32
+#include <filesystem>
+#endif
 
 #include "platform/TaskbarEntry.h"
 
 namespace platform {
+namespace {
 
-SystemApplication::SystemApplication() : entry_(std::make_unique<TaskbarEntry>()) {
+// Qt's path of the executable, or empty where the system's own name of it is no valid text (a folder
+// named in Latin-1 on a UTF-8 system): Qt's text would name another file, or none.
+QString executablePath() {
+    const QString path = QCoreApplication::applicationFilePath();
+#ifndef _WIN32
+    std::error_code noProc;
+    const QByteArray actual =
+        QByteArray::fromStdString(std::filesystem::read_symlink("/proc/self/exe", noProc).native());
+    if (!actual.isEmpty() && QFile::encodeName(QFile::decodeName(actual)) != actual) {
+        return {};
+    }
+#endif
+    return path;
+}
+
+}  // namespace
+
+SystemApplication::SystemApplication()
+    : exePath_(executablePath()), entry_(std::make_unique<TaskbarEntry>()) {
     // Only the control panel's close ends the program; a message box may be the last window standing.
     QGuiApplication::setQuitOnLastWindowClosed(false);
 }
@@ -20,11 +45,11 @@ void SystemApplication::setTitle(const QString& title) {
 }
 
 QString SystemApplication::exeDir() const {
-    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
+    return exePath_.isEmpty() ? QString() : QDir::toNativeSeparators(QFileInfo(exePath_).path());
 }
 
 QString SystemApplication::exePath() const {
-    return QDir::toNativeSeparators(QCoreApplication::applicationFilePath());
+    return QDir::toNativeSeparators(exePath_);
 }
 
 void SystemApplication::setMainWindow(QWidget* window) {

@@ -25,6 +25,7 @@ public:
 
 private:
     QString title_;
+    QString exePath_;
     std::unique_ptr<TaskbarEntry> entry_;
 };
 

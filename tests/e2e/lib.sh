@@ -467,6 +467,31 @@ pet_window_mapped() {
     id=$(pet_window "$1") && is_mapped "$id"
 }
 
+# open_options: "Опции" on the faded-in panel shows the options window, whose id it keeps in OPTIONS and
+# the corner of whose client area in OPT_X, OPT_Y.
+open_options() {
+    local panel
+    panel=$(pet_window panel)
+    wait_until opaque "$panel"
+    eval "$(window_geometry "$panel")"
+    click_at $((CLIENT_X + 92)) $((CLIENT_Y + 112))
+    wait_until -t 5 pet_window_mapped options
+    OPTIONS=$(pet_window options)
+    eval "$(window_geometry "$OPTIONS")"
+    OPT_X=$CLIENT_X OPT_Y=$CLIENT_Y
+}
+
+# pet_box PANEL: a box of the pet's on the screen (an error report, the farewell), which bears the pet's title
+# as the panel PANEL does; its id.
+pet_box() {
+    local id
+    for id in $(pet_window_ids); do
+        [[ $id != "$1" ]] && window_is panel "$id" && is_mapped "$id" && echo "$id" && return 0
+    done
+    echo "no box with the pet's title"
+    return 1
+}
+
 # roles_shown ROLES: the panel, character and tips windows on the screen are ROLES, in that order, or "none".
 roles_shown() {
     local role shown=()

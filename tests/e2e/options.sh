@@ -109,16 +109,7 @@ wait_until -t 3 entry_says off
 rm -r "$XDG_CONFIG_HOME/autostart"
 touch "$XDG_CONFIG_HOME/autostart"
 click_at $((OPT_X + 112)) $((OPT_Y + 84))
-error_box() {
-    local id
-    for id in $(pet_window_ids); do
-        [[ $id == "$panel" || $id == "$options" ]] && continue
-        window_is panel "$id" && is_mapped "$id" && echo "$id" && return 0
-    done
-    echo "no box with the pet's title"
-    return 1
-}
-wait_until -t 3 error_box
+wait_until -t 3 pet_box "$panel"
 box=$(cat "$E2E_TMP/poll.out")
 screenshot options-autostart-failure
 titles_for_800_ms() {

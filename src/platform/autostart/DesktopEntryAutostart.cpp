@@ -96,6 +96,10 @@ void DesktopEntryAutostart::disable() {
 }
 
 QByteArray DesktopEntryAutostart::entry(bool hidden) const {
+    // An entry that names no program would replace the old one with nothing the session can start.
+    if (exePath_.isEmpty()) {
+        throw AutostartError(kCannotWriteSetting);
+    }
     QString text = QStringLiteral("[Desktop Entry]\nType=Application\nName=Фрундик\nExec=") +
                    execValue(exePath_) + u'\n';
     if (hidden) {

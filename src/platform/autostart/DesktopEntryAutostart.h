@@ -12,9 +12,9 @@ namespace platform {
 // executable, as GLib's launcher and systemd's autostart generator read it; off, it is kept with
 // Hidden=true, which the session reads as no entry at all. The entry is written whole to a temporary file
 // that then replaces the old one, so a failure leaves the old entry. Failures: the folder cannot be made →
-// kCannotCreatePlace; the entry cannot be written, or, on, the executable's path holds a character that
-// those launchers cannot start it by (%, quotes, a backslash, $, `, control characters) →
-// kCannotWriteSetting.
+// kCannotCreatePlace; the entry cannot be written, the executable's path is empty (unknown), or, on, it
+// holds a character that those launchers cannot start it by (%, quotes, a backslash, $, `, control
+// characters) → kCannotWriteSetting.
 class DesktopEntryAutostart : public Autostart {
 public:
     explicit DesktopEntryAutostart(QString exePath) : exePath_(std::move(exePath)) {}

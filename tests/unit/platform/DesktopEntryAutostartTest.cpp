@@ -199,6 +199,22 @@ TEST_P(AnyPath, OffWritesAHiddenEntryForIt) {
 INSTANTIATE_TEST_SUITE_P(Startable, AnyPath, kStartablePaths, caseName<PathCase>);
 INSTANTIATE_TEST_SUITE_P(Refused, AnyPath, kRefusedPaths, caseName<PathCase>);
 
+// A program whose path could not be told (empty): neither switch writes an entry that names nothing.
+TEST_F(DesktopEntryAutostart, AnUnknownProgramReportsTheFailureAndLeavesTheOldEntry) {
+    platform::DesktopEntryAutostart(QStringLiteral("/opt/frund/frund")).enable();
+    platform::DesktopEntryAutostart unknown{QString()};
+    const std::vector<std::function<void()>> writes{[&] { unknown.enable(); }, [&] { unknown.disable(); }};
+    for (const auto& write : writes) {
+        EXPECT_EQ(boxesShownBy(write),
+                  (std::vector<ShownBox>{{QStringLiteral("Фрундик"),
+                                          QStringLiteral("Failed to set data for 'frund.exe'."), true}}));
+        const auto entry = readEntry(entryPath());
+        ASSERT_TRUE(entry);
+        EXPECT_EQ(entry->argv, std::vector<std::string>{"/opt/frund/frund"});
+        EXPECT_FALSE(entry->hidden);
+    }
+}
+
 // The session's own launchers on the entry written for a program at each startable path: GLib's, as a
 // desktop session that reads autostart entries uses it, and systemd's autostart generator, whose unit
 // systemd's own check must pass. The program is a script that ends with a status of its own.

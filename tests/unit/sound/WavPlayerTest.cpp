@@ -129,6 +129,12 @@ TEST_F(WavPlayerTest, SendsEveryFrameToTheDeviceInOrder) {
     EXPECT_TRUE(bytes == expected) << "recorded " << bytes.size() << " bytes of " << expected.size();
 }
 
+// What the cues play where the program's folder is unknown.
+TEST_F(WavPlayerTest, AnEmptyPathRingsTheBell) {
+    playerOn("null").play(QString());
+    EXPECT_EQ(bells, 1);
+}
+
 TEST_F(WavPlayerTest, SaysNothingOnStderrWhenTheDeviceIsMissing) {
     writeSine(cue, 1102);
     ::testing::internal::CaptureStderr();

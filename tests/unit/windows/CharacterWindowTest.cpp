@@ -47,6 +47,14 @@ TEST_F(CharacterWindow, GreetingPlaysOnceWithEveryTimerHeldForTheSound) {
     EXPECT_EQ(state().Action, acWalkRight);
 }
 
+// Where the program's folder cannot be told, no file of another folder plays: the cue's default sound does.
+TEST_F(CharacterWindow, GreetingWithoutTheProgramsFolderPlaysNoFile) {
+    fake.app.dir.clear();
+    fake.clock.advance(50);
+    EXPECT_EQ(fake.sound.played, QStringList{QString()});
+    EXPECT_EQ(state().Animating, 1);
+}
+
 TEST_F(CharacterWindow, StandsStillUntilTheGreeting) {
     state().Animating = 0;
     Form1->Timer3.setEnabled(false);

@@ -260,6 +260,12 @@ TEST_F(Panel, ExitPlaysTheGoodbyeWithEveryWindowStillUpThenCloses) {
     EXPECT_FALSE(Form3->isVisible());
 }
 
+TEST_F(Panel, ExitWithoutTheProgramsFolderPlaysNoFile) {
+    fake.app.dir.clear();
+    click(Form3->Button1);
+    EXPECT_EQ(fake.sound.played, QStringList{QString()});
+}
+
 TEST_F(Panel, CloseFromTheFrameSaysGoodbyeLikeExit) {
     Form3->QWidget::close();
     EXPECT_EQ(fake.sound.played, QStringList{QDir::toNativeSeparators("/opt/frund/2.wav")});
