@@ -141,13 +141,18 @@ tip_changed() {
 wait_until -t $((32 - ($(now_ms) - started_ms) / 1000)) tip_changed
 
 if ((!clear)); then
-    # The about command leaves the creature where it drank: "Ко мне" brings it to the pointer, on the left.
-    click_at $((panel_x + 32)) $((panel_y + 128))
-    pointer_to 300 300  # low enough for the bubble above it
+    # The about command leaves the creature where it drank: "Ко мне" brings it to the pointer, low enough for
+    # the bubble above it. It falls asleep once under the pointer's column, above the pointer still if it was
+    # near that column already: it is called to the other side until it rests at a clear spot.
     arrived_at_a_clear_spot() {
         stays_put "$character" 500 && clear_spot
     }
-    wait_until -t 20 arrived_at_a_clear_spot
+    for pointer_x in 550 150 550; do
+        click_at $((panel_x + 32)) $((panel_y + 128))
+        pointer_to "$pointer_x" 350
+        ! poll 10 arrived_at_a_clear_spot || break
+    done
+    wait_until -t 1 arrived_at_a_clear_spot
     about
     wait_until -t 1 bubble_above_creature
     screenshot speech-about-later
