@@ -242,7 +242,10 @@ void Form::showEvent(QShowEvent* event) {
     if (event->spontaneous()) {
         return;
     }
+    // Where the window system knows the frame as soon as the window exists, as Windows does, it is known
+    // now, and nobody tells it later.
     if (frame_ != Frame::None) {
+        adoptFrame();
         requestCaptionWithoutButtons(this,
                                      {.close = frame_ == Frame::ToolWindowWithClose, .minimize = main_});
     }

@@ -57,8 +57,16 @@ QString wholeScaleFactors(const QString& factors) {
     return entries.join(QLatin1Char(';'));
 }
 
+Qt::HighDpiScaleFactorRoundingPolicy desktopFactorRounding() {
+#ifdef Q_OS_WIN
+    return Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor;
+#else
+    return Qt::HighDpiScaleFactorRoundingPolicy::Round;
+#endif
+}
+
 void useWholeScaleFactors() {
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(desktopFactorRounding());
     // Qt takes these as they come, whatever the policy.
     ignoreInsaneScaleFactor();
     roundVariable("QT_SCALE_FACTOR");

@@ -202,6 +202,34 @@ TEST_F(OptionsWindow, OKHidesItAndTheOptionsButtonShowsItWhereItWas) {
     EXPECT_EQ(QPoint(Form4->Left(), Form4->Top()), QPoint(100, 90));
 }
 
+// A screen as a scale factor of 2 leaves of 1366 x 768 and 1024 x 768, and one that holds the designed place.
+struct SmallScreenCase {
+    QSize screen;
+    QPoint place;
+};
+
+class OptionsOnAScreen : public ProgramFixture, public ::testing::WithParamInterface<SmallScreenCase> {
+protected:
+    void SetUp() override {
+        fake.screen.size = GetParam().screen;
+        fake.frames.frame = QMargins(3, 19, 3, 3);
+        ProgramFixture::SetUp();
+        Form3->Button19->click();
+    }
+};
+
+TEST_P(OptionsOnAScreen, OpensWhereDesignedOrAsNearAsTheScreenHoldsItWhole) {
+    const QSize drawn = Form4->drawnSize();
+    EXPECT_EQ(QPoint(Form4->Left(), Form4->Top()), GetParam().place);
+    EXPECT_TRUE(
+        QRect(QPoint(), GetParam().screen).contains(QRect(QPoint(Form4->Left(), Form4->Top()), drawn)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, OptionsOnAScreen,
+                         ::testing::Values(SmallScreenCase{{1024, 768}, {333, 271}},
+                                           SmallScreenCase{{683, 384}, {216, 182}},
+                                           SmallScreenCase{{512, 384}, {45, 182}}));
+
 TEST_F(OptionsWindow, AutostartButtonsWriteOnAndOffEachTime) {
     Form4->Button8->click();
     Form4->Button8->click();
