@@ -11,6 +11,7 @@
 #include "platform/FullscreenWatch.h"
 #include "platform/Screen.h"
 #include "platform/StayOnTop.h"
+#include "platform/SystemColourKey.h"
 #include "platform/UnmanagedWindows.h"
 #include "platform/WindowDecorations.h"
 #include "platform/WindowFrames.h"
@@ -269,6 +270,19 @@ void Form::setAlphaBlendValue(int value) {
 
 void Form::applyOpacity() {
     setWindowOpacity(alphaBlend_ ? alphaValue_ / 255.0 : 1.0);
+    applySystemKey();
+}
+
+bool Form::keyedBySystem() const {
+    return kSystemKeysFramedWindows && frame_ != Frame::None;
+}
+
+// A hidden window gets it when it is shown, with its opacity.
+void Form::applySystemKey() {
+    if (!keyedBySystem() || !testAttribute(Qt::WA_WState_Created)) {
+        return;
+    }
+    applySystemColourKey(*this, keyOn_ ? std::optional(key_) : std::nullopt, alphaBlend_ ? alphaValue_ : 255);
 }
 
 void Form::setStayOnTop(bool on) {
@@ -295,8 +309,12 @@ void Form::setTakesFocus(bool on) {
 
 void Form::setFrame(Frame frame) {
     const QMargins before = margins_;
+    const bool wasKeyedBySystem = keyedBySystem();
     frame_ = frame;
     applyFlags();
+    if (keyOn_ && keyedBySystem() != wasKeyedBySystem) {
+        applyKey();
+    }
     applyGeometry();
     // The window system may know the frame as soon as the window has it again, and the window manager then
     // tells nothing new.
@@ -439,7 +457,8 @@ void Form::setTransparentColorValue(const QColor& key) {
 void Form::applyKey() {
     const std::optional<QColor> key = keyOn_ ? std::optional(key_) : std::nullopt;
     setClearKey(*this, testAttribute(Qt::WA_TranslucentBackground) ? key : std::nullopt);
-    shape_.setKey(key);
+    shape_.setKey(keyedBySystem() ? std::nullopt : key);
+    applySystemKey();
     update();
 }
 

@@ -13,6 +13,7 @@
 #include "Unit4.h"
 #include "Unit6.h"
 #include "platform/Autostart.h"
+#include "platform/SystemColourKey.h"
 #include "platform/widgets/PictureBox.h"
 
 namespace {
@@ -186,6 +187,11 @@ TEST_F(OptionsWindow, FullTransparencyNeitherDrawsNorHitsCream) {
                           Spot{Form6, {200, 4}, Form6->Image1->geometry().center()}}) {
         SCOPED_TRACE(s.window->objectName().toStdString());
         const QRegion shape = s.window->mask();
+        if (platform::kSystemKeysFramedWindows) {
+            // Windows keys the cream out itself, frame and caption kept: nothing is cut.
+            EXPECT_TRUE(shape.isEmpty());
+            continue;
+        }
         EXPECT_FALSE(shape.contains(s.cream));
         EXPECT_TRUE(shape.contains(s.control));
     }
