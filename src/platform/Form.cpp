@@ -136,7 +136,8 @@ void Form::applyGeometry() {
 // size places itself again first, which places it.
 void Form::placeByFrame() {
     const bool told = !margins_.isNull();
-    if (takeInFrame() && told) {
+    // A frame taken away is no news of one: the window stays where it was put.
+    if (takeInFrame() && told && frame_ != Frame::None) {
         frameMeasured();
     }
     placeClientArea();

@@ -68,6 +68,14 @@ TEST_P(PanelOnFrame, CollapseKeepsTheTopBarsButtonsWhole) {
     EXPECT_EQ(Form3->size(), c.client);
 }
 
+// The shrunken panel lands where its button was: 40 px right of the framed panel's outer left edge and 20 px
+// below its outer top, however thick the frame it leaves.
+TEST_P(PanelOnFrame, EnteringStealthPutsTheButtonByTheFramedPanelsCorner) {
+    fake.clock.advance(100);
+    Form3->Button3Click();
+    EXPECT_EQ(QPoint(Form3->Left(), Form3->Top()), GetParam().docked + QPoint(40, 20));
+}
+
 // The frame comes back with the caption bar, known at once from the window's earlier showings.
 TEST_P(PanelOnFrame, LeavingStealthDocksTheFramedPanel) {
     const FrameCase& c = GetParam();
