@@ -157,6 +157,26 @@ INSTANTIATE_TEST_SUITE_P(Orders, FrameToldLate,
                                            LateFrameCase{"AfterTheDock", 100, false},
                                            LateFrameCase{"AfterTheDockTipsFirst", 100, true}));
 
+// Windows knows a window's frame once the window is on the screen and tells nobody: the panel docks by its
+// frame and the tips window, placed while neither frame was known, stands on it all the same.
+class FrameKnownOnceShown : public ProgramFixture {
+protected:
+    void SetUp() override {
+        fake.frames.frame = QMargins(3, 19, 3, 3);
+        fake.frames.knownOnceShown = true;
+        ProgramFixture::SetUp();
+    }
+};
+
+TEST_F(FrameKnownOnceShown, TheTipsWindowStandsOnTheDockedPanel) {
+    program->bringForward();
+    fake.clock.advance(50);
+    program->bringForward();
+    fake.clock.advance(50);
+    EXPECT_EQ(QPoint(Form3->Left(), Form3->Top()), QPoint(758, 579));
+    EXPECT_EQ(QPoint(Form6->Left(), Form6->Top()), QPoint(1024 - 223, 579 - 140));
+}
+
 // What a window manager does to a window it unmaps: mutter leaves it where its frame began, and openbox also
 // takes back what it told of the frame until the window is on the screen again.
 struct UnmapCase {
