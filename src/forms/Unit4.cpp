@@ -1,6 +1,7 @@
 #include "Unit4.h"
 
 #include <QPushButton>
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <utility>
@@ -11,11 +12,14 @@
 #include "Unit6.h"
 #include "platform/Application.h"
 #include "platform/Autostart.h"
+#include "platform/Screen.h"
 #include "platform/widgets/Background.h"
 #include "platform/widgets/Events.h"
 #include "rules/Titles.h"
 
 namespace {
+
+constexpr QPoint kDesignedPlace{333, 271};
 
 struct RhythmButton {
     QPushButton* TForm4::*button;
@@ -54,7 +58,26 @@ TForm4::TForm4(const platform::Services& services, CreatureState& state)
     setTransparentColorValue(colors::clCream);
     platform::setBackground(this, colors::clCream);
     setClientSize(461, 180);
-    moveTo(333, 271);
+    placeOnScreen();
+}
+
+// Where it was designed to open, unless a screen too small for that (a scaled one) would cut it off: then
+// as near there as the screen holds it whole, its OK button, the only way to close it, included.
+void TForm4::placeOnScreen() {
+    const platform::Screen& screen = services().screen;
+    const QSize drawn = drawnSize();
+    const int left = std::clamp(kDesignedPlace.x(), 0, std::max(0, screen.width() - drawn.width()));
+    const int top = std::clamp(kDesignedPlace.y(), 0, std::max(0, screen.height() - drawn.height()));
+    placedAt_ = landingOf(left, top);
+    moveTo(left, top);
+}
+
+// The frame, first known once the window is shown, may make it larger: a window not moved since is placed
+// again.
+void TForm4::frameMeasured() {
+    if (placedAt_ == QPoint(Left(), Top())) {
+        placeOnScreen();
+    }
 }
 
 void TForm4::wireHandlers() {

@@ -51,9 +51,14 @@ public:
 
     platform::Timer TimerZag;
 
+protected:
+    void frameMeasured() override;
+
 private:
     void createControls();
     void wireHandlers();
+    void placeOnScreen();
 
     CreatureState& state_;
+    QPoint placedAt_;
 };

@@ -11,6 +11,7 @@
 #include "platform/FullscreenWatch.h"
 #include "platform/Screen.h"
 #include "platform/StayOnTop.h"
+#include "platform/SystemColourKey.h"
 #include "platform/UnmanagedWindows.h"
 #include "platform/WindowDecorations.h"
 #include "platform/WindowFrames.h"
@@ -135,7 +136,8 @@ void Form::applyGeometry() {
 // size places itself again first, which places it.
 void Form::placeByFrame() {
     const bool told = !margins_.isNull();
-    if (takeInFrame() && told) {
+    // A frame taken away is no news of one: the window stays where it was put.
+    if (takeInFrame() && told && frame_ != Frame::None) {
         frameMeasured();
     }
     placeClientArea();
@@ -242,7 +244,10 @@ void Form::showEvent(QShowEvent* event) {
     if (event->spontaneous()) {
         return;
     }
+    // Where the window system knows the frame as soon as the window exists, as Windows does, it is known
+    // now, and nobody tells it later.
     if (frame_ != Frame::None) {
+        adoptFrame();
         requestCaptionWithoutButtons(this,
                                      {.close = frame_ == Frame::ToolWindowWithClose, .minimize = main_});
     }
@@ -266,6 +271,19 @@ void Form::setAlphaBlendValue(int value) {
 
 void Form::applyOpacity() {
     setWindowOpacity(alphaBlend_ ? alphaValue_ / 255.0 : 1.0);
+    applySystemKey();
+}
+
+bool Form::keyedBySystem() const {
+    return kSystemKeysFramedWindows && frame_ != Frame::None;
+}
+
+// A hidden window gets it when it is shown, with its opacity.
+void Form::applySystemKey() {
+    if (!keyedBySystem() || !testAttribute(Qt::WA_WState_Created)) {
+        return;
+    }
+    applySystemColourKey(*this, keyOn_ ? std::optional(key_) : std::nullopt, alphaBlend_ ? alphaValue_ : 255);
 }
 
 void Form::setStayOnTop(bool on) {
@@ -292,8 +310,12 @@ void Form::setTakesFocus(bool on) {
 
 void Form::setFrame(Frame frame) {
     const QMargins before = margins_;
+    const bool wasKeyedBySystem = keyedBySystem();
     frame_ = frame;
     applyFlags();
+    if (keyOn_ && keyedBySystem() != wasKeyedBySystem) {
+        applyKey();
+    }
     applyGeometry();
     // The window system may know the frame as soon as the window has it again, and the window manager then
     // tells nothing new.
@@ -437,7 +459,8 @@ void Form::setTransparentColorValue(const QColor& key) {
 void Form::applyKey() {
     const std::optional<QColor> key = keyOn_ ? std::optional(key_) : std::nullopt;
     setClearKey(*this, testAttribute(Qt::WA_TranslucentBackground) ? key : std::nullopt);
-    shape_.setKey(key);
+    shape_.setKey(keyedBySystem() ? std::nullopt : key);
+    applySystemKey();
     update();
 }
 

@@ -148,6 +148,9 @@ private:
     void applyStayOnTop();
     void applyOpacity();
     void applyKey();
+    // Whether the system keys the window's colour rather than its shape being cut.
+    bool keyedBySystem() const;
+    void applySystemKey();
     QMargins frameMargins() const;
     QSize clientSize() const;
     void adoptWindowManagerGeometry();

@@ -78,8 +78,16 @@ int largestFittingFactor(QSize monitor, QSize window) {
     return std::max(1, std::min(monitor.width() / window.width(), monitor.height() / window.height()));
 }
 
+Qt::HighDpiScaleFactorRoundingPolicy desktopFactorRounding() {
+#ifdef Q_OS_WIN
+    return Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor;
+#else
+    return Qt::HighDpiScaleFactorRoundingPolicy::Round;
+#endif
+}
+
 void useWholeScaleFactors() {
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(desktopFactorRounding());
     // Qt takes these as they come, whatever the policy.
     ignoreInsaneScaleFactor();
     roundVariable("QT_SCALE_FACTOR");

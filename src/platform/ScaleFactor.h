@@ -2,6 +2,7 @@
 
 #include <QSize>
 #include <QString>
+#include <Qt>
 
 namespace platform {
 
@@ -11,6 +12,11 @@ namespace platform {
 // sizes and places follow the rounded factor. A QT_SCALE_FACTOR that gives no whole factor from 1 to 8 is
 // ignored, with one line on stderr. Call it before the application object exists.
 void useWholeScaleFactors();
+
+// How the factor the desktop asks for is made whole. On Windows, where the display settings offer 125 %,
+// 150 % and 175 %, a half goes down: 150 % gives 1, which keeps every window on a 1366 x 768 screen, where
+// 2 would leave the options window half off it; 175 % gives 2. Elsewhere a half goes up.
+Qt::HighDpiScaleFactorRoundingPolicy desktopFactorRounding();
 
 // Whether factor, rounded to a whole number, is one from 1 to 8: below, no window would be seen; above,
 // the pictures would outgrow any screen and the memory with it.

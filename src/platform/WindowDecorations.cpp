@@ -7,8 +7,9 @@
 
 namespace platform {
 
+// A fixed frame, as a dialog's: the user cannot resize a window by its borders; only the program sizes it.
 Qt::WindowFlags windowKind() {
-    return Qt::Tool;
+    return Qt::Tool | Qt::MSWindowsFixedSizeDialogHint;
 }
 
 void requestCaptionWithoutButtons(QWidget*, CaptionFunctions) {}

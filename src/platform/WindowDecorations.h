@@ -9,7 +9,7 @@ namespace platform {
 // The kind of top-level window. On X11 every window is a plain one: a window manager hides a group's utility
 // windows while another application is active (KWin), lists none on its task bar (mutter), or minimises
 // them with their main window, each in its own way. On Windows every window is a tool window, with its thin
-// frame and small caption.
+// fixed frame and small caption.
 Qt::WindowFlags windowKind();
 
 // What the window manager is asked for about a window beyond what Qt's flags say on X11. Both are asked

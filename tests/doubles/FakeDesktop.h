@@ -53,7 +53,9 @@ public:
 // window is on the screen.
 class FakeWindowFrames : public platform::WindowFrames {
 public:
-    std::optional<QMargins> frameOf(const QWidget&) const override { return frame; }
+    std::optional<QMargins> frameOf(const QWidget& window) const override {
+        return knownOnceShown && !window.isVisible() ? std::nullopt : frame;
+    }
     QPoint clientOrigin(const QWidget& window) const override {
         return reportedOrigin.value_or(window.geometry().topLeft());
     }
@@ -68,6 +70,8 @@ public:
         }
     }
     std::optional<QMargins> frame = QMargins();
+    // As on Windows: the frame is known once the window is on the screen, and no event tells it.
+    bool knownOnceShown = false;
     // Where the window system says a client is, when a test has it lag behind the program's last request.
     std::optional<QPoint> reportedOrigin;
 };

@@ -3,6 +3,8 @@
 #include <QPalette>
 #include <QPushButton>
 
+#include "platform/widgets/FittedCaption.h"
+
 namespace platform {
 
 void setTextColour(QWidget* widget, const QColor& colour) {
@@ -14,7 +16,7 @@ void setTextColour(QWidget* widget, const QColor& colour) {
 
 QPushButton* pushButton(QWidget* parent, const char* name, const QString& caption, QRect geometry,
                         Qt::CursorShape cursor) {
-    auto* button = place(new QPushButton(caption, parent), name, geometry);
+    auto* button = place(new CaptionButton(caption, parent), name, geometry);
     button->setCursor(cursor);
     return button;
 }

@@ -1,17 +1,19 @@
 # shellcheck shell=bash
 # Sourced by lib.sh for a Windows build under Wine (E2E_LIB_EXTRA): Wine draws Windows' own frame inside
 # each framed window's X window, so the window manager reports no frame and the X window is the outer
-# rectangle. The client lies inside it by Wine's default metrics for the pet's tool windows, a 4 px border
-# and a 16 px caption (the tips window, 217 x 118 inside, is 225 x 142).
-WINE_BORDER=4
-WINE_CAPTION=16
+# rectangle. The client lies inside it by Wine's default metrics for the pet's tool windows, the 3 px border
+# of a fixed frame and a 16 px caption at 96 dpi (the tips window, 217 x 118 inside, is 223 x 140), which
+# grows with the desktop's dpi (E2E_WINE_DPI, as the display settings give it: 96 for 100 %, 144 for 150 %).
+E2E_WINE_DPI=${E2E_WINE_DPI:-96}
+WINE_BORDER=3
+WINE_CAPTION=$((16 * E2E_WINE_DPI / 96))
 
-# The shaped windows, the character and the bubble, have no frame; nor has the task bar's 1 px high
-# stand-in, which Windows makes wider than its 1 px.
+# The shaped windows, the character and the bubble, have no frame, nor has the panel shrunk to its stealth
+# button; nor has the task bar's 1 px high stand-in, which Windows makes wider than its 1 px.
 wine_framed() {
     local size
     size=$(xwininfo -id "$1" | awk '/^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print w "x" h }')
-    [[ $size != 72x72 && $size != 193x177 && ${size#*x} -gt $((2 * WINE_BORDER + WINE_CAPTION)) ]]
+    [[ $size != 72x72 && $size != 193x177 && $size != 41x25 && ${size#*x} -gt $((2 * WINE_BORDER + WINE_CAPTION)) ]]
 }
 
 window_geometry() {
@@ -51,3 +53,10 @@ mkdir -p "$WINEPREFIX/drive_c"
 find "$wine_template" -mindepth 1 -maxdepth 1 ! -name drive_c -exec cp -a {} "$WINEPREFIX/" \;
 find "$wine_template/drive_c" -mindepth 1 -maxdepth 1 ! -name windows -exec cp -a {} "$WINEPREFIX/drive_c/" \;
 cp -al "$wine_template/drive_c/windows" "$WINEPREFIX/drive_c/"
+
+# set_wine_dpi DPI: the desktop's dpi from the next start of a program on, as the display settings set it.
+set_wine_dpi() {
+    "${PET_RUNNER[@]}" --end
+    "${PET_RUNNER[@]}" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
+}
+((E2E_WINE_DPI == 96)) || set_wine_dpi "$E2E_WINE_DPI"

@@ -13,6 +13,7 @@
 #include "Unit4.h"
 #include "Unit6.h"
 #include "platform/Autostart.h"
+#include "platform/SystemColourKey.h"
 #include "platform/widgets/PictureBox.h"
 
 namespace {
@@ -186,6 +187,11 @@ TEST_F(OptionsWindow, FullTransparencyNeitherDrawsNorHitsCream) {
                           Spot{Form6, {200, 4}, Form6->Image1->geometry().center()}}) {
         SCOPED_TRACE(s.window->objectName().toStdString());
         const QRegion shape = s.window->mask();
+        if (platform::kSystemKeysFramedWindows) {
+            // Windows keys the cream out itself, frame and caption kept: nothing is cut.
+            EXPECT_TRUE(shape.isEmpty());
+            continue;
+        }
         EXPECT_FALSE(shape.contains(s.cream));
         EXPECT_TRUE(shape.contains(s.control));
     }
@@ -201,6 +207,34 @@ TEST_F(OptionsWindow, OKHidesItAndTheOptionsButtonShowsItWhereItWas) {
     EXPECT_TRUE(Form4->isVisible());
     EXPECT_EQ(QPoint(Form4->Left(), Form4->Top()), QPoint(100, 90));
 }
+
+// A screen as a scale factor of 2 leaves of 1366 x 768 and 1024 x 768, and one that holds the designed place.
+struct SmallScreenCase {
+    QSize screen;
+    QPoint place;
+};
+
+class OptionsOnAScreen : public ProgramFixture, public ::testing::WithParamInterface<SmallScreenCase> {
+protected:
+    void SetUp() override {
+        fake.screen.size = GetParam().screen;
+        fake.frames.frame = QMargins(3, 19, 3, 3);
+        ProgramFixture::SetUp();
+        Form3->Button19->click();
+    }
+};
+
+TEST_P(OptionsOnAScreen, OpensWhereDesignedOrAsNearAsTheScreenHoldsItWhole) {
+    const QSize drawn = Form4->drawnSize();
+    EXPECT_EQ(QPoint(Form4->Left(), Form4->Top()), GetParam().place);
+    EXPECT_TRUE(
+        QRect(QPoint(), GetParam().screen).contains(QRect(QPoint(Form4->Left(), Form4->Top()), drawn)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, OptionsOnAScreen,
+                         ::testing::Values(SmallScreenCase{{1024, 768}, {333, 271}},
+                                           SmallScreenCase{{683, 384}, {216, 182}},
+                                           SmallScreenCase{{512, 384}, {45, 182}}));
 
 TEST_F(OptionsWindow, AutostartButtonsWriteOnAndOffEachTime) {
     Form4->Button8->click();

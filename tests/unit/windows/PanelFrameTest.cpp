@@ -68,6 +68,14 @@ TEST_P(PanelOnFrame, CollapseKeepsTheTopBarsButtonsWhole) {
     EXPECT_EQ(Form3->size(), c.client);
 }
 
+// The shrunken panel lands where its button was: 40 px right of the framed panel's outer left edge and 20 px
+// below its outer top, however thick the frame it leaves.
+TEST_P(PanelOnFrame, EnteringStealthPutsTheButtonByTheFramedPanelsCorner) {
+    fake.clock.advance(100);
+    Form3->Button3Click();
+    EXPECT_EQ(QPoint(Form3->Left(), Form3->Top()), GetParam().docked + QPoint(40, 20));
+}
+
 // The frame comes back with the caption bar, known at once from the window's earlier showings.
 TEST_P(PanelOnFrame, LeavingStealthDocksTheFramedPanel) {
     const FrameCase& c = GetParam();
@@ -148,6 +156,26 @@ INSTANTIATE_TEST_SUITE_P(Orders, FrameToldLate,
                                            LateFrameCase{"BeforeTheDockTipsFirst", 50, true},
                                            LateFrameCase{"AfterTheDock", 100, false},
                                            LateFrameCase{"AfterTheDockTipsFirst", 100, true}));
+
+// Windows knows a window's frame once the window is on the screen and tells nobody: the panel docks by its
+// frame and the tips window, placed while neither frame was known, stands on it all the same.
+class FrameKnownOnceShown : public ProgramFixture {
+protected:
+    void SetUp() override {
+        fake.frames.frame = QMargins(3, 19, 3, 3);
+        fake.frames.knownOnceShown = true;
+        ProgramFixture::SetUp();
+    }
+};
+
+TEST_F(FrameKnownOnceShown, TheTipsWindowStandsOnTheDockedPanel) {
+    program->bringForward();
+    fake.clock.advance(50);
+    program->bringForward();
+    fake.clock.advance(50);
+    EXPECT_EQ(QPoint(Form3->Left(), Form3->Top()), QPoint(758, 579));
+    EXPECT_EQ(QPoint(Form6->Left(), Form6->Top()), QPoint(1024 - 223, 579 - 140));
+}
 
 // What a window manager does to a window it unmaps: mutter leaves it where its frame began, and openbox also
 // takes back what it told of the frame until the window is on the screen again.
