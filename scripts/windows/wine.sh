@@ -18,8 +18,11 @@ if [[ ! -f $WINEPREFIX/.made ]]; then
   (
     flock 9
     if [[ ! -f $WINEPREFIX/.made ]]; then
+      # The server and its desktop stay up a while for the programs that wait on this lock: started all at
+      # once against no server, one of them now and then cannot make a window in time.
+      mkdir -p "$WINEPREFIX"
+      wineserver --persistent=10
       env -u DISPLAY wine wineboot --init >/dev/null 2>&1
-      wineserver --wait
       touch "$WINEPREFIX/.made"
     fi
   ) 9>"$WINEPREFIX.lock"
