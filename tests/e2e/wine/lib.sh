@@ -44,15 +44,9 @@ frame_extents() {
 }
 
 # Each test runs in a Wine prefix of its own, as it has a home of its own, so that what one leaves behind
-# (a registry value, a killed pet's files) cannot reach another: a copy of the build's prefix, made once.
-# Wine's system folder, which it only reads, is linked rather than copied.
-wine_template=$WINEPREFIX
+# (a registry value, a killed pet's files) cannot reach another: a copy of the build's prefix.
+export WINE_TEMPLATE=$WINEPREFIX WINEPREFIX=$E2E_TMP/wine
 "${PET_RUNNER[@]}" --made
-export WINEPREFIX=$E2E_TMP/wine
-mkdir -p "$WINEPREFIX/drive_c"
-find "$wine_template" -mindepth 1 -maxdepth 1 ! -name drive_c -exec cp -a {} "$WINEPREFIX/" \;
-find "$wine_template/drive_c" -mindepth 1 -maxdepth 1 ! -name windows -exec cp -a {} "$WINEPREFIX/drive_c/" \;
-cp -al "$wine_template/drive_c/windows" "$WINEPREFIX/drive_c/"
 
 # set_wine_dpi DPI: the desktop's dpi from the next start of a program on, as the display settings set it.
 set_wine_dpi() {
