@@ -13,6 +13,8 @@ from gi.repository import GLib
 
 SERVICE = "org.gnome.Mutter.ScreenCast"
 SECONDS = 10
+# A loaded machine's headless mutter, drawing without a graphics card, may take long over its first frame.
+FRAME_SECONDS = 30
 
 
 def stream_node(bus):
@@ -43,7 +45,7 @@ def main(path):
     try:
         subprocess.run(["gst-launch-1.0", "-q", "pipewiresrc", f"path={node}", "num-buffers=1", "!",
                         "videoconvert", "!", "pngenc", "!", "filesink", f"location={path}"],
-                       check=True, timeout=SECONDS)
+                       check=True, timeout=FRAME_SECONDS)
     finally:
         session.Stop()
 
