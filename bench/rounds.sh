@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # One desktop of the benchmark: a private Xvfb with the window manager E2E_WM, on which each round runs the
-# pet at Tempo 3, oneko when installed and, with TEMPO6 set, the pet at Tempo 6. Each run's line of figures
-# gets the CPU seconds the X server and the window manager spent meanwhile, and goes to RESULTS/NAME.
+# pet at Tempo 3, oneko when installed, the naive Qt program and, with TEMPO6 set, the pet at Tempo 6. Each
+# run's line of figures gets the CPU seconds the X server and the window manager spent meanwhile, and goes
+# to RESULTS/NAME.
 #
 #   E2E_WM=openbox bash bench/rounds.sh BUILD RESULTS SECONDS ROUNDS
 set -euo pipefail
@@ -45,5 +46,6 @@ for ((round = 1; round <= rounds; round++)); do
     if command -v oneko >/dev/null; then
         run oneko 0 32x32 oneko
     fi
+    run "naive Qt program" 150 72x72 "$build/naive/naive"
     [[ -z ${TEMPO6:-} ]] || FRUND_TEMPO=6 run "pet, Tempo 6" 10 72x72 "$FRUND"
 done

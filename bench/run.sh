@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The benchmark: builds the pet in release mode into build-bench/ and runs it on two private desktops, Xvfb
-# with openbox and Xvfb with mutter (compositing, as GNOME runs it), beside oneko (the classic X11 pet) when it
-# is installed, ROUNDS times for SECONDS each, with the pointer moving once a second. On openbox it runs the pet
-# at Tempo 6 too. Prints the median of each figure: the program's own, then the whole desktop's CPU.
+# with openbox and Xvfb with mutter (compositing, as GNOME runs it), beside oneko (the classic X11 pet) when
+# it is installed and a naive Qt program of the same windows and timers (bench/naive), ROUNDS times for
+# SECONDS each, with the pointer moving once a second. On openbox it runs the pet at Tempo 6 too. Prints the
+# median of each figure: the program's own, then the whole desktop's CPU.
 #
 #   bash bench/run.sh [SECONDS [ROUNDS]]      defaults: 60 s, 3 rounds
 set -euo pipefail
@@ -14,6 +15,8 @@ rounds=${2:-3}
 bash "$here/bench/setup.sh"
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DFRUND_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" >/dev/null
+cmake -S "$here/bench/naive" -B "$build/naive" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build/naive" >/dev/null
 # shellcheck disable=SC2046
 g++ -std=c++20 -O2 -Wall -Wextra -Werror "$here/bench/watch.cpp" -o "$build/watch" $(pkg-config --cflags --libs xcb)
 
