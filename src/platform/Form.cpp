@@ -253,6 +253,8 @@ void Form::showEvent(QShowEvent* event) {
     if (frame_ != Frame::None) {
         requestCaptionWithoutButtons(this,
                                      {.close = frame_ == Frame::ToolWindowWithClose, .minimize = main_});
+    } else {
+        presetNoFrame(this);
     }
     requestTaskbarButton(this, main_);
     prepareStayOnTop(this, keptOnTop());
