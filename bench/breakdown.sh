@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# What the pet's main thread wakes up for, on a private Xvfb with openbox: SECONDS of a run at Tempo 3 after
-# a few seconds of start, with the pointer still. Prints the X events it is sent, by type and by window, and
-# the main thread's waits by what ended them: a timer's time (the poll's timeout), the X event reader's call
+# What the pet's main thread wakes up for, on a private Xvfb with openbox (or the window manager E2E_WM
+# names): SECONDS of a run at Tempo 3 after a few seconds of start, with the pointer still. Prints the
+# requests the pet sends by type, the X events it is sent by type and by window, and the main thread's
+# waits by what ended them: a timer's time (the poll's timeout), the X event reader's call
 # (an event or reply arrived), or a round trip to the X server (a reply waited for).
 #
 #   bash bench/breakdown.sh [SECONDS]      default: 20
@@ -33,14 +34,19 @@ timeout "$seconds" strace -p "$pet" -e trace=poll,ppoll,futex -o "$E2E_TMP/main.
 tail -n +"$start" "$E2E_TMP/x.log" >"$E2E_TMP/window.log"
 
 echo
-echo "X events per second, by type and window ($seconds s; taskbar: the task-bar entry):"
+echo "Requests per second, by type ($seconds s):"
+sed -n -E 's/^[0-9]+:<:[0-9a-f]+: *[0-9]+: [A-Za-z-]*Request\([0-9,]+\): ([A-Za-z]+).*/\1/p' "$E2E_TMP/window.log" |
+    sort | uniq -c | sort -rn | head -n 12 |
+    awk -v s="$seconds" '{ printf "  %6.1f  %s\n", $1 / s, $2 }'
+echo
+echo "X events per second, by type and window ($seconds s):"
 # Atoms the log does not name are named by the X server.
 sed -n -E 's/.*Event (\(generated\) )?([A-Za-z]+)\([0-9]+\).* window=(0x[0-9a-f]+)( atom=(0x[0-9a-f]+))?.*/\2 \3 \5/p' \
     "$E2E_TMP/window.log" | sort | uniq -c | sort -rn | head -n 12 |
     while read -r count type window atom; do
-        name= role=$window
+        name='' role=$window
         [[ -z $atom ]] || name=$(xlsatoms -range "$((atom))-$((atom))" | cut -f 2)
-        for r in character panel taskbar tips bubble options; do
+        for r in character panel tips bubble options; do
             window_is "$r" "$window" 2>/dev/null && role="the $r" && break
         done
         awk -v n="$count" -v s="$seconds" -v t="$type" -v w="$role" -v a="$name" \

@@ -16,6 +16,7 @@
 #include "platform/WindowDecorations.h"
 #include "platform/WindowFrames.h"
 #include "platform/WindowMove.h"
+#include "platform/WindowTitle.h"
 #include "platform/Workspaces.h"
 #include "platform/widgets/SeeThrough.h"
 
@@ -40,10 +41,17 @@ Form::Form(const Services& services, const QString& name, Frame frame) : service
 }
 
 void Form::setCaption(const QString& caption) {
+    const bool same = caption == caption_ && !windowTitle().isEmpty();
     caption_ = caption;
-    // An empty title lets the platform or the window manager show the program's name in its place, and
-    // some window managers draw an invisible character as a box: one blank shows as nothing on all.
-    setWindowTitle(caption.isEmpty() ? QStringLiteral(" ") : caption);
+    if (!same && !retitleShownWindow(*this, shownCaption())) {
+        setWindowTitle(shownCaption());
+    }
+}
+
+// An empty title lets the platform or the window manager show the program's name in its place, and some
+// window managers draw an invisible character as a box: one blank shows as nothing on all.
+QString Form::shownCaption() const {
+    return caption_.isEmpty() ? QStringLiteral(" ") : caption_;
 }
 
 int Form::Left() const {
@@ -250,6 +258,8 @@ void Form::showEvent(QShowEvent* event) {
         adoptFrame();
         requestCaptionWithoutButtons(this,
                                      {.close = frame_ == Frame::ToolWindowWithClose, .minimize = main_});
+    } else {
+        presetNoFrame(this);
     }
     requestTaskbarButton(this, main_);
     prepareStayOnTop(this, keptOnTop());
@@ -473,6 +483,11 @@ bool Form::event(QEvent* event) {
     // the new shape rather than clipped by the old one.
     if (event->type() == QEvent::UpdateRequest && keyOn_) {
         refreshShape();
+    }
+    // A window made anew carries the title Qt last wrote, once Qt has done making it.
+    if (event->type() == QEvent::WinIdChange && shownCaption() != windowTitle()) {
+        QMetaObject::invokeMethod(
+            this, [this] { retitleShownWindow(*this, shownCaption()); }, Qt::QueuedConnection);
     }
     return QWidget::event(event);
 }

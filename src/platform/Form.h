@@ -142,6 +142,7 @@ protected:
     bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
+    QString shownCaption() const;
     void applyGeometry();
     void placeClientArea();
     void applyFlags();

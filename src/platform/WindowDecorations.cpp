@@ -14,6 +14,8 @@ Qt::WindowFlags windowKind() {
 
 void requestCaptionWithoutButtons(QWidget*, CaptionFunctions) {}
 
+void presetNoFrame(QWidget*) {}
+
 // A tool window has no task-bar button unless it asks for one; the shell reads that as the window is shown.
 void requestTaskbarButton(QWidget* window, bool listed) {
     if (!listed) {
@@ -79,6 +81,23 @@ void requestTaskbarButton(QWidget* window, bool listed) {
             x11::addToAtomList(c, x11::windowOf(window), state, skip);
         }
     }
+}
+
+// Written only where no window manager has: one that frames the window after all keeps its own.
+void presetNoFrame(QWidget* window) {
+    xcb_connection_t* c = x11::connection();
+    if (!c) {
+        return;
+    }
+    static const xcb_atom_t extents = x11::atom(c, "_NET_FRAME_EXTENTS");
+    const xcb_window_t id = x11::windowOf(window);
+    const auto told = x11::reply(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, id, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr));
+    if (told && told->type != XCB_ATOM_NONE) {
+        return;
+    }
+    const std::uint32_t none[4] = {0, 0, 0, 0};
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, extents, XCB_ATOM_CARDINAL, 32, 4, none);
 }
 
 }  // namespace platform

@@ -28,4 +28,10 @@ void requestCaptionWithoutButtons(QWidget* window, CaptionFunctions functions);
 // none for the others.
 void requestTaskbarButton(QWidget* window, bool listed);
 
+// A frameless window's frame extents, all nought, until the window manager writes its own. Qt asks for the
+// frame after each move of a window and, where the window manager writes none for a window it does not
+// frame (mutter), walks the window tree for it: three more round trips to the X server with each step of
+// the creature.
+void presetNoFrame(QWidget* window);
+
 }  // namespace platform
