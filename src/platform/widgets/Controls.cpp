@@ -3,7 +3,7 @@
 #include <QPalette>
 #include <QPushButton>
 
-#include "platform/widgets/FittedCaption.h"
+#include "platform/widgets/CaptionButton.h"
 
 namespace platform {
 

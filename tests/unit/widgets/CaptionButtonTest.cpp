@@ -5,7 +5,7 @@
 #include <QStyleOptionButton>
 
 #include "OffscreenFonts.h"
-#include "platform/widgets/FittedCaption.h"
+#include "platform/widgets/CaptionButton.h"
 #include "platform/widgets/Fonts.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/widgets/FittedCaption.h"
+#include "platform/widgets/CaptionButton.h"
 
 #include <QFontMetricsF>
 #include <QStyleOptionButton>
