@@ -6,12 +6,12 @@
 #include <array>
 #include <sstream>
 
+#include "ControlPanel.h"
+#include "CreatureWindow.h"
 #include "Forms.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit6.h"
+#include "OptionsWindow.h"
+#include "SpeechBubble.h"
+#include "TipsWindow.h"
 #include "platform/Timer.h"
 #include "platform/widgets/NeedBar.h"
 #include "platform/widgets/SpeedButton.h"
@@ -79,25 +79,25 @@ Invariants::Invariants(const CreatureState& state, const LifeServices& services,
     const std::vector<int> characterPeriods{250, 200, 150, 100, 50, 10};
     const std::vector<int> meterPeriods{15000, 10000, 5000, 2500, 1000, 300};
     timers_ = {{
-        {"Form1.Timer1", &Form1->Timer1, characterPeriods, false},
-        {"Form1.Timer3", &Form1->Timer3, {50}, false},
-        {"Form3.Timer1", &Form3->Timer1, meterPeriods, false},
-        {"Form3.odTimer", &Form3->odTimer, {50}, false},
-        {"Form3.Timer2", &Form3->Timer2, {50}, false},
-        {"Form3.Timer3", &Form3->Timer3, {50, 0}, true},
-        {"Form3.Timer5", &Form3->Timer5, {100, 0}, true},
-        {"Form3.Timer6", &Form3->Timer6, {50}, false},
-        {"Form3.Timer7", &Form3->Timer7, {50, 0}, false},
-        {"Form3.Timer8", &Form3->Timer8, {0, 4000, 5000, 20000}, false},
-        {"Form3.Timer9", &Form3->Timer9, {10000}, false},
-        {"Form3.Timer10", &Form3->Timer10, {25000}, false},
-        {"Form3.Timer11", &Form3->Timer11, {50, 0}, true},
-        {"Form3.options", &Form3->options, {50}, false},
-        {"Form3.TimerZag", &Form3->TimerZag, {155}, false},
-        {"Form3.TimCur", &Form3->TimCur, {10}, false},
-        {"Form3.alfa", &Form3->alfa, {100, 0}, false},
-        {"Form4.TimerZag", &Form4->TimerZag, {155}, false},
-        {"Form6.Timer1", &Form6->Timer1, {10000}, false},
+        {"CreatureWindow.Timer1", &Form1->Timer1, characterPeriods, false},
+        {"CreatureWindow.Timer3", &Form1->Timer3, {50}, false},
+        {"ControlPanel.Timer1", &Form3->Timer1, meterPeriods, false},
+        {"ControlPanel.odTimer", &Form3->odTimer, {50}, false},
+        {"ControlPanel.Timer2", &Form3->Timer2, {50}, false},
+        {"ControlPanel.Timer3", &Form3->Timer3, {50, 0}, true},
+        {"ControlPanel.Timer5", &Form3->Timer5, {100, 0}, true},
+        {"ControlPanel.Timer6", &Form3->Timer6, {50}, false},
+        {"ControlPanel.Timer7", &Form3->Timer7, {50, 0}, false},
+        {"ControlPanel.Timer8", &Form3->Timer8, {0, 4000, 5000, 20000}, false},
+        {"ControlPanel.Timer9", &Form3->Timer9, {10000}, false},
+        {"ControlPanel.Timer10", &Form3->Timer10, {25000}, false},
+        {"ControlPanel.Timer11", &Form3->Timer11, {50, 0}, true},
+        {"ControlPanel.options", &Form3->options, {50}, false},
+        {"ControlPanel.TimerZag", &Form3->TimerZag, {155}, false},
+        {"ControlPanel.TimCur", &Form3->TimCur, {10}, false},
+        {"ControlPanel.alfa", &Form3->alfa, {100, 0}, false},
+        {"OptionsWindow.TimerZag", &Form4->TimerZag, {155}, false},
+        {"TipsWindow.Timer1", &Form6->Timer1, {10000}, false},
     }};
     for (int tempo = 1; tempo <= 6; ++tempo) {
         rhythms_[tempo - 1] = *rules::rhythmPeriods(tempo);
@@ -347,7 +347,7 @@ void Invariants::checkTimers() {
 
 void Invariants::checkCharacter() {
     const FakeScreen& screen = services_.screen;
-    const TForm1& c = *Form1;
+    const CreatureWindow& c = *Form1;
     RULE(c.Width() == kSide && c.Height() == kSide,
          "the creature's window is " + std::to_string(c.Width()) + " x " + std::to_string(c.Height()));
     RULE(c.Left() >= -kSide - kJumpReach && c.Left() <= screen.width() + kJumpReach &&
@@ -375,7 +375,7 @@ void Invariants::followPanelMoves() {
 }
 
 void Invariants::checkPanel() {
-    const TForm3& p = *Form3;
+    const ControlPanel& p = *Form3;
     const bool stealth = s_.Stealth == 1;
     RULE(stealth == (p.alfa.Interval() == 0) && stealth == (p.frame() == platform::Form::Frame::None) &&
              stealth == p.Button11->isHidden() && p.Button3->x() == (stealth ? 0 : 40),
@@ -393,20 +393,20 @@ void Invariants::checkPanel() {
 }
 
 void Invariants::checkOtherWindows() {
-    const TForm4& o = *Form4;
+    const OptionsWindow& o = *Form4;
     RULE(o.ClientWidth() == 461 && o.ClientHeight() == 180, "the options window changed its size");
     RULE(among(std::array{225, kOpaque}, o.AlphaBlendValue()),
          "the options window's opacity is " + std::to_string(o.AlphaBlendValue()));
     RULE(at(o) == *optionsAt_, "the options window is at " + text(at(o)));
 
-    const TForm5& b = *Form5;
+    const SpeechBubble& b = *Form5;
     RULE(b.ClientWidth() == 193 && b.ClientHeight() == 177, "the bubble changed its size");
     RULE(b.TransparentColor(), "the bubble lost its colour key");
     // Whoever speaks shows the words at once, shown or hidden.
     RULE(b.Label1->text().toStdString() == s_.Speech,
          "the bubble says \"" + b.Label1->text().toStdString() + "\", not \"" + s_.Speech + "\"");
 
-    const TForm6& t = *Form6;
+    const TipsWindow& t = *Form6;
     RULE(t.ClientWidth() == 217 && t.ClientHeight() == 118, "the tips window changed its size");
     RULE(among(std::array{235, kOpaque}, t.AlphaBlendValue()),
          "the tips window's opacity is " + std::to_string(t.AlphaBlendValue()));

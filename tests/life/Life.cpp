@@ -11,12 +11,12 @@
 #include <sstream>
 #include <utility>
 
+#include "ControlPanel.h"
+#include "CreatureWindow.h"
 #include "Forms.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit6.h"
+#include "OptionsWindow.h"
+#include "SpeechBubble.h"
+#include "TipsWindow.h"
 #include "Warnings.h"
 #include "platform/Autostart.h"
 #include "platform/widgets/PictureBox.h"
@@ -51,7 +51,7 @@ std::vector<platform::Form*> forms() {
 // The frame of the store that the character window shows; 0 for another picture.
 int frameShown() {
     const qint64 shown = Form1->Image1->picture().cacheKey();
-    for (int n = TForm1::kFirstFrame; n <= TForm1::kLastFrame; ++n) {
+    for (int n = CreatureWindow::kFirstFrame; n <= CreatureWindow::kLastFrame; ++n) {
         if (Form1->Image(n).cacheKey() == shown) {
             return n;
         }

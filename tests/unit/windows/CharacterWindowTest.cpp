@@ -6,11 +6,11 @@
 #include <QMouseEvent>
 #include <ostream>
 
+#include "ControlPanel.h"
+#include "CreatureWindow.h"
 #include "EventCount.h"
 #include "Forms.h"
 #include "ProgramFixture.h"
-#include "Unit1.h"
-#include "Unit3.h"
 #include "platform/widgets/PictureBox.h"
 #include "rules/CursorChase.h"
 

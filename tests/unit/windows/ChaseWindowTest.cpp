@@ -3,10 +3,10 @@
 #include <QPushButton>
 #include <ostream>
 
+#include "ControlPanel.h"
+#include "CreatureWindow.h"
 #include "Forms.h"
 #include "ProgramFixture.h"
-#include "Unit1.h"
-#include "Unit3.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit6.h"
+#include "ControlPanel.h"
+#include "CreatureWindow.h"
+#include "OptionsWindow.h"
+#include "SpeechBubble.h"
+#include "TipsWindow.h"
 
 // A window's Width(), Height() and Close() are its outer size and the program's own close; QWidget's
 // width(), height() and close(), one keystroke away, mean something else and are not to be reached by a slip.
@@ -32,10 +32,10 @@ constexpr bool onlyOwnNames = SpeaksItsOwnNames<Window> && !ReachesQtsWidth<Wind
                               !ReachesQtsHeight<Window> && !ReachesQtsClose<Window>;
 
 static_assert(onlyOwnNames<platform::Form>);
-static_assert(onlyOwnNames<TForm1>);
-static_assert(onlyOwnNames<TForm3>);
-static_assert(onlyOwnNames<TForm4>);
-static_assert(onlyOwnNames<TForm5>);
-static_assert(onlyOwnNames<TForm6>);
+static_assert(onlyOwnNames<CreatureWindow>);
+static_assert(onlyOwnNames<ControlPanel>);
+static_assert(onlyOwnNames<OptionsWindow>);
+static_assert(onlyOwnNames<SpeechBubble>);
+static_assert(onlyOwnNames<TipsWindow>);
 
 }  // namespace

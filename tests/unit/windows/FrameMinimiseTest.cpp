@@ -5,12 +5,12 @@
 #include <functional>
 #include <vector>
 
+#include "ControlPanel.h"
+#include "CreatureWindow.h"
 #include "Forms.h"
+#include "OptionsWindow.h"
 #include "ProgramFixture.h"
-#include "Unit1.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit6.h"
+#include "TipsWindow.h"
 #include "platform/TaskbarEntry.h"
 #include "platform/widgets/SpeedButton.h"
 

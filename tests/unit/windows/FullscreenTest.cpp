@@ -3,13 +3,13 @@
 #include <QPushButton>
 #include <vector>
 
+#include "ControlPanel.h"
+#include "CreatureWindow.h"
 #include "Forms.h"
+#include "OptionsWindow.h"
 #include "ProgramFixture.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit6.h"
+#include "SpeechBubble.h"
+#include "TipsWindow.h"
 
 namespace {
 

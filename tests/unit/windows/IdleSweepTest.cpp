@@ -3,9 +3,9 @@
 #include <array>
 #include <vector>
 
+#include "ControlPanel.h"
 #include "Forms.h"
 #include "ProgramFixture.h"
-#include "Unit3.h"
 #include "rules/Death.h"
 #include "rules/SelfCare.h"
 #include "rules/Speech.h"

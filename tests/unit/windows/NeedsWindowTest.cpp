@@ -2,10 +2,10 @@
 
 #include <QPushButton>
 
+#include "ControlPanel.h"
+#include "CreatureWindow.h"
 #include "Forms.h"
 #include "ProgramFixture.h"
-#include "Unit1.h"
-#include "Unit3.h"
 #include "platform/widgets/PictureBox.h"
 
 namespace {

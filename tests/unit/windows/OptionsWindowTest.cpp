@@ -5,13 +5,13 @@
 #include <QRegion>
 #include <vector>
 
+#include "ControlPanel.h"
+#include "CreatureWindow.h"
 #include "Forms.h"
 #include "OffscreenFonts.h"
+#include "OptionsWindow.h"
 #include "ProgramFixture.h"
-#include "Unit1.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit6.h"
+#include "TipsWindow.h"
 #include "platform/Autostart.h"
 #include "platform/SystemColourKey.h"
 #include "platform/widgets/PictureBox.h"
@@ -19,7 +19,7 @@
 namespace {
 
 // The whole window set with the options window shown, as the options button shows it.
-class OptionsWindow : public ProgramFixture {
+class Options : public ProgramFixture {
 protected:
     void SetUp() override {
         ProgramFixture::SetUp();
@@ -27,7 +27,7 @@ protected:
     }
 };
 
-TEST_F(OptionsWindow, GroupBoxesWriteInBoldAndSoDoesEverythingInThemButOK) {
+TEST_F(Options, GroupBoxesWriteInBoldAndSoDoesEverythingInThemButOK) {
     for (QGroupBox* group : Form4->findChildren<QGroupBox*>()) {
         EXPECT_TRUE(group->font().bold()) << group->objectName().toStdString();
         for (QPushButton* b : group->findChildren<QPushButton*>()) {
@@ -41,7 +41,7 @@ TEST_F(OptionsWindow, GroupBoxesWriteInBoldAndSoDoesEverythingInThemButOK) {
               Form4->Button8->palette().color(QPalette::ButtonText));
 }
 
-TEST_F(OptionsWindow, EveryCaptionFitsItsButtonBesideItsGlyph) {
+TEST_F(Options, EveryCaptionFitsItsButtonBesideItsGlyph) {
     SKIP_WITHOUT_OFFSCREEN_FONTS();
     for (QPushButton* b : Form4->findChildren<QPushButton*>()) {
         const int glyph = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
@@ -50,7 +50,7 @@ TEST_F(OptionsWindow, EveryCaptionFitsItsButtonBesideItsGlyph) {
     }
 }
 
-TEST_F(OptionsWindow, GlyphsLeaveTheirBottomLeftColourSeeThrough) {
+TEST_F(Options, GlyphsLeaveTheirBottomLeftColourSeeThrough) {
     for (QPushButton* b : {Form4->BitBtn1, Form4->BitBtn2, Form4->BitBtn3, Form4->BitBtn4, Form4->BitBtn5,
                            Form4->BitBtn6, Form4->BitBtn7}) {
         SCOPED_TRACE(b->objectName().toStdString());
@@ -61,7 +61,7 @@ TEST_F(OptionsWindow, GlyphsLeaveTheirBottomLeftColourSeeThrough) {
     }
 }
 
-TEST_F(OptionsWindow, HandOverRhythmAutostartAndTitleButtonsArrowOverTheRest) {
+TEST_F(Options, HandOverRhythmAutostartAndTitleButtonsArrowOverTheRest) {
     for (QPushButton* b : Form4->findChildren<QPushButton*>()) {
         const bool hand = b->parentWidget() == Form4->GroupBox1 || b->parentWidget() == Form4->GroupBox2 ||
                           b->parentWidget() == Form4->GroupBox3;
@@ -71,14 +71,15 @@ TEST_F(OptionsWindow, HandOverRhythmAutostartAndTitleButtonsArrowOverTheRest) {
 }
 
 struct RhythmCase {
-    QPushButton* TForm4::*button;
+    QPushButton* OptionsWindow::*button;
     int tempo, meterMs, characterMs;
 };
 
-TEST_F(OptionsWindow, RhythmButtonsSetTheTempoAndThePollTheTicks) {
-    const std::vector<RhythmCase> table{{&TForm4::BitBtn1, 6, 300, 10},    {&TForm4::BitBtn2, 5, 1000, 50},
-                                        {&TForm4::BitBtn3, 4, 2500, 100},  {&TForm4::BitBtn4, 3, 5000, 150},
-                                        {&TForm4::BitBtn5, 2, 10000, 200}, {&TForm4::BitBtn6, 1, 15000, 250}};
+TEST_F(Options, RhythmButtonsSetTheTempoAndThePollTheTicks) {
+    const std::vector<RhythmCase> table{
+        {&OptionsWindow::BitBtn1, 6, 300, 10},    {&OptionsWindow::BitBtn2, 5, 1000, 50},
+        {&OptionsWindow::BitBtn3, 4, 2500, 100},  {&OptionsWindow::BitBtn4, 3, 5000, 150},
+        {&OptionsWindow::BitBtn5, 2, 10000, 200}, {&OptionsWindow::BitBtn6, 1, 15000, 250}};
     for (const RhythmCase& row : table) {
         (Form4->*row.button)->click();
         EXPECT_EQ(state().Tempo, row.tempo);
@@ -88,7 +89,7 @@ TEST_F(OptionsWindow, RhythmButtonsSetTheTempoAndThePollTheTicks) {
     }
 }
 
-TEST_F(OptionsWindow, RhythmAlreadyCurrentOrClickedTwiceRestartsNoCountdown) {
+TEST_F(Options, RhythmAlreadyCurrentOrClickedTwiceRestartsNoCountdown) {
     fake.clock.advance(1000);
     const platform::Millis meterDue = Form3->Timer1.dueAt();
     Form4->BitBtn4->click();  // "Норма", the rhythm at start
@@ -103,7 +104,7 @@ TEST_F(OptionsWindow, RhythmAlreadyCurrentOrClickedTwiceRestartsNoCountdown) {
     EXPECT_EQ(Form3->Timer1.dueAt(), hyperDue);
 }
 
-TEST_F(OptionsWindow, TitleOffShowsThePlainNameAtOnceAndOnGoesOnFromWhereItStopped) {
+TEST_F(Options, TitleOffShowsThePlainNameAtOnceAndOnGoesOnFromWhereItStopped) {
     fake.clock.advance(6 * 155);
     ASSERT_EQ(Form3->Caption(), "фрундИк");
     Form4->Button10->click();
@@ -120,14 +121,14 @@ TEST_F(OptionsWindow, TitleOffShowsThePlainNameAtOnceAndOnGoesOnFromWhereItStopp
     EXPECT_EQ(fake.app.title(), "фрундиК");
 }
 
-TEST_F(OptionsWindow, TitleOnWhileItRunsKeepsItsRhythm) {
+TEST_F(Options, TitleOnWhileItRunsKeepsItsRhythm) {
     fake.clock.advance(200);
     const platform::Millis due = Form3->TimerZag.dueAt();
     Form4->Button11->click();
     EXPECT_EQ(Form3->TimerZag.dueAt(), due);
 }
 
-TEST_F(OptionsWindow, PreviewRunsThroughTheSevenSpellingsEvery1085MsHiddenAndWithAPlainTitle) {
+TEST_F(Options, PreviewRunsThroughTheSevenSpellingsEvery1085MsHiddenAndWithAPlainTitle) {
     Form4->Button10->click();
     Form4->BitBtn7->click();
     ASSERT_FALSE(Form4->isVisible());
@@ -162,7 +163,7 @@ void expectLook(const WindowLook& want) {
     EXPECT_EQ(got.key, want.key);
 }
 
-TEST_F(OptionsWindow, PresetsSetTheThreeWindowsOpacitiesAndColourKeys) {
+TEST_F(Options, PresetsSetTheThreeWindowsOpacitiesAndColourKeys) {
     fake.clock.advance(1000);  // the panel has faded in
     Form4->Button2->click();
     expectLook({255, 255, 255, false});
@@ -175,7 +176,7 @@ TEST_F(OptionsWindow, PresetsSetTheThreeWindowsOpacitiesAndColourKeys) {
     expectLook({255, 255, 255, false});
 }
 
-TEST_F(OptionsWindow, FullTransparencyNeitherDrawsNorHitsCream) {
+TEST_F(Options, FullTransparencyNeitherDrawsNorHitsCream) {
     fake.clock.advance(1000);
     Form4->Button4->click();
     struct Spot {
@@ -199,7 +200,7 @@ TEST_F(OptionsWindow, FullTransparencyNeitherDrawsNorHitsCream) {
     EXPECT_TRUE(Form4->mask().isEmpty());
 }
 
-TEST_F(OptionsWindow, OKHidesItAndTheOptionsButtonShowsItWhereItWas) {
+TEST_F(Options, OKHidesItAndTheOptionsButtonShowsItWhereItWas) {
     Form4->moveTo(100, 90);
     Form4->BitBtn7->click();
     EXPECT_FALSE(Form4->isVisible());
@@ -236,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, OptionsOnAScreen,
                                            SmallScreenCase{{683, 384}, {216, 182}},
                                            SmallScreenCase{{512, 384}, {45, 182}}));
 
-TEST_F(OptionsWindow, AutostartButtonsWriteOnAndOffEachTime) {
+TEST_F(Options, AutostartButtonsWriteOnAndOffEachTime) {
     Form4->Button8->click();
     Form4->Button8->click();
     Form4->Button9->click();
@@ -244,15 +245,15 @@ TEST_F(OptionsWindow, AutostartButtonsWriteOnAndOffEachTime) {
 }
 
 struct AutostartFailureCase {
-    QPushButton* TForm4::*button;
+    QPushButton* OptionsWindow::*button;
     const char* failure;
     QString shown;
 };
 
-TEST_F(OptionsWindow, AutostartFailureIsReportedWhileTimersRunAndTheProgramGoesOn) {
+TEST_F(Options, AutostartFailureIsReportedWhileTimersRunAndTheProgramGoesOn) {
     const std::vector<AutostartFailureCase> table{
-        {&TForm4::Button8, platform::kCannotCreatePlace, "Failed to create key Run."},
-        {&TForm4::Button9, platform::kCannotWriteSetting, "Failed to set data for 'frund.exe'."},
+        {&OptionsWindow::Button8, platform::kCannotCreatePlace, "Failed to create key Run."},
+        {&OptionsWindow::Button9, platform::kCannotWriteSetting, "Failed to set data for 'frund.exe'."},
     };
     fake.dialogs.openMs = 310;
     for (const AutostartFailureCase& row : table) {

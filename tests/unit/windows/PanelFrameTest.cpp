@@ -3,10 +3,10 @@
 #include <QFrame>
 #include <QPushButton>
 
+#include "ControlPanel.h"
 #include "Forms.h"
 #include "ProgramFixture.h"
-#include "Unit3.h"
-#include "Unit6.h"
+#include "TipsWindow.h"
 
 namespace {
 

@@ -11,13 +11,13 @@
 #include <string_view>
 #include <vector>
 
+#include "ControlPanel.h"
+#include "CreatureWindow.h"
 #include "Forms.h"
 #include "OffscreenFonts.h"
+#include "OptionsWindow.h"
 #include "ProgramFixture.h"
-#include "Unit1.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit6.h"
+#include "TipsWindow.h"
 #include "platform/TaskbarEntry.h"
 #include "platform/widgets/NeedBar.h"
 #include "platform/widgets/PictureBox.h"
@@ -322,14 +322,14 @@ TEST_F(Panel, TaskbarEntryTakesEveryWindowAwayAndBringsBackTheShownOnes) {
 
 struct MeterCase {
     const char* plus;
-    platform::NeedBar* TForm3::*bar;
+    platform::NeedBar* ControlPanel::*bar;
 };
 
 TEST_F(Panel, PlusButtonsRefillTo101AndLocksFreezeTheirLevel) {
-    const std::vector<MeterCase> rows{{"SpeedButton4", &TForm3::Image1},
-                                      {"SpeedButton3", &TForm3::Image2},
-                                      {"SpeedButton2", &TForm3::Image3},
-                                      {"SpeedButton1", &TForm3::Image9}};
+    const std::vector<MeterCase> rows{{"SpeedButton4", &ControlPanel::Image1},
+                                      {"SpeedButton3", &ControlPanel::Image2},
+                                      {"SpeedButton2", &ControlPanel::Image3},
+                                      {"SpeedButton1", &ControlPanel::Image9}};
     for (const MeterCase& row : rows) {
         click(control(row.plus));
         EXPECT_EQ((Form3->*row.bar)->level(), 101) << row.plus;

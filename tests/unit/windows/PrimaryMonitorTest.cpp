@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "ControlPanel.h"
+#include "CreatureWindow.h"
 #include "Forms.h"
 #include "ProgramFixture.h"
-#include "Unit1.h"
-#include "Unit3.h"
-#include "Unit6.h"
+#include "TipsWindow.h"
 
 namespace {
 

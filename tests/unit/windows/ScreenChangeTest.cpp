@@ -4,11 +4,11 @@
 #include <QMoveEvent>
 #include <QPushButton>
 
+#include "ControlPanel.h"
+#include "CreatureWindow.h"
 #include "Forms.h"
 #include "ProgramFixture.h"
-#include "Unit1.h"
-#include "Unit3.h"
-#include "Unit6.h"
+#include "TipsWindow.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <functional>
 #include <set>
 
+#include "CreatureWindow.h"
 #include "FakeServices.h"
 #include "Forms.h"
 #include "ProgramFixture.h"
-#include "Unit1.h"
 #include "platform/Form.h"
 #include "platform/widgets/Background.h"
 #include "platform/widgets/PictureBox.h"
@@ -44,13 +44,13 @@ QRegion bodyOf(const QImage& frame) {
 TEST_F(CharacterShape, ShapeFollowsEveryNewFrameAtOnce) {
     for (int pass : {1, 2}) {
         const int before = builds();
-        for (int frame = TForm1::kFirstFrame; frame <= TForm1::kLastFrame; ++frame) {
+        for (int frame = CreatureWindow::kFirstFrame; frame <= CreatureWindow::kLastFrame; ++frame) {
             Form1->showFrame(frame);
             const QRegion body = bodyOf(Form1->Image(frame));
             EXPECT_FALSE(body.isEmpty()) << "Image" << frame;
             EXPECT_EQ(Form1->mask(), body) << "pass " << pass << ", Image" << frame;
         }
-        const int frames = TForm1::kLastFrame - TForm1::kFirstFrame + 1;
+        const int frames = CreatureWindow::kLastFrame - CreatureWindow::kFirstFrame + 1;
         EXPECT_LE(builds() - before, pass == 1 ? frames : 0) << "pass " << pass;
     }
 }

@@ -7,13 +7,13 @@
 #include <functional>
 #include <string>
 
+#include "ControlPanel.h"
+#include "CreatureWindow.h"
 #include "Forms.h"
 #include "OffscreenFonts.h"
 #include "ProgramFixture.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit6.h"
+#include "SpeechBubble.h"
+#include "TipsWindow.h"
 #include "platform/widgets/PictureBox.h"
 #include "platform/widgets/SpeedButton.h"
 #include "rules/Chatter.h"

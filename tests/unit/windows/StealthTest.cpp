@@ -6,12 +6,12 @@
 #include <QWindow>
 #include <ostream>
 
+#include "ControlPanel.h"
+#include "CreatureWindow.h"
 #include "Forms.h"
+#include "OptionsWindow.h"
 #include "ProgramFixture.h"
-#include "Unit1.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit6.h"
+#include "TipsWindow.h"
 
 namespace {
 

@@ -10,13 +10,13 @@
 #include <optional>
 #include <vector>
 
+#include "ControlPanel.h"
+#include "CreatureWindow.h"
 #include "Forms.h"
+#include "OptionsWindow.h"
 #include "ProgramFixture.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit6.h"
+#include "SpeechBubble.h"
+#include "TipsWindow.h"
 #include "VirtualClock.h"
 #include "platform/widgets/PictureBox.h"
 
@@ -32,11 +32,11 @@ protected:
 
 TEST_F(WindowSet, NamesReferToTheLiveWindows) {
     ASSERT_NE(Form1, nullptr);
-    EXPECT_EQ(Form1->objectName(), "Form1");
-    EXPECT_EQ(Form3->objectName(), "Form3");
-    EXPECT_EQ(Form4->objectName(), "Form4");
-    EXPECT_EQ(Form5->objectName(), "Form5");
-    EXPECT_EQ(Form6->objectName(), "Form6");
+    EXPECT_EQ(Form1->objectName(), "CreatureWindow");
+    EXPECT_EQ(Form3->objectName(), "ControlPanel");
+    EXPECT_EQ(Form4->objectName(), "OptionsWindow");
+    EXPECT_EQ(Form5->objectName(), "SpeechBubble");
+    EXPECT_EQ(Form6->objectName(), "TipsWindow");
     program.reset();
     EXPECT_EQ(Form1, nullptr);
     EXPECT_EQ(Form3, nullptr);
@@ -219,25 +219,25 @@ struct TimerRow {
 // sets both tick periods 20 times a second) would show as a late tick.
 TEST_F(WindowSet, EveryTimerOfTheInventoryTicksAtItsPeriod) {
     const std::vector<TimerRow> inventory{
-        {"TForm1.Timer1", &Form1->Timer1, 150, {150, 300}},
-        {"TForm1.Timer3", &Form1->Timer3, 50, {50, 100}},
-        {"TForm3.Timer1", &Form3->Timer1, 5000, {5000, 10000}},
-        {"TForm3.Timer2", &Form3->Timer2, 50, {50, 100}},
-        {"TForm3.Timer3", &Form3->Timer3, 50, {50, 100}},
-        {"TForm3.Timer5", &Form3->Timer5, 100, {100}},  // docks once
-        {"TForm3.Timer6", &Form3->Timer6, 50, {50, 100}},
-        {"TForm3.Timer7", &Form3->Timer7, 50, {50, 100}},
-        {"TForm3.Timer8", &Form3->Timer8, 0, {}},
-        {"TForm3.Timer9", &Form3->Timer9, 10000, {10000, 20000}},
-        {"TForm3.Timer10", &Form3->Timer10, 25000, {25000, 50000}},
-        {"TForm3.Timer11", &Form3->Timer11, 50, {50, 100}},
-        {"TForm3.options", &Form3->options, 50, {50, 100}},
-        {"TForm3.TimerZag", &Form3->TimerZag, 155, {155, 310}},
-        {"TForm3.odTimer", &Form3->odTimer, 50, {50, 100}},
-        {"TForm3.TimCur", &Form3->TimCur, 10, {10, 20}},
-        {"TForm4.TimerZag", &Form4->TimerZag, 155, {155, 310}},
-        {"TForm6.Timer1", &Form6->Timer1, 10000, {10000, 20000}},
-        {"TForm3.alfa", &Form3->alfa, 100, {}},  // the normal-mode marker, disabled: it never ticks
+        {"CreatureWindow.Timer1", &Form1->Timer1, 150, {150, 300}},
+        {"CreatureWindow.Timer3", &Form1->Timer3, 50, {50, 100}},
+        {"ControlPanel.Timer1", &Form3->Timer1, 5000, {5000, 10000}},
+        {"ControlPanel.Timer2", &Form3->Timer2, 50, {50, 100}},
+        {"ControlPanel.Timer3", &Form3->Timer3, 50, {50, 100}},
+        {"ControlPanel.Timer5", &Form3->Timer5, 100, {100}},  // docks once
+        {"ControlPanel.Timer6", &Form3->Timer6, 50, {50, 100}},
+        {"ControlPanel.Timer7", &Form3->Timer7, 50, {50, 100}},
+        {"ControlPanel.Timer8", &Form3->Timer8, 0, {}},
+        {"ControlPanel.Timer9", &Form3->Timer9, 10000, {10000, 20000}},
+        {"ControlPanel.Timer10", &Form3->Timer10, 25000, {25000, 50000}},
+        {"ControlPanel.Timer11", &Form3->Timer11, 50, {50, 100}},
+        {"ControlPanel.options", &Form3->options, 50, {50, 100}},
+        {"ControlPanel.TimerZag", &Form3->TimerZag, 155, {155, 310}},
+        {"ControlPanel.odTimer", &Form3->odTimer, 50, {50, 100}},
+        {"ControlPanel.TimCur", &Form3->TimCur, 10, {10, 20}},
+        {"OptionsWindow.TimerZag", &Form4->TimerZag, 155, {155, 310}},
+        {"TipsWindow.Timer1", &Form6->Timer1, 10000, {10000, 20000}},
+        {"ControlPanel.alfa", &Form3->alfa, 100, {}},  // the normal-mode marker, disabled: it never ticks
     };
     std::vector<WatchedTimer> watched;
     for (const TimerRow& row : inventory) {

@@ -1,11 +1,11 @@
 #include "CharacterDesk.h"
 
-#include "Unit1.h"
+#include "CreatureWindow.h"
 #include "platform/Cursor.h"
 #include "platform/Random.h"
 #include "platform/Screen.h"
 
-CharacterDesk::CharacterDesk(TForm1& window, const platform::Services& services)
+CharacterDesk::CharacterDesk(CreatureWindow& window, const platform::Services& services)
     : window_(window), services_(services), place_(window.Left(), window.Top()) {}
 
 CharacterDesk::~CharacterDesk() {

@@ -1,9 +1,9 @@
 #include <QPushButton>
 
+#include "ControlPanel.h"
+#include "CreatureWindow.h"
 #include "Forms.h"
 #include "RandomDraw.h"
-#include "Unit1.h"
-#include "Unit3.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/widgets/Events.h"
@@ -11,7 +11,7 @@
 #include "rules/Death.h"
 #include "rules/SelfCare.h"
 
-void TForm3::wireCareHandlers() {
+void ControlPanel::wireCareHandlers() {
     const platform::Dispatcher& d = services().dispatcher;
     platform::onClick(Button4, d, [this] { Button4Click(); });
     platform::onClick(Button14, d, [this] { Button14Click(); });
@@ -23,37 +23,37 @@ void TForm3::wireCareHandlers() {
     platform::onClick(Button7, d, [this] { Button7Click(); });
 }
 
-void TForm3::Button4Click() {
+void ControlPanel::Button4Click() {
     rules::sleepCommand(state_);
 }
 
-void TForm3::Button14Click() {
+void ControlPanel::Button14Click() {
     rules::eatCommand(state_, drawFrom(services().random));
 }
 
-void TForm3::Button16Click() {
+void ControlPanel::Button16Click() {
     rules::drinkCommand(state_, drawFrom(services().random));
 }
 
-void TForm3::Button8Click() {
+void ControlPanel::Button8Click() {
     rules::gameCommand(state_, drawFrom(services().random));
 }
 
-void TForm3::itemClick(const rules::ItemButton& item) {
+void ControlPanel::itemClick(const rules::ItemButton& item) {
     rules::itemCommand(state_, item.action);
     setShown(item.shows, true);
     setShown(item.hides, false);
 }
 
-void TForm3::Timer2Timer() {
+void ControlPanel::Timer2Timer() {
     rules::selfCareTick(state_, levels(), drawFrom(services().random));
 }
 
-void TForm3::Button7Click() {
+void ControlPanel::Button7Click() {
     rules::restCommand(state_);
 }
 
-void TForm3::Timer3Timer() {
+void ControlPanel::Timer3Timer() {
     const rules::Fate fate = rules::deathCheck(state_, levels());
     if (fate == rules::Fate::Alive || fate == rules::Fate::ForcedSleep) {
         return;

@@ -1,20 +1,20 @@
 #include "Program.h"
 
+#include "ControlPanel.h"
+#include "CreatureWindow.h"
 #include "Forms.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit6.h"
+#include "OptionsWindow.h"
+#include "SpeechBubble.h"
+#include "TipsWindow.h"
 #include "platform/Application.h"
 #include "platform/Dispatcher.h"
 #include "platform/Screen.h"
 
-TForm1* Form1 = nullptr;
-TForm3* Form3 = nullptr;
-TForm4* Form4 = nullptr;
-TForm5* Form5 = nullptr;
-TForm6* Form6 = nullptr;
+CreatureWindow* Form1 = nullptr;
+ControlPanel* Form3 = nullptr;
+OptionsWindow* Form4 = nullptr;
+SpeechBubble* Form5 = nullptr;
+TipsWindow* Form6 = nullptr;
 
 namespace {
 
@@ -61,7 +61,7 @@ Program::~Program() {
 }
 
 QSize Program::roomNeeded() {
-    return {TForm3::kStartWidth, TForm3::kExpandedHeight};
+    return {ControlPanel::kStartWidth, ControlPanel::kExpandedHeight};
 }
 
 void Program::showMainWindow() {

@@ -1,4 +1,4 @@
-#include "Unit4.h"
+#include "OptionsWindow.h"
 
 #include <QPushButton>
 #include <algorithm>
@@ -7,9 +7,9 @@
 #include <utility>
 
 #include "Colors.h"
+#include "ControlPanel.h"
 #include "Forms.h"
-#include "Unit3.h"
-#include "Unit6.h"
+#include "TipsWindow.h"
 #include "platform/Application.h"
 #include "platform/Autostart.h"
 #include "platform/Screen.h"
@@ -22,32 +22,32 @@ namespace {
 constexpr QPoint kDesignedPlace{333, 271};
 
 struct RhythmButton {
-    QPushButton* TForm4::*button;
+    QPushButton* OptionsWindow::*button;
     std::int32_t tempo;
 };
 constexpr std::array<RhythmButton, 6> kRhythmButtons{{
-    {&TForm4::BitBtn1, 6},
-    {&TForm4::BitBtn2, 5},
-    {&TForm4::BitBtn3, 4},
-    {&TForm4::BitBtn4, 3},
-    {&TForm4::BitBtn5, 2},
-    {&TForm4::BitBtn6, 1},
+    {&OptionsWindow::BitBtn1, 6},
+    {&OptionsWindow::BitBtn2, 5},
+    {&OptionsWindow::BitBtn3, 4},
+    {&OptionsWindow::BitBtn4, 3},
+    {&OptionsWindow::BitBtn5, 2},
+    {&OptionsWindow::BitBtn6, 1},
 }};
 
 struct PresetButton {
-    QPushButton* TForm4::*button;
+    QPushButton* OptionsWindow::*button;
     rules::Transparency preset;
 };
 constexpr std::array<PresetButton, 3> kPresetButtons{{
-    {&TForm4::Button2, rules::Transparency::None},
-    {&TForm4::Button3, rules::Transparency::Semi},
-    {&TForm4::Button4, rules::Transparency::Full},
+    {&OptionsWindow::Button2, rules::Transparency::None},
+    {&OptionsWindow::Button3, rules::Transparency::Semi},
+    {&OptionsWindow::Button4, rules::Transparency::Full},
 }};
 
 }  // namespace
 
-TForm4::TForm4(const platform::Services& services, CreatureState& state)
-    : Form(services, QStringLiteral("Form4"), Frame::ToolWindow),
+OptionsWindow::OptionsWindow(const platform::Services& services, CreatureState& state)
+    : Form(services, QStringLiteral("OptionsWindow"), Frame::ToolWindow),
       TimerZag(services.timers, 155, [this] { TimerZagTimer(); }),
       state_(state) {
     createControls();
@@ -63,7 +63,7 @@ TForm4::TForm4(const platform::Services& services, CreatureState& state)
 
 // Where it was designed to open, unless a screen too small for that (a scaled one) would cut it off: then
 // as near there as the screen holds it whole, its OK button, the only way to close it, included.
-void TForm4::placeOnScreen() {
+void OptionsWindow::placeOnScreen() {
     const platform::Screen& screen = services().screen;
     const QSize drawn = drawnSize();
     const int left = std::clamp(kDesignedPlace.x(), 0, std::max(0, screen.width() - drawn.width()));
@@ -74,13 +74,13 @@ void TForm4::placeOnScreen() {
 
 // The frame, first known once the window is shown, may make it larger: a window not moved since is placed
 // again.
-void TForm4::frameMeasured() {
+void OptionsWindow::frameMeasured() {
     if (placedAt_ == QPoint(Left(), Top())) {
         placeOnScreen();
     }
 }
 
-void TForm4::wireHandlers() {
+void OptionsWindow::wireHandlers() {
     const platform::Dispatcher& d = services().dispatcher;
     for (const RhythmButton& row : kRhythmButtons) {
         platform::onClick(this->*row.button, d, [this, tempo = row.tempo] { rhythmClick(tempo); });
@@ -95,24 +95,24 @@ void TForm4::wireHandlers() {
     platform::onClick(BitBtn7, d, [this] { BitBtn7Click(); });
 }
 
-void TForm4::FormCreate() {
+void OptionsWindow::FormCreate() {
     state_.PreviewStep = 1;
 }
 
-void TForm4::rhythmClick(std::int32_t tempo) {
+void OptionsWindow::rhythmClick(std::int32_t tempo) {
     state_.Tempo = tempo;
 }
 
 // A failure leaves the handler through the default error report; the window stays as it was.
-void TForm4::Button8Click() {
+void OptionsWindow::Button8Click() {
     services().autostart.enable();
 }
 
-void TForm4::Button9Click() {
+void OptionsWindow::Button9Click() {
     services().autostart.disable();
 }
 
-void TForm4::Button10Click() {
+void OptionsWindow::Button10Click() {
     Form3->TimerZag.setEnabled(false);
     const QString plain = QString::fromUtf8(rules::kPlainTitle);
     Form3->setCaption(plain);
@@ -120,11 +120,11 @@ void TForm4::Button10Click() {
 }
 
 // Already on, the countdown runs on; otherwise the panel's next tick shows the step where it stopped.
-void TForm4::Button11Click() {
+void OptionsWindow::Button11Click() {
     Form3->TimerZag.setEnabled(true);
 }
 
-void TForm4::presetClick(rules::Transparency preset) {
+void OptionsWindow::presetClick(rules::Transparency preset) {
     const rules::TransparencyPreset values = rules::transparencyPreset(preset);
     const std::array<std::pair<platform::Form*, std::optional<int>>, 3> windows{{
         {this, values.optionsOpacity},
@@ -141,12 +141,12 @@ void TForm4::presetClick(rules::Transparency preset) {
     }
 }
 
-void TForm4::BitBtn7Click() {
+void OptionsWindow::BitBtn7Click() {
     hide();
 }
 
 // Its own step and its own timer: the preview runs whatever the panel's title does.
-void TForm4::TimerZagTimer() {
+void OptionsWindow::TimerZagTimer() {
     if (const auto step = rules::titleStep(state_.PreviewStep)) {
         Button11->setText(QString::fromUtf8(step->variant));
         state_.PreviewStep = step->next;

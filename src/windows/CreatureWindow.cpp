@@ -1,4 +1,4 @@
-#include "Unit1.h"
+#include "CreatureWindow.h"
 
 #include "CharacterDesk.h"
 #include "Colors.h"
@@ -27,8 +27,8 @@ QImage loadFrame(int n) {
 
 }  // namespace
 
-TForm1::TForm1(const platform::Services& services, CreatureState& state)
-    : Form(services, QStringLiteral("Form1"), Frame::None),
+CreatureWindow::CreatureWindow(const platform::Services& services, CreatureState& state)
+    : Form(services, QStringLiteral("CreatureWindow"), Frame::None),
       Image1(new platform::PictureBox(this)),
       Timer1(services.timers, 150, [this] { Timer1Timer(); }),
       Timer3(services.timers, 50, [this] { Timer3Timer(); }),
@@ -45,10 +45,10 @@ TForm1::TForm1(const platform::Services& services, CreatureState& state)
     Image1->setSmooth(false);
     platform::fillClient(this, Image1);
     platform::onClick(Image1, services.dispatcher, [this] { Image1Click(); });
-    Timer3.setIdleWhile("Form1.Timer3", [this] { return state_.Animating != 0; });
+    Timer3.setIdleWhile("CreatureWindow.Timer3", [this] { return state_.Animating != 0; });
 }
 
-void TForm1::FormCreate() {
+void CreatureWindow::FormCreate() {
     showFrame(2);
     setOuterSize(kSide, kSide);
     state_.StepX = 12;
@@ -59,7 +59,7 @@ void TForm1::FormCreate() {
     moveTo(left, top);
 }
 
-const QImage& TForm1::Image(int n) const {
+const QImage& CreatureWindow::Image(int n) const {
     QImage& frame = frames_.at(n - kFirstFrame);
     if (frame.isNull()) {
         frame = loadFrame(n);
@@ -67,18 +67,18 @@ const QImage& TForm1::Image(int n) const {
     return frame;
 }
 
-void TForm1::showFrame(int n) {
+void CreatureWindow::showFrame(int n) {
     Image1->setPicture(Image(n));
     // At once, before the new frame reaches the screen through the old shape.
     refreshShape();
 }
 
-void TForm1::Timer1Timer() {
+void CreatureWindow::Timer1Timer() {
     CharacterDesk desk(*this, services());
     rules::characterTick(state_, desk);
 }
 
-void TForm1::Timer3Timer() {
+void CreatureWindow::Timer3Timer() {
     if (state_.Animating != 0) {
         return;
     }
@@ -92,7 +92,7 @@ void TForm1::Timer3Timer() {
     state_.DriftCoin = 0;
 }
 
-void TForm1::Image1Click() {
+void CreatureWindow::Image1Click() {
     activate();
     rules::startJump(state_, services().random.draw(2));
 }

@@ -12,14 +12,14 @@ class PictureBox;
 }
 
 // The character window: the creature itself, on a see-through background.
-class TForm1 : public platform::Form {
+class CreatureWindow : public platform::Form {
     Q_OBJECT
 
 public:
     static constexpr int kFirstFrame = 2;
     static constexpr int kLastFrame = 68;
 
-    TForm1(const platform::Services& services, CreatureState& state);
+    CreatureWindow(const platform::Services& services, CreatureState& state);
 
     void FormCreate();
     void Timer1Timer();

@@ -1,10 +1,10 @@
-#include "Unit3.h"
+#include "ControlPanel.h"
 #include "platform/widgets/Events.h"
 #include "platform/widgets/NeedBar.h"
 #include "platform/widgets/SpeedButton.h"
 #include "rules/MeterTick.h"
 
-void TForm3::wireMeterHandlers() {
+void ControlPanel::wireMeterHandlers() {
     const platform::Dispatcher& d = services().dispatcher;
     platform::onClick(SB1, d, [this] { SB1Click(); });
     platform::onClick(SB2, d, [this] { SB2Click(); });
@@ -17,43 +17,43 @@ void TForm3::wireMeterHandlers() {
 }
 
 // The bars are the levels: read them, tick, and the new widths show at once.
-void TForm3::Timer1Timer() {
+void ControlPanel::Timer1Timer() {
     rules::Levels now = levels();
     rules::meterTick(state_, now);
     setLevels(now);
 }
 
-void TForm3::SB1Click() {
+void ControlPanel::SB1Click() {
     rules::toggleLock(state_.LockSleep);
 }
-void TForm3::SB2Click() {
+void ControlPanel::SB2Click() {
     rules::toggleLock(state_.LockHunger);
 }
-void TForm3::SB3Click() {
+void ControlPanel::SB3Click() {
     rules::toggleLock(state_.LockThirst);
 }
-void TForm3::SB4Click() {
+void ControlPanel::SB4Click() {
     rules::toggleLock(state_.LockBoredom);
 }
 
-void TForm3::SpeedButton4Click() {
+void ControlPanel::SpeedButton4Click() {
     Image1->setLevel(rules::kRefillLevel);
 }
-void TForm3::SpeedButton3Click() {
+void ControlPanel::SpeedButton3Click() {
     Image2->setLevel(rules::kRefillLevel);
 }
-void TForm3::SpeedButton2Click() {
+void ControlPanel::SpeedButton2Click() {
     Image3->setLevel(rules::kRefillLevel);
 }
-void TForm3::SpeedButton1Click() {
+void ControlPanel::SpeedButton1Click() {
     Image9->setLevel(rules::kRefillLevel);
 }
 
-rules::Levels TForm3::levels() const {
+rules::Levels ControlPanel::levels() const {
     return {Image1->level(), Image2->level(), Image3->level(), Image9->level()};
 }
 
-void TForm3::setLevels(const rules::Levels& levels) {
+void ControlPanel::setLevels(const rules::Levels& levels) {
     Image1->setLevel(levels.Sleep);
     Image2->setLevel(levels.Hunger);
     Image3->setLevel(levels.Thirst);

@@ -24,7 +24,7 @@ class SpeedButton;
 
 // The control panel, the program's main window: need meters, care commands and the panel's own
 // behaviour. Its handlers are spread over a few files by subject.
-class TForm3 : public platform::Form {
+class ControlPanel : public platform::Form {
     Q_OBJECT
 
 public:
@@ -34,7 +34,7 @@ public:
     // The period of alfa in normal mode.
     static constexpr int kNormalModeMarker = 100;
 
-    TForm3(const platform::Services& services, CreatureState& state);
+    ControlPanel(const platform::Services& services, CreatureState& state);
 
     void FormCreate();
 

@@ -1,13 +1,13 @@
-#include "Unit6.h"
+#include "TipsWindow.h"
 
 #include <QFrame>
 #include <QLabel>
 
 #include "Colors.h"
+#include "ControlPanel.h"
+#include "CreatureWindow.h"
 #include "Forms.h"
 #include "RandomDraw.h"
-#include "Unit1.h"
-#include "Unit3.h"
 #include "platform/Screen.h"
 #include "platform/widgets/Background.h"
 #include "platform/widgets/Bevel.h"
@@ -16,8 +16,8 @@
 #include "platform/widgets/PictureBox.h"
 #include "rules/Tips.h"
 
-TForm6::TForm6(const platform::Services& services, CreatureState& state)
-    : Form(services, QStringLiteral("Form6"), Frame::ToolWindowWithClose),
+TipsWindow::TipsWindow(const platform::Services& services, CreatureState& state)
+    : Form(services, QStringLiteral("TipsWindow"), Frame::ToolWindowWithClose),
       Panel1(new QFrame(this)),
       Label2(new QLabel(QStringLiteral("А Знаете ли вы что:"), Panel1)),
       Label1(new QLabel(Panel1)),
@@ -56,34 +56,34 @@ TForm6::TForm6(const platform::Services& services, CreatureState& state)
     Image1->setPicture(Form1->Image(2));
 }
 
-void TForm6::FormCreate() {
+void TipsWindow::FormCreate() {
     placeAboveDockedPanel();
     Timer1Timer();
 }
 
 // Known as placed before the move, which may bring the news of the frame and a placement by it.
-void TForm6::placeAboveDockedPanel() {
+void TipsWindow::placeAboveDockedPanel() {
     const QPoint place(services().screen.width() - Width(), Form3->dockPlace().y() - Height());
     placedAt_ = landingOf(place.x(), place.y());
     moveTo(place.x(), place.y());
 }
 
-void TForm6::frameMeasured() {
+void TipsWindow::frameMeasured() {
     placeAgain();
 }
 
-void TForm6::panelFrameMeasured() {
+void TipsWindow::panelFrameMeasured() {
     placeAgain();
 }
 
 // The placement counts the frames the window manager draws around this window and the panel, each first
 // known once its window is on the screen; a window moved since it was placed stays where it is.
-void TForm6::placeAgain() {
+void TipsWindow::placeAgain() {
     if (standsWherePlaced()) {
         placeAboveDockedPanel();
     }
 }
 
-void TForm6::Timer1Timer() {
+void TipsWindow::Timer1Timer() {
     Label1->setText(QString::fromUtf8(rules::tipChange(state_, drawFrom(services().random))));
 }

@@ -8,11 +8,11 @@ class PictureBox;
 }
 
 // The speech bubble: a see-through window with the bubble picture and the creature's words on it.
-class TForm5 : public platform::Form {
+class SpeechBubble : public platform::Form {
     Q_OBJECT
 
 public:
-    explicit TForm5(const platform::Services& services);
+    explicit SpeechBubble(const platform::Services& services);
 
     platform::PictureBox* Image1;
     QLabel* Label1;

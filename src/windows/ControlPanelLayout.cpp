@@ -4,7 +4,7 @@
 #include <QResizeEvent>
 
 #include "Colors.h"
-#include "Unit3.h"
+#include "ControlPanel.h"
 #include "platform/TimerScheduler.h"
 #include "platform/widgets/Background.h"
 #include "platform/widgets/Controls.h"
@@ -17,8 +17,8 @@
 
 namespace {
 
-constexpr int kPanelWidth = TForm3::kStartWidth;
-constexpr int kPanelHeight = TForm3::kExpandedHeight;
+constexpr int kPanelWidth = ControlPanel::kStartWidth;
+constexpr int kPanelHeight = ControlPanel::kExpandedHeight;
 constexpr int kTopBarHeight = 33;
 constexpr int kStartLevel = 100;
 
@@ -64,8 +64,8 @@ QPushButton* itemButton(QWidget* parent, const char* name, const QString& captio
 
 }  // namespace
 
-TForm3::TForm3(const platform::Services& services, CreatureState& state)
-    : Form(services, QStringLiteral("Form3"), Frame::ToolWindow),
+ControlPanel::ControlPanel(const platform::Services& services, CreatureState& state)
+    : Form(services, QStringLiteral("ControlPanel"), Frame::ToolWindow),
       Timer1(services.timers, 5000, [this] { Timer1Timer(); }),
       odTimer(services.timers, 50, [this] { odTimerTimer(); }),
       Timer2(services.timers, 50, [this] { Timer2Timer(); }),
@@ -100,7 +100,7 @@ TForm3::TForm3(const platform::Services& services, CreatureState& state)
     setMainForm(true);
 }
 
-void TForm3::FormCreate() {
+void ControlPanel::FormCreate() {
     state_.SoundOn = 1;
     state_.Stealth = 0;
     state_.Speech.clear();
@@ -111,7 +111,7 @@ void TForm3::FormCreate() {
     state_.Tempo = 3;
 }
 
-void TForm3::createControls() {
+void ControlPanel::createControls() {
     setFont(platform::uiFont(11));
     createMeterRows();
     createItemPictures();
@@ -120,7 +120,7 @@ void TForm3::createControls() {
 }
 
 // Labels, bars and the small glyph buttons, drawn in this order on the panel's surface.
-void TForm3::createMeterRows() {
+void ControlPanel::createMeterRows() {
     const QFont meterFont = platform::uiFont(13, true);
     Label5 = label(this, "Label5", QStringLiteral("Скука"), {0, 80, 45, 16}, meterFont, colors::clRed);
     // One of the panel's own texts, like its captions: it reads "v 1.2.1" whatever the release number,
@@ -139,7 +139,7 @@ void TForm3::createMeterRows() {
 }
 
 // The item pictures lie over the labels; the toy pictures also over the lock and plus buttons.
-void TForm3::createItemPictures() {
+void ControlPanel::createItemPictures() {
     Image4 = itemPicture(this, "Image4", "porridge", {0, 32});
     Image5 = itemPicture(this, "Image5", "icecream", {0, 48});
     Image6 = itemPicture(this, "Image6", "burger", {0, 56});
@@ -164,7 +164,7 @@ void TForm3::createItemPictures() {
     Image11 = itemPicture(this, "Image11", "player", {112, 40});
 }
 
-void TForm3::createTopBar() {
+void ControlPanel::createTopBar() {
     Panel1 = place(new QFrame(this), "Panel1", {0, 0, ClientWidth(), kTopBarHeight});
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setLineWidth(1);
@@ -184,7 +184,7 @@ void TForm3::createTopBar() {
 
 // Every push button is a window of its own above the surface, a later one above an earlier one, so the
 // item buttons cover the lowest rows of the top bar.
-void TForm3::createPushButtons() {
+void ControlPanel::createPushButtons() {
     Button7 = pushButton(this, "Button7", QStringLiteral("Отдыхай"), {8, 104, 49, 17});
     Button9 = pushButton(this, "Button9", QStringLiteral("О программе"), {168, 104, 89, 25});
     Button10 = pushButton(this, "Button10", QStringLiteral("_"), {184, 0, 17, 25});
@@ -203,7 +203,7 @@ void TForm3::createPushButtons() {
     Button23 = pushButton(this, "Button23", QStringLiteral("Убегай"), {64, 120, 57, 17});
 }
 
-void TForm3::resizeEvent(QResizeEvent* event) {
+void ControlPanel::resizeEvent(QResizeEvent* event) {
     Form::resizeEvent(event);
     if (Panel1 != nullptr) {
         Panel1->resize(event->size().width(), kTopBarHeight);
@@ -211,7 +211,7 @@ void TForm3::resizeEvent(QResizeEvent* event) {
 }
 
 // In the order of the menus' one list of their controls.
-void TForm3::holdMenuControls() {
+void ControlPanel::holdMenuControls() {
 #define FRUND_MENU_CONTROL_MEMBER(name) name,
     menuControls_ = {FRUND_MENU_CONTROLS(FRUND_MENU_CONTROL_MEMBER)};
 #undef FRUND_MENU_CONTROL_MEMBER

@@ -1,4 +1,4 @@
-#include "Unit2.h"
+#include "SpeechBubble.h"
 
 #include <QLabel>
 
@@ -8,8 +8,8 @@
 #include "platform/widgets/Fonts.h"
 #include "platform/widgets/PictureBox.h"
 
-TForm5::TForm5(const platform::Services& services)
-    : Form(services, QStringLiteral("Form5"), Frame::None),
+SpeechBubble::SpeechBubble(const platform::Services& services)
+    : Form(services, QStringLiteral("SpeechBubble"), Frame::None),
       Image1(new platform::PictureBox(this)),
       Label1(new QLabel(this)) {
     // A remark must not take the keyboard from whatever the user is typing into.

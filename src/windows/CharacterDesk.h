@@ -5,14 +5,14 @@
 #include "platform/Services.h"
 #include "rules/CharacterTick.h"
 
-class TForm1;
+class CreatureWindow;
 
 // The character window as the character and chase ticks see it: its place and size, its display, the
 // screen, the cursor and a coin. A desk lives for one tick: it keeps the places the tick gives the window,
 // each snapped as a move there would be, and moves the window once, to the last of them, when it goes.
 class CharacterDesk : public rules::CharacterWindow {
 public:
-    CharacterDesk(TForm1& window, const platform::Services& services);
+    CharacterDesk(CreatureWindow& window, const platform::Services& services);
     ~CharacterDesk() override;
     CharacterDesk(const CharacterDesk&) = delete;
     CharacterDesk& operator=(const CharacterDesk&) = delete;
@@ -30,7 +30,7 @@ public:
     int coin() override;
 
 private:
-    TForm1& window_;
+    CreatureWindow& window_;
     const platform::Services& services_;
     QPoint place_;
 };

@@ -1,9 +1,9 @@
 #include <QPushButton>
 
+#include "ControlPanel.h"
+#include "CreatureWindow.h"
 #include "Forms.h"
-#include "Unit1.h"
-#include "Unit3.h"
-#include "Unit6.h"
+#include "TipsWindow.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ constexpr int kStealthDrop = 20;
 
 }  // namespace
 
-void TForm3::Button3Click() {
+void ControlPanel::Button3Click() {
     if (state_.Stealth == 0) {
         enterStealth();
     } else {
@@ -25,7 +25,7 @@ void TForm3::Button3Click() {
 }
 
 // Only the stealth button is left: every other control lies outside its 41 x 25 or under it.
-void TForm3::enterStealth() {
+void ControlPanel::enterStealth() {
     dockByNewFrame_ = false;
     alfa.setInterval(0);
     setFrame(Frame::None);
@@ -42,7 +42,7 @@ void TForm3::enterStealth() {
 
 // Back expanded and docked, wherever the panel was before; the tips window stays hidden. Docked before the
 // frame comes back, so that the window manager frames it where it is to stay.
-void TForm3::leaveStealth() {
+void ControlPanel::leaveStealth() {
     alfa.setInterval(kNormalModeMarker);
     setOuterSize(kNormalWidth, kExpandedHeight);
     dock();

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "ControlPanel.h"
 #include "Forms.h"
+#include "OptionsWindow.h"
 #include "SoundFile.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit6.h"
+#include "TipsWindow.h"
 #include "platform/Application.h"
 #include "platform/Screen.h"
 #include "platform/SoundCue.h"
@@ -28,13 +28,13 @@ constexpr int kFadeLastStepFrom = 224;
 
 }  // namespace
 
-void TForm3::setShown(rules::MenuControls controls, bool shown) const {
+void ControlPanel::setShown(rules::MenuControls controls, bool shown) const {
     for (const rules::MenuControl c : controls) {
         control(c)->setVisible(shown);
     }
 }
 
-void TForm3::wirePanelHandlers() {
+void ControlPanel::wirePanelHandlers() {
     const platform::Dispatcher& d = services().dispatcher;
     for (QWidget* general : std::initializer_list<QWidget*>{
              this,         Label5,       Shape1,       Image2,       Image1,  Image3,  Label2,
@@ -53,7 +53,7 @@ void TForm3::wirePanelHandlers() {
     platform::onClick(Button3, d, [this] { Button3Click(); });
 }
 
-void TForm3::Timer11Timer() {
+void ControlPanel::Timer11Timer() {
     if (AlphaBlendValue() <= kFadeLastStepFrom) {
         setAlphaBlendValue(AlphaBlendValue() + kFadeStep);
         return;
@@ -63,13 +63,13 @@ void TForm3::Timer11Timer() {
     Button3->show();
 }
 
-void TForm3::Timer5Timer() {
+void ControlPanel::Timer5Timer() {
     dock();
     Timer5.setInterval(0);
 }
 
 // Known as docked before the move, which may bring the news of the frame and a dock by it.
-void TForm3::dock() {
+void ControlPanel::dock() {
     const QPoint place = dockPlace();
     dockedAt_ = landingOf(place.x(), place.y());
     dockedOn_ = {services().screen.width(), services().screen.height()};
@@ -78,7 +78,7 @@ void TForm3::dock() {
 
 // The dock puts the panel's right 3 columns beyond the screen's edge, and a window manager that keeps
 // windows wholly on the screen moves it back in: it stays docked all the same.
-bool TForm3::standsWherePlaced() const {
+bool ControlPanel::standsWherePlaced() const {
     if (!dockedAt_) {
         return false;
     }
@@ -89,7 +89,7 @@ bool TForm3::standsWherePlaced() const {
     return here == *dockedAt_ || here == kept;
 }
 
-QPoint TForm3::dockPlace() const {
+QPoint ControlPanel::dockPlace() const {
     const platform::Screen& screen = services().screen;
     const QSize drawn = drawnSize();
     const ScreenPoint place = rules::dockPlace({screen.width(), screen.height()}, {Width(), Height()},
@@ -97,7 +97,7 @@ QPoint TForm3::dockPlace() const {
     return {place.X, place.Y};
 }
 
-void TForm3::frameMeasured() {
+void ControlPanel::frameMeasured() {
     // The dock counts the frame the window manager draws, which may be first known after it: a panel
     // still where the dock put it docks again, and the tips window stands on it again.
     if (dockByNewFrame_ || standsWherePlaced()) {
@@ -107,7 +107,7 @@ void TForm3::frameMeasured() {
     Form6->panelFrameMeasured();
 }
 
-void TForm3::TimerZagTimer() {
+void ControlPanel::TimerZagTimer() {
     if (const auto step = rules::titleStep(state_.TitleStep)) {
         const QString title = QString::fromUtf8(step->variant);
         setCaption(title);
@@ -116,40 +116,40 @@ void TForm3::TimerZagTimer() {
     }
 }
 
-void TForm3::FormMouseMove() {
+void ControlPanel::FormMouseMove() {
     setShown(rules::itemControls(), false);
     if (alfa.Interval() == kNormalModeMarker) {
         setAlphaBlendValue(kOpaque);
     }
 }
 
-void TForm3::menuMouseMove(const rules::HoverRow& row) {
+void ControlPanel::menuMouseMove(const rules::HoverRow& row) {
     setShown(row.shows, true);
     setShown(row.hides, false);
     setAlphaBlendValue(kOpaque);
 }
 
-void TForm3::Button11Click() {
+void ControlPanel::Button11Click() {
     setHeight(Height() == kExpandedHeight ? kCollapsedHeight : kExpandedHeight);
 }
 
-void TForm3::Button10Click() {
+void ControlPanel::Button10Click() {
     services().app.minimize();
     for (QWidget* food : {Button5, Button12, Button13}) {
         food->hide();
     }
 }
 
-void TForm3::Button1Click() {
+void ControlPanel::Button1Click() {
     // The close takes effect once this handler has returned, so every window stays on screen, standing
     // still, while the goodbye sound plays.
-    QMetaObject::invokeMethod(this, &TForm3::Close, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &ControlPanel::Close, Qt::QueuedConnection);
     if (state_.SoundOn == 1) {
         state_.ProgramDir = services().app.exeDir().toStdString();
         services().sound.play(soundPath(state_.ProgramDir, QStringLiteral("2.wav")));
     }
 }
 
-void TForm3::Button19Click() {
+void ControlPanel::Button19Click() {
     Form4->bringToFront();
 }

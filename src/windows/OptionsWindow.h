@@ -12,11 +12,11 @@ class QPushButton;
 
 // The options window: life rhythm, autostart, title mode and transparency, with a preview of the running
 // title on its lower title mode button. Only its OK button hides it.
-class TForm4 : public platform::Form {
+class OptionsWindow : public platform::Form {
     Q_OBJECT
 
 public:
-    TForm4(const platform::Services& services, CreatureState& state);
+    OptionsWindow(const platform::Services& services, CreatureState& state);
 
     void FormCreate();
     // A rhythm button, BitBtn1 (6, fastest) to BitBtn6 (1, slowest): stores its Tempo and nothing else.

@@ -1,2 +1,2 @@
-#include "Unit1.h"
+#include "CreatureWindow.h"
 #include "doubles/FakeDesktop.h"

@@ -32,9 +32,9 @@ private:
 
     const platform::Services& services_;
     platform::Application& app_;
-    std::unique_ptr<TForm3> form3_;
-    std::unique_ptr<TForm1> form1_;
-    std::unique_ptr<TForm5> form5_;
-    std::unique_ptr<TForm4> form4_;
-    std::unique_ptr<TForm6> form6_;
+    std::unique_ptr<ControlPanel> form3_;
+    std::unique_ptr<CreatureWindow> form1_;
+    std::unique_ptr<SpeechBubble> form5_;
+    std::unique_ptr<OptionsWindow> form4_;
+    std::unique_ptr<TipsWindow> form6_;
 };

@@ -2,12 +2,12 @@
 #include <QPushButton>
 
 #include "Colors.h"
+#include "ControlPanel.h"
+#include "CreatureWindow.h"
 #include "Forms.h"
 #include "RandomDraw.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit6.h"
+#include "SpeechBubble.h"
+#include "TipsWindow.h"
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/Events.h"
 #include "platform/widgets/SpeedButton.h"
@@ -27,18 +27,18 @@ const QColor& colourOf(rules::Ink ink) {
 
 }  // namespace
 
-void TForm3::wireSpeechHandlers() {
+void ControlPanel::wireSpeechHandlers() {
     const platform::Dispatcher& d = services().dispatcher;
     platform::onClick(Button9, d, [this] { Button9Click(); });
     platform::onClick(SpeedButton5, d, [this] { SpeedButton5Click(); });
 }
 
-void TForm3::speakIn(const QColor& colour, int delayMs) {
+void ControlPanel::speakIn(const QColor& colour, int delayMs) {
     platform::setTextColour(Form5->Label1, colour);
     Timer8.setInterval(delayMs);
 }
 
-void TForm3::say(std::string_view text, const QColor& colour, int delayMs) {
+void ControlPanel::say(std::string_view text, const QColor& colour, int delayMs) {
     speakIn(colour, delayMs);
     state_.Speech = text;
     showBubble();
@@ -46,34 +46,34 @@ void TForm3::say(std::string_view text, const QColor& colour, int delayMs) {
 
 // The follow step at once: left to the next follow tick, the bubble's first frames would show the last
 // words in the new colour, where the creature was.
-void TForm3::showBubble() {
+void ControlPanel::showBubble() {
     Timer6Timer();
     Form5->show();
 }
 
-QPoint TForm3::bubblePlace() const {
+QPoint ControlPanel::bubblePlace() const {
     return {Form1->Left() + kBubbleRight, Form1->Top() - Form5->Height() + kBubbleOverlap};
 }
 
-bool TForm3::hiddenBubbleFollows() const {
+bool ControlPanel::hiddenBubbleFollows() const {
     const QPoint place = bubblePlace();
     return !Form5->isVisible() &&
            QPoint(Form5->Left(), Form5->Top()) == Form5->landingOf(place.x(), place.y()) &&
            Form5->Label1->text() == QString::fromStdString(state_.Speech);
 }
 
-void TForm3::Timer6Timer() {
+void ControlPanel::Timer6Timer() {
     const QPoint place = bubblePlace();
     Form5->moveTo(place.x(), place.y());
     Form5->Label1->setText(QString::fromStdString(state_.Speech));
 }
 
-void TForm3::Timer8Timer() {
+void ControlPanel::Timer8Timer() {
     Form5->hide();
     Timer8.setInterval(0);
 }
 
-void TForm3::Timer7Timer() {
+void ControlPanel::Timer7Timer() {
     const auto text = rules::complaint(state_, levels(), drawFrom(services().random));
     if (!text) {
         return;
@@ -82,11 +82,11 @@ void TForm3::Timer7Timer() {
     Timer7.setInterval(0);
 }
 
-void TForm3::Timer9Timer() {
+void ControlPanel::Timer9Timer() {
     Timer7.setInterval(kComplaintPollMs);
 }
 
-void TForm3::Timer10Timer() {
+void ControlPanel::Timer10Timer() {
     speakIn(colors::clBlack, rules::kPhraseDelayMs);
     const rules::ChatterRow& row = rules::chatter(state_, drawFrom(services().random));
     platform::setTextColour(Form5->Label1, colourOf(row.ink));
@@ -98,7 +98,7 @@ void TForm3::Timer10Timer() {
     showBubble();
 }
 
-void TForm3::Button9Click() {
+void ControlPanel::Button9Click() {
     Timer8.setInterval(rules::kPhraseDelayMs);
     rules::aboutCommand(state_);
     platform::setTextColour(Form5->Label1, colors::clPurple);
@@ -107,6 +107,6 @@ void TForm3::Button9Click() {
     showBubble();
 }
 
-void TForm3::SpeedButton5Click() {
+void ControlPanel::SpeedButton5Click() {
     Form6->setVisible(!Form6->onScreen());
 }

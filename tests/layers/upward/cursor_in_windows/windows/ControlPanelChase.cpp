@@ -1,4 +1,4 @@
-#include "Unit3.h"
+#include "ControlPanel.h"
 
 #include <QCursor>
 #include <QLabel>

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "Colors.h"
-#include "Unit4.h"
+#include "OptionsWindow.h"
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/Fonts.h"
 #include "platform/widgets/GlyphButtonIcon.h"
@@ -17,16 +17,16 @@ constexpr int kFontHeight = 11;
 constexpr QSize kGlyphSize(16, 16);
 
 struct GroupRow {
-    QGroupBox* TForm4::*member;
+    QGroupBox* OptionsWindow::*member;
     const char* name;
     QRect geometry;
     QStringView caption;
 };
 
 struct ButtonRow {
-    QPushButton* TForm4::*member;
+    QPushButton* OptionsWindow::*member;
     const char* name;
-    QGroupBox* TForm4::*group;  // null: on the window itself
+    QGroupBox* OptionsWindow::*group;  // null: on the window itself
     QRect geometry;
     QStringView caption;
     bool glyph;  // a glyph button, whose glyph is named after it
@@ -37,53 +37,83 @@ constexpr auto kHand = Qt::PointingHandCursor;
 constexpr auto kArrow = Qt::ArrowCursor;
 
 constexpr std::array<GroupRow, 4> kGroups{{
-    {&TForm4::GroupBox1, "GroupBox1", {8, 0, 449, 49}, u"Ритм жизни фрундика"},
-    {&TForm4::GroupBox2, "GroupBox2", {8, 56, 425, 49}, u"Загрузка"},
-    {&TForm4::GroupBox3, "GroupBox3", {8, 112, 121, 65}, u"Режим заголовка"},
-    {&TForm4::GroupBox4, "GroupBox4", {136, 112, 217, 65}, u"Прозрачность"},
+    {&OptionsWindow::GroupBox1, "GroupBox1", {8, 0, 449, 49}, u"Ритм жизни фрундика"},
+    {&OptionsWindow::GroupBox2, "GroupBox2", {8, 56, 425, 49}, u"Загрузка"},
+    {&OptionsWindow::GroupBox3, "GroupBox3", {8, 112, 121, 65}, u"Режим заголовка"},
+    {&OptionsWindow::GroupBox4, "GroupBox4", {136, 112, 217, 65}, u"Прозрачность"},
 }};
 
 // From the slowest rhythm on the left to the fastest on the right.
 constexpr std::array<ButtonRow, 14> kButtons{{
-    {&TForm4::BitBtn1, "BitBtn1", &TForm4::GroupBox1, {368, 16, 73, 25}, u"ГИПЕР", true, kHand},
-    {&TForm4::BitBtn2, "BitBtn2", &TForm4::GroupBox1, {288, 16, 73, 25}, u"Гепард", true, kHand},
-    {&TForm4::BitBtn3, "BitBtn3", &TForm4::GroupBox1, {232, 16, 57, 25}, u"Тигр", true, kHand},
-    {&TForm4::BitBtn4, "BitBtn4", &TForm4::GroupBox1, {168, 16, 65, 25}, u"Норма", true, kHand},
-    {&TForm4::BitBtn5, "BitBtn5", &TForm4::GroupBox1, {80, 16, 89, 25}, u"Черепаха", true, kHand},
-    {&TForm4::BitBtn6, "BitBtn6", &TForm4::GroupBox1, {8, 16, 73, 25}, u"Улитка", true, kHand},
-    {&TForm4::Button9,
+    {&OptionsWindow::BitBtn1, "BitBtn1", &OptionsWindow::GroupBox1, {368, 16, 73, 25}, u"ГИПЕР", true, kHand},
+    {&OptionsWindow::BitBtn2,
+     "BitBtn2",
+     &OptionsWindow::GroupBox1,
+     {288, 16, 73, 25},
+     u"Гепард",
+     true,
+     kHand},
+    {&OptionsWindow::BitBtn3, "BitBtn3", &OptionsWindow::GroupBox1, {232, 16, 57, 25}, u"Тигр", true, kHand},
+    {&OptionsWindow::BitBtn4, "BitBtn4", &OptionsWindow::GroupBox1, {168, 16, 65, 25}, u"Норма", true, kHand},
+    {&OptionsWindow::BitBtn5,
+     "BitBtn5",
+     &OptionsWindow::GroupBox1,
+     {80, 16, 89, 25},
+     u"Черепаха",
+     true,
+     kHand},
+    {&OptionsWindow::BitBtn6, "BitBtn6", &OptionsWindow::GroupBox1, {8, 16, 73, 25}, u"Улитка", true, kHand},
+    {&OptionsWindow::Button9,
      "Button9",
-     &TForm4::GroupBox2,
+     &OptionsWindow::GroupBox2,
      {200, 16, 217, 25},
      u"Не загружать при старте Системы",
      false,
      kHand},
-    {&TForm4::Button8,
+    {&OptionsWindow::Button8,
      "Button8",
-     &TForm4::GroupBox2,
+     &OptionsWindow::GroupBox2,
      {8, 16, 193, 25},
      u"Загружать при старте Системы",
      false,
      kHand},
-    {&TForm4::Button11, "Button11", &TForm4::GroupBox3, {8, 40, 105, 17}, u"Фрундик", false, kHand},
-    {&TForm4::Button10, "Button10", &TForm4::GroupBox3, {8, 16, 105, 17}, u"Фрундик", false, kHand},
-    {&TForm4::Button2, "Button2", &TForm4::GroupBox4, {8, 16, 73, 25}, u"Нету", false, kArrow},
-    {&TForm4::Button3, "Button3", &TForm4::GroupBox4, {80, 16, 129, 25}, u"Полупрозрачность", false, kArrow},
-    {&TForm4::Button4,
+    {&OptionsWindow::Button11,
+     "Button11",
+     &OptionsWindow::GroupBox3,
+     {8, 40, 105, 17},
+     u"Фрундик",
+     false,
+     kHand},
+    {&OptionsWindow::Button10,
+     "Button10",
+     &OptionsWindow::GroupBox3,
+     {8, 16, 105, 17},
+     u"Фрундик",
+     false,
+     kHand},
+    {&OptionsWindow::Button2, "Button2", &OptionsWindow::GroupBox4, {8, 16, 73, 25}, u"Нету", false, kArrow},
+    {&OptionsWindow::Button3,
+     "Button3",
+     &OptionsWindow::GroupBox4,
+     {80, 16, 129, 25},
+     u"Полупрозрачность",
+     false,
+     kArrow},
+    {&OptionsWindow::Button4,
      "Button4",
-     &TForm4::GroupBox4,
+     &OptionsWindow::GroupBox4,
      {8, 40, 201, 17},
      u"Полная прозрачность",
      false,
      kArrow},
-    {&TForm4::BitBtn7, "BitBtn7", nullptr, {408, 152, 49, 25}, u"OK", true, kArrow},
+    {&OptionsWindow::BitBtn7, "BitBtn7", nullptr, {408, 152, 49, 25}, u"OK", true, kArrow},
 }};
 
 }  // namespace
 
 // Group boxes write in bold, and so does every control inside one; the OK button takes the window's
 // regular font.
-void TForm4::createControls() {
+void OptionsWindow::createControls() {
     setFont(platform::uiFont(kFontHeight));
     for (const GroupRow& row : kGroups) {
         auto* group =

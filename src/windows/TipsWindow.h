@@ -12,11 +12,11 @@ class PictureBox;
 }  // namespace platform
 
 // The tips window: a hint about the program, changed every ten seconds.
-class TForm6 : public platform::Form {
+class TipsWindow : public platform::Form {
     Q_OBJECT
 
 public:
-    TForm6(const platform::Services& services, CreatureState& state);
+    TipsWindow(const platform::Services& services, CreatureState& state);
 
     void FormCreate();
     void Timer1Timer();
