@@ -11,10 +11,14 @@
 #include "rules/Levels.h"
 #include "rules/PanelMenus.h"
 
+class CreatureWindow;
+class OptionsWindow;
 class QColor;
 class QFrame;
 class QLabel;
 class QPushButton;
+class SpeechBubble;
+class TipsWindow;
 namespace platform {
 class NeedBar;
 class PictureBox;
@@ -35,6 +39,10 @@ public:
     static constexpr int kNormalModeMarker = 100;
 
     ControlPanel(const platform::Services& services, CreatureState& state);
+    // The other windows, which the panel's commands reach; they live as long as the panel.
+    void setPeers(CreatureWindow& creature, SpeechBubble& bubble, OptionsWindow& options, TipsWindow& tips);
+    // The running title on, from where it stopped; or off, with the plain title at once.
+    void setTitleRunning(bool running);
 
     void FormCreate();
 
@@ -209,6 +217,10 @@ private:
     void setShown(rules::MenuControls controls, bool shown) const;
 
     CreatureState& state_;
+    CreatureWindow* creature_ = nullptr;
+    SpeechBubble* bubble_ = nullptr;
+    OptionsWindow* options_ = nullptr;
+    TipsWindow* tips_ = nullptr;
     // Where the last dock put the panel, and the size of the screen then; none before the first.
     std::optional<QPoint> dockedAt_;
     QSize dockedOn_;

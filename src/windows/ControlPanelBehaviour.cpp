@@ -6,7 +6,6 @@
 #include <initializer_list>
 
 #include "ControlPanel.h"
-#include "Forms.h"
 #include "OptionsWindow.h"
 #include "SoundFile.h"
 #include "TipsWindow.h"
@@ -104,7 +103,16 @@ void ControlPanel::frameMeasured() {
         dockByNewFrame_ = false;
         dock();
     }
-    Form6->panelFrameMeasured();
+    tips_->panelFrameMeasured();
+}
+
+void ControlPanel::setTitleRunning(bool running) {
+    TimerZag.setEnabled(running);
+    if (!running) {
+        const QString plain = QString::fromUtf8(rules::kPlainTitle);
+        setCaption(plain);
+        services().app.setTitle(plain);
+    }
 }
 
 void ControlPanel::TimerZagTimer() {
@@ -151,5 +159,5 @@ void ControlPanel::Button1Click() {
 }
 
 void ControlPanel::Button19Click() {
-    Form4->bringToFront();
+    options_->bringToFront();
 }

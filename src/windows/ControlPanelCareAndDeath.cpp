@@ -2,7 +2,6 @@
 
 #include "ControlPanel.h"
 #include "CreatureWindow.h"
-#include "Forms.h"
 #include "RandomDraw.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
@@ -59,9 +58,9 @@ void ControlPanel::Timer3Timer() {
         return;
     }
     if (fate == rules::Fate::Boredom) {
-        Form1->setAlphaBlendValue(0);  // it has run away
+        creature_->setAlphaBlendValue(0);  // it has run away
     } else {
-        Form1->showFrame(30);  // fallen
+        creature_->showFrame(30);  // fallen
     }
     // Stopped before the box: the other timers tick on inside it, this one must not ask again.
     Timer3.setInterval(0);

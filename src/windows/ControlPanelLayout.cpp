@@ -100,6 +100,14 @@ ControlPanel::ControlPanel(const platform::Services& services, CreatureState& st
     setMainForm(true);
 }
 
+void ControlPanel::setPeers(CreatureWindow& creature, SpeechBubble& bubble, OptionsWindow& options,
+                            TipsWindow& tips) {
+    creature_ = &creature;
+    bubble_ = &bubble;
+    options_ = &options;
+    tips_ = &tips;
+}
+
 void ControlPanel::FormCreate() {
     state_.SoundOn = 1;
     state_.Stealth = 0;

@@ -3,7 +3,6 @@
 #include "CharacterDesk.h"
 #include "ControlPanel.h"
 #include "CreatureWindow.h"
-#include "Forms.h"
 #include "platform/widgets/Events.h"
 #include "rules/CursorChase.h"
 #include "rules/Jump.h"
@@ -12,7 +11,7 @@
 bool ControlPanel::rhythmInPlace() const {
     const auto periods = rules::rhythmPeriods(state_.Tempo);
     return !periods ||
-           (Timer1.Interval() == periods->meterMs && Form1->Timer1.Interval() == periods->characterMs);
+           (Timer1.Interval() == periods->meterMs && creature_->stepPeriod() == periods->characterMs);
 }
 
 void ControlPanel::optionsTimer() {
@@ -22,7 +21,7 @@ void ControlPanel::optionsTimer() {
     }
     const auto periods = rules::rhythmPeriods(state_.Tempo);
     Timer1.setInterval(periods->meterMs);
-    Form1->Timer1.setInterval(periods->characterMs);
+    creature_->setStepPeriod(periods->characterMs);
 }
 
 void ControlPanel::odTimerTimer() {
@@ -44,6 +43,6 @@ void ControlPanel::Button23Click() {
 }
 
 void ControlPanel::TimCurTimer() {
-    CharacterDesk desk(*Form1, services());
+    CharacterDesk desk(*creature_, services());
     rules::chaseTick(state_, desk);
 }

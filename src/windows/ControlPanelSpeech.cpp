@@ -1,14 +1,11 @@
-#include <QLabel>
 #include <QPushButton>
 
 #include "Colors.h"
 #include "ControlPanel.h"
 #include "CreatureWindow.h"
-#include "Forms.h"
 #include "RandomDraw.h"
 #include "SpeechBubble.h"
 #include "TipsWindow.h"
-#include "platform/widgets/Controls.h"
 #include "platform/widgets/Events.h"
 #include "platform/widgets/SpeedButton.h"
 #include "rules/Chatter.h"
@@ -34,7 +31,7 @@ void ControlPanel::wireSpeechHandlers() {
 }
 
 void ControlPanel::speakIn(const QColor& colour, int delayMs) {
-    platform::setTextColour(Form5->Label1, colour);
+    bubble_->setInk(colour);
     Timer8.setInterval(delayMs);
 }
 
@@ -48,28 +45,28 @@ void ControlPanel::say(std::string_view text, const QColor& colour, int delayMs)
 // words in the new colour, where the creature was.
 void ControlPanel::showBubble() {
     Timer6Timer();
-    Form5->show();
+    bubble_->show();
 }
 
 QPoint ControlPanel::bubblePlace() const {
-    return {Form1->Left() + kBubbleRight, Form1->Top() - Form5->Height() + kBubbleOverlap};
+    return {creature_->Left() + kBubbleRight, creature_->Top() - bubble_->Height() + kBubbleOverlap};
 }
 
 bool ControlPanel::hiddenBubbleFollows() const {
     const QPoint place = bubblePlace();
-    return !Form5->isVisible() &&
-           QPoint(Form5->Left(), Form5->Top()) == Form5->landingOf(place.x(), place.y()) &&
-           Form5->Label1->text() == QString::fromStdString(state_.Speech);
+    return !bubble_->isVisible() &&
+           QPoint(bubble_->Left(), bubble_->Top()) == bubble_->landingOf(place.x(), place.y()) &&
+           bubble_->words() == QString::fromStdString(state_.Speech);
 }
 
 void ControlPanel::Timer6Timer() {
     const QPoint place = bubblePlace();
-    Form5->moveTo(place.x(), place.y());
-    Form5->Label1->setText(QString::fromStdString(state_.Speech));
+    bubble_->moveTo(place.x(), place.y());
+    bubble_->setWords(QString::fromStdString(state_.Speech));
 }
 
 void ControlPanel::Timer8Timer() {
-    Form5->hide();
+    bubble_->hide();
     Timer8.setInterval(0);
 }
 
@@ -89,9 +86,9 @@ void ControlPanel::Timer9Timer() {
 void ControlPanel::Timer10Timer() {
     speakIn(colors::clBlack, rules::kPhraseDelayMs);
     const rules::ChatterRow& row = rules::chatter(state_, drawFrom(services().random));
-    platform::setTextColour(Form5->Label1, colourOf(row.ink));
+    bubble_->setInk(colourOf(row.ink));
     if (row.frame) {
-        Form1->showFrame(*row.frame);
+        creature_->showFrame(*row.frame);
     }
     Timer8.setInterval(row.delayMs);
     Timer7.setInterval(0);
@@ -101,12 +98,12 @@ void ControlPanel::Timer10Timer() {
 void ControlPanel::Button9Click() {
     Timer8.setInterval(rules::kPhraseDelayMs);
     rules::aboutCommand(state_);
-    platform::setTextColour(Form5->Label1, colors::clPurple);
+    bubble_->setInk(colors::clPurple);
     Timer8.setInterval(rules::kLongPhraseDelayMs);
     Timer7.setInterval(0);
     showBubble();
 }
 
 void ControlPanel::SpeedButton5Click() {
-    Form6->setVisible(!Form6->onScreen());
+    tips_->setVisible(!tips_->onScreen());
 }

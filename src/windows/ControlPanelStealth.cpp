@@ -2,7 +2,6 @@
 
 #include "ControlPanel.h"
 #include "CreatureWindow.h"
-#include "Forms.h"
 #include "TipsWindow.h"
 
 namespace {
@@ -33,11 +32,11 @@ void ControlPanel::enterStealth() {
     setAlphaBlendValue(kStealthOpacity);
     moveTo(Left() + Button3->x(), Top() + Button3->y() + kStealthDrop);
     Button3->move(0, Button3->y());
-    Form1->setAlphaBlendValue(kFaintCreature);
+    creature_->setAlphaBlendValue(kFaintCreature);
     state_.Stealth = 1;
     state_.CareMode = cmWatch;
     Button11->hide();
-    Form6->hide();
+    tips_->hide();
 }
 
 // Back expanded and docked, wherever the panel was before; the tips window stays hidden. Docked before the
@@ -50,7 +49,7 @@ void ControlPanel::leaveStealth() {
     setFrame(Frame::ToolWindow);
     setAlphaBlendValue(kOpaque);
     Button3->move(kStealthButtonLeft, Button3->y());
-    Form1->setAlphaBlendValue(kOpaque);
+    creature_->setAlphaBlendValue(kOpaque);
     activate();
     state_.Stealth = 0;
     state_.Action = acWalkRight;

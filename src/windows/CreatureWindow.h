@@ -31,6 +31,9 @@ public:
     const QImage& Image(int n) const;
     // Shows a frame of the store in the display.
     void showFrame(int n);
+    // The period of the character's step, which the life rhythm sets.
+    int stepPeriod() const { return Timer1.Interval(); }
+    void setStepPeriod(int ms) { Timer1.setInterval(ms); }
 
     platform::PictureBox* Image1;
     platform::Timer Timer1;

@@ -8,7 +8,6 @@
 
 #include "Colors.h"
 #include "ControlPanel.h"
-#include "Forms.h"
 #include "TipsWindow.h"
 #include "platform/Application.h"
 #include "platform/Autostart.h"
@@ -95,6 +94,11 @@ void OptionsWindow::wireHandlers() {
     platform::onClick(BitBtn7, d, [this] { BitBtn7Click(); });
 }
 
+void OptionsWindow::setPeers(ControlPanel& panel, TipsWindow& tips) {
+    panel_ = &panel;
+    tips_ = &tips;
+}
+
 void OptionsWindow::FormCreate() {
     state_.PreviewStep = 1;
 }
@@ -113,23 +117,20 @@ void OptionsWindow::Button9Click() {
 }
 
 void OptionsWindow::Button10Click() {
-    Form3->TimerZag.setEnabled(false);
-    const QString plain = QString::fromUtf8(rules::kPlainTitle);
-    Form3->setCaption(plain);
-    services().app.setTitle(plain);
+    panel_->setTitleRunning(false);
 }
 
 // Already on, the countdown runs on; otherwise the panel's next tick shows the step where it stopped.
 void OptionsWindow::Button11Click() {
-    Form3->TimerZag.setEnabled(true);
+    panel_->setTitleRunning(true);
 }
 
 void OptionsWindow::presetClick(rules::Transparency preset) {
     const rules::TransparencyPreset values = rules::transparencyPreset(preset);
     const std::array<std::pair<platform::Form*, std::optional<int>>, 3> windows{{
         {this, values.optionsOpacity},
-        {Form3, values.panelOpacity},
-        {Form6, values.tipsOpacity},
+        {panel_, values.panelOpacity},
+        {tips_, values.tipsOpacity},
     }};
     for (const auto& [window, opacity] : windows) {
         if (opacity) {

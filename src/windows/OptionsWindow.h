@@ -7,8 +7,10 @@
 #include "rules/CreatureState.h"
 #include "rules/Transparency.h"
 
+class ControlPanel;
 class QGroupBox;
 class QPushButton;
+class TipsWindow;
 
 // The options window: life rhythm, autostart, title mode and transparency, with a preview of the running
 // title on its lower title mode button. Only its OK button hides it.
@@ -17,6 +19,8 @@ class OptionsWindow : public platform::Form {
 
 public:
     OptionsWindow(const platform::Services& services, CreatureState& state);
+    // The windows its title mode and transparency buttons reach; they live as long as this one.
+    void setPeers(ControlPanel& panel, TipsWindow& tips);
 
     void FormCreate();
     // A rhythm button, BitBtn1 (6, fastest) to BitBtn6 (1, slowest): stores its Tempo and nothing else.
@@ -60,5 +64,7 @@ private:
     void placeOnScreen();
 
     CreatureState& state_;
+    ControlPanel* panel_ = nullptr;
+    TipsWindow* tips_ = nullptr;
     QPoint placedAt_;
 };

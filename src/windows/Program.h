@@ -3,12 +3,17 @@
 #include <QSize>
 #include <memory>
 
-#include "Forms.h"
 #include "platform/Services.h"
 #include "rules/CreatureState.h"
 
-// Owns the creature state and the five windows, created in their fixed order; while it lives, the
-// program-wide names Form1..Form6 refer to its windows.
+class ControlPanel;
+class CreatureWindow;
+class OptionsWindow;
+class SpeechBubble;
+class TipsWindow;
+
+// Owns the creature state and the five windows, created in their fixed order, and hands each window the
+// others it needs.
 class Program {
 public:
     explicit Program(const platform::Services& services);
@@ -27,14 +32,21 @@ public:
 
     CreatureState State;
 
+    // The windows, for the tests that look at them.
+    CreatureWindow& creatureWindow() { return *creature_; }
+    ControlPanel& controlPanel() { return *panel_; }
+    SpeechBubble& speechBubble() { return *bubble_; }
+    OptionsWindow& optionsWindow() { return *options_; }
+    TipsWindow& tipsWindow() { return *tips_; }
+
 private:
     void keepOnDesktop();
 
     const platform::Services& services_;
     platform::Application& app_;
-    std::unique_ptr<ControlPanel> form3_;
-    std::unique_ptr<CreatureWindow> form1_;
-    std::unique_ptr<SpeechBubble> form5_;
-    std::unique_ptr<OptionsWindow> form4_;
-    std::unique_ptr<TipsWindow> form6_;
+    std::unique_ptr<ControlPanel> panel_;
+    std::unique_ptr<CreatureWindow> creature_;
+    std::unique_ptr<SpeechBubble> bubble_;
+    std::unique_ptr<OptionsWindow> options_;
+    std::unique_ptr<TipsWindow> tips_;
 };

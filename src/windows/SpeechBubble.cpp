@@ -4,6 +4,7 @@
 
 #include "Colors.h"
 #include "platform/widgets/Background.h"
+#include "platform/widgets/Controls.h"
 #include "platform/widgets/FillClient.h"
 #include "platform/widgets/Fonts.h"
 #include "platform/widgets/PictureBox.h"
@@ -34,4 +35,16 @@ SpeechBubble::SpeechBubble(const platform::Services& services)
     Label1->raise();
     // The words never take the key colour, so the shape is the picture's, built once.
     leaveOutOfShape(Label1);
+}
+
+QString SpeechBubble::words() const {
+    return Label1->text();
+}
+
+void SpeechBubble::setWords(const QString& words) {
+    Label1->setText(words);
+}
+
+void SpeechBubble::setInk(const QColor& colour) {
+    platform::setTextColour(Label1, colour);
 }

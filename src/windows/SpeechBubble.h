@@ -2,6 +2,7 @@
 
 #include "platform/Form.h"
 
+class QColor;
 class QLabel;
 namespace platform {
 class PictureBox;
@@ -13,6 +14,11 @@ class SpeechBubble : public platform::Form {
 
 public:
     explicit SpeechBubble(const platform::Services& services);
+
+    // The words on the bubble, and their colour.
+    QString words() const;
+    void setWords(const QString& words);
+    void setInk(const QColor& colour);
 
     platform::PictureBox* Image1;
     QLabel* Label1;

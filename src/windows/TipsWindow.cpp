@@ -6,7 +6,6 @@
 #include "Colors.h"
 #include "ControlPanel.h"
 #include "CreatureWindow.h"
-#include "Forms.h"
 #include "RandomDraw.h"
 #include "platform/Screen.h"
 #include "platform/widgets/Background.h"
@@ -16,7 +15,8 @@
 #include "platform/widgets/PictureBox.h"
 #include "rules/Tips.h"
 
-TipsWindow::TipsWindow(const platform::Services& services, CreatureState& state)
+TipsWindow::TipsWindow(const platform::Services& services, CreatureState& state,
+                       const CreatureWindow& creature, const ControlPanel& panel)
     : Form(services, QStringLiteral("TipsWindow"), Frame::ToolWindowWithClose),
       Panel1(new QFrame(this)),
       Label2(new QLabel(QStringLiteral("А Знаете ли вы что:"), Panel1)),
@@ -24,7 +24,8 @@ TipsWindow::TipsWindow(const platform::Services& services, CreatureState& state)
       Bevel1(new platform::Bevel(Panel1)),
       Image1(new platform::PictureBox(Panel1)),
       Timer1(services.timers, 10000, [this] { Timer1Timer(); }),
-      state_(state) {
+      state_(state),
+      panel_(panel) {
     setStayOnTop(true);
     setAlphaBlend(true);
     setAlphaBlendValue(235);
@@ -53,7 +54,7 @@ TipsWindow::TipsWindow(const platform::Services& services, CreatureState& state)
     Image1->setGeometry(160, 24, 49, 57);
     Image1->setProportional(true);
     Image1->setSeeThrough(colors::clFuchsia);
-    Image1->setPicture(Form1->Image(2));
+    Image1->setPicture(creature.Image(2));
 }
 
 void TipsWindow::FormCreate() {
@@ -63,7 +64,7 @@ void TipsWindow::FormCreate() {
 
 // Known as placed before the move, which may bring the news of the frame and a placement by it.
 void TipsWindow::placeAboveDockedPanel() {
-    const QPoint place(services().screen.width() - Width(), Form3->dockPlace().y() - Height());
+    const QPoint place(services().screen.width() - Width(), panel_.dockPlace().y() - Height());
     placedAt_ = landingOf(place.x(), place.y());
     moveTo(place.x(), place.y());
 }

@@ -4,6 +4,8 @@
 #include "platform/Timer.h"
 #include "rules/CreatureState.h"
 
+class ControlPanel;
+class CreatureWindow;
 class QFrame;
 class QLabel;
 namespace platform {
@@ -16,7 +18,9 @@ class TipsWindow : public platform::Form {
     Q_OBJECT
 
 public:
-    TipsWindow(const platform::Services& services, CreatureState& state);
+    // Its picture is the creature's; it stands above the panel's dock.
+    TipsWindow(const platform::Services& services, CreatureState& state, const CreatureWindow& creature,
+               const ControlPanel& panel);
 
     void FormCreate();
     void Timer1Timer();
@@ -42,5 +46,6 @@ private:
     void placeAgain();
 
     CreatureState& state_;
+    const ControlPanel& panel_;
     QPoint placedAt_;
 };

@@ -8,8 +8,8 @@
 
 #include "ControlPanel.h"
 #include "CreatureWindow.h"
-#include "Forms.h"
 #include "OptionsWindow.h"
+#include "Program.h"
 #include "SpeechBubble.h"
 #include "TipsWindow.h"
 #include "platform/Timer.h"
@@ -74,30 +74,37 @@ std::string listOf(const Rows& rows) {
 
 }  // namespace
 
-Invariants::Invariants(const CreatureState& state, const LifeServices& services, const EventLog& log)
-    : s_(state), services_(services), log_(log) {
+Invariants::Invariants(Program& program, const LifeServices& services, const EventLog& log)
+    : s_(program.State),
+      creatureWindow_(&program.creatureWindow()),
+      controlPanel_(&program.controlPanel()),
+      speechBubble_(&program.speechBubble()),
+      optionsWindow_(&program.optionsWindow()),
+      tipsWindow_(&program.tipsWindow()),
+      services_(services),
+      log_(log) {
     const std::vector<int> characterPeriods{250, 200, 150, 100, 50, 10};
     const std::vector<int> meterPeriods{15000, 10000, 5000, 2500, 1000, 300};
     timers_ = {{
-        {"CreatureWindow.Timer1", &Form1->Timer1, characterPeriods, false},
-        {"CreatureWindow.Timer3", &Form1->Timer3, {50}, false},
-        {"ControlPanel.Timer1", &Form3->Timer1, meterPeriods, false},
-        {"ControlPanel.odTimer", &Form3->odTimer, {50}, false},
-        {"ControlPanel.Timer2", &Form3->Timer2, {50}, false},
-        {"ControlPanel.Timer3", &Form3->Timer3, {50, 0}, true},
-        {"ControlPanel.Timer5", &Form3->Timer5, {100, 0}, true},
-        {"ControlPanel.Timer6", &Form3->Timer6, {50}, false},
-        {"ControlPanel.Timer7", &Form3->Timer7, {50, 0}, false},
-        {"ControlPanel.Timer8", &Form3->Timer8, {0, 4000, 5000, 20000}, false},
-        {"ControlPanel.Timer9", &Form3->Timer9, {10000}, false},
-        {"ControlPanel.Timer10", &Form3->Timer10, {25000}, false},
-        {"ControlPanel.Timer11", &Form3->Timer11, {50, 0}, true},
-        {"ControlPanel.options", &Form3->options, {50}, false},
-        {"ControlPanel.TimerZag", &Form3->TimerZag, {155}, false},
-        {"ControlPanel.TimCur", &Form3->TimCur, {10}, false},
-        {"ControlPanel.alfa", &Form3->alfa, {100, 0}, false},
-        {"OptionsWindow.TimerZag", &Form4->TimerZag, {155}, false},
-        {"TipsWindow.Timer1", &Form6->Timer1, {10000}, false},
+        {"CreatureWindow.Timer1", &creatureWindow_->Timer1, characterPeriods, false},
+        {"CreatureWindow.Timer3", &creatureWindow_->Timer3, {50}, false},
+        {"ControlPanel.Timer1", &controlPanel_->Timer1, meterPeriods, false},
+        {"ControlPanel.odTimer", &controlPanel_->odTimer, {50}, false},
+        {"ControlPanel.Timer2", &controlPanel_->Timer2, {50}, false},
+        {"ControlPanel.Timer3", &controlPanel_->Timer3, {50, 0}, true},
+        {"ControlPanel.Timer5", &controlPanel_->Timer5, {100, 0}, true},
+        {"ControlPanel.Timer6", &controlPanel_->Timer6, {50}, false},
+        {"ControlPanel.Timer7", &controlPanel_->Timer7, {50, 0}, false},
+        {"ControlPanel.Timer8", &controlPanel_->Timer8, {0, 4000, 5000, 20000}, false},
+        {"ControlPanel.Timer9", &controlPanel_->Timer9, {10000}, false},
+        {"ControlPanel.Timer10", &controlPanel_->Timer10, {25000}, false},
+        {"ControlPanel.Timer11", &controlPanel_->Timer11, {50, 0}, true},
+        {"ControlPanel.options", &controlPanel_->options, {50}, false},
+        {"ControlPanel.TimerZag", &controlPanel_->TimerZag, {155}, false},
+        {"ControlPanel.TimCur", &controlPanel_->TimCur, {10}, false},
+        {"ControlPanel.alfa", &controlPanel_->alfa, {100, 0}, false},
+        {"OptionsWindow.TimerZag", &optionsWindow_->TimerZag, {155}, false},
+        {"TipsWindow.Timer1", &tipsWindow_->Timer1, {10000}, false},
     }};
     for (int tempo = 1; tempo <= 6; ++tempo) {
         rhythms_[tempo - 1] = *rules::rhythmPeriods(tempo);
@@ -105,7 +112,8 @@ Invariants::Invariants(const CreatureState& state, const LifeServices& services,
     frames_.reserve(8);
     optionsAt_ = QPoint(333, 271);
     const FakeScreen& screen = services_.screen;
-    tipsAt_ = QPoint(screen.width() - Form6->Width(), screen.height() - 163 - Form6->Height() - 25);
+    tipsAt_ =
+        QPoint(screen.width() - tipsWindow_->Width(), screen.height() - 163 - tipsWindow_->Height() - 25);
 }
 
 template <typename Describe>
@@ -128,7 +136,7 @@ std::size_t Invariants::indexOf(const platform::Timer& timer) const {
 }
 
 Invariants::Frame Invariants::snapshot(bool input) const {
-    Frame f{input, {}, {}, Form3->levels(), at(*Form1), Form5->isVisible()};
+    Frame f{input, {}, {}, controlPanel_->levels(), at(*creatureWindow_), speechBubble_->isVisible()};
     const platform::Millis now = services_.clock.now();
     for (std::size_t i = 0; i < kTimers; ++i) {
         f.due[i] = timers_[i].timer->running() && timers_[i].timer->dueAt() <= now;
@@ -151,7 +159,7 @@ void Invariants::beforeStep() {
 void Invariants::afterStep() {
     Frame f = std::move(frames_.back());
     frames_.pop_back();
-    const bool meterRan = ran(f, Form3->Timer1) || f.meterInside;
+    const bool meterRan = ran(f, controlPanel_->Timer1) || f.meterInside;
     if (!frames_.empty()) {
         frames_.back().nested = true;
         frames_.back().meterInside = frames_.back().meterInside || meterRan;
@@ -182,17 +190,17 @@ void Invariants::afterInput() {
 
 void Invariants::movedByUser(const QWidget* window) {
     const auto* form = static_cast<const platform::Form*>(window);
-    if (window == Form3) {
+    if (window == controlPanel_) {
         panelAt_ = at(*form);
-    } else if (window == Form4) {
+    } else if (window == optionsWindow_) {
         optionsAt_ = at(*form);
-    } else if (window == Form6) {
+    } else if (window == tipsWindow_) {
         tipsAt_ = at(*form);
     }
 }
 
 void Invariants::checkMeters(const Frame& f, bool meterRan) {
-    const rules::Levels now = Form3->levels();
+    const rules::Levels now = controlPanel_->levels();
     const std::array<std::pair<const char*, std::array<int, 2>>, 4> levels{{
         {"sleep", {f.levels.Sleep, now.Sleep}},
         {"hunger", {f.levels.Hunger, now.Hunger}},
@@ -223,28 +231,29 @@ void Invariants::checkMeters(const Frame& f, bool meterRan) {
 }
 
 void Invariants::checkAfterTicks(const Frame& f) {
-    if (ran(f, Form3->options)) {
+    if (ran(f, controlPanel_->options)) {
         const auto periods = rules::rhythmPeriods(s_.Tempo);
-        expect(periods && Form3->Timer1.Interval() == periods->meterMs &&
-                   Form1->Timer1.Interval() == periods->characterMs,
+        expect(periods && controlPanel_->Timer1.Interval() == periods->meterMs &&
+                   creatureWindow_->Timer1.Interval() == periods->characterMs,
                [&] {
                    return "after the rhythm poll at Tempo " + std::to_string(s_.Tempo) + " the ticks are " +
-                          std::to_string(Form3->Timer1.Interval()) + " and " +
-                          std::to_string(Form1->Timer1.Interval()) + " ms";
+                          std::to_string(controlPanel_->Timer1.Interval()) + " and " +
+                          std::to_string(creatureWindow_->Timer1.Interval()) + " ms";
                });
     }
-    if (ran(f, Form3->Timer5)) {
+    if (ran(f, controlPanel_->Timer5)) {
         panelAt_ = docked(services_.screen);
     }
-    if (ran(f, Form3->Timer6)) {
+    if (ran(f, controlPanel_->Timer6)) {
         checkBubblePlace(f);
     }
-    if (ran(f, Form3->TimCur) && s_.Chase == 1) {
+    if (ran(f, controlPanel_->TimCur) && s_.Chase == 1) {
         const bool chasing = s_.Action == acChaseRight || s_.Action == acChaseLeft ||
                              (s_.ChaseMode == 1 && s_.Action == acSleep);
-        const int left = Form1->Left(), width = services_.screen.width();
-        const bool turned = ran(f, Form1->Timer1) && ((s_.Action == acWalkLeft && left > width - 200) ||
-                                                      (s_.Action == acWalkRight && left < 0));
+        const int left = creatureWindow_->Left(), width = services_.screen.width();
+        const bool turned =
+            ran(f, creatureWindow_->Timer1) &&
+            ((s_.Action == acWalkLeft && left > width - 200) || (s_.Action == acWalkRight && left < 0));
         expect(chasing || turned, [&] {
             return "after a chase tick in mode " + std::to_string(s_.ChaseMode) + " the action is " +
                    std::to_string(static_cast<int>(s_.Action));
@@ -255,12 +264,13 @@ void Invariants::checkAfterTicks(const Frame& f) {
 // Where the creature stood at the instant's start or stands at its end: a follow tick or a say in it places
 // the bubble beside one of the two.
 void Invariants::checkBubblePlace(const Frame& f) {
-    const auto follows = [](QPoint creature) {
-        return QPoint(creature.x() + 52, creature.y() - Form5->Height() + 20);
+    const auto follows = [this](QPoint creature) {
+        return QPoint(creature.x() + 52, creature.y() - speechBubble_->Height() + 20);
     };
-    const QPoint bubble = at(*Form5);
-    expect(bubble == follows(f.creature) || bubble == follows(at(*Form1)), [&] {
-        return "the bubble stands at " + text(bubble) + " beside the creature at " + text(at(*Form1));
+    const QPoint bubble = at(*speechBubble_);
+    expect(bubble == follows(f.creature) || bubble == follows(at(*creatureWindow_)), [&] {
+        return "the bubble stands at " + text(bubble) + " beside the creature at " +
+               text(at(*creatureWindow_));
     });
 }
 
@@ -268,8 +278,8 @@ void Invariants::checkBubblePlace(const Frame& f) {
 // the last follow tick left it; the bubble shown again on a restore from the task bar may lag one follow
 // tick behind.
 void Invariants::checkBubbleShown(const Frame& f) {
-    const bool hideArmed = f.dueAt[indexOf(Form3->Timer8)] != Form3->Timer8.dueAt();
-    if (!f.bubbleShown && Form5->isVisible() && hideArmed) {
+    const bool hideArmed = f.dueAt[indexOf(controlPanel_->Timer8)] != controlPanel_->Timer8.dueAt();
+    if (!f.bubbleShown && speechBubble_->isVisible() && hideArmed) {
         checkBubblePlace(f);
     }
 }
@@ -309,10 +319,10 @@ void Invariants::checkCodes() {
          "FrameStep " + std::to_string(s_.FrameStep) + " lies outside the clip of action " +
              std::to_string(static_cast<int>(s_.Action)));
     const std::array<std::pair<const platform::SpeedButton*, std::uint8_t>, 4> locks{{
-        {Form3->SB1, s_.LockSleep},
-        {Form3->SB2, s_.LockHunger},
-        {Form3->SB3, s_.LockThirst},
-        {Form3->SB4, s_.LockBoredom},
+        {controlPanel_->SB1, s_.LockSleep},
+        {controlPanel_->SB2, s_.LockHunger},
+        {controlPanel_->SB3, s_.LockThirst},
+        {controlPanel_->SB4, s_.LockBoredom},
     }};
     for (const auto& [button, lock] : locks) {
         RULE(button->isDown() == (lock == 1),
@@ -331,30 +341,30 @@ void Invariants::checkTimers() {
             RULE(period == 0 || !stoppedForGood_[i], std::string(rule.name) + " started again");
             stoppedForGood_[i] = stoppedForGood_[i] || period == 0;
         }
-        const bool mayStop = rule.timer == &Form3->TimerZag;
-        const bool enabled = rule.timer != &Form3->alfa;
+        const bool mayStop = rule.timer == &controlPanel_->TimerZag;
+        const bool enabled = rule.timer != &controlPanel_->alfa;
         RULE(mayStop || rule.timer->Enabled() == enabled,
              std::string(rule.name) + (enabled ? " was disabled" : " was enabled"));
     }
     bool fromTable = false;
     for (int tempo = 1; tempo <= 6; ++tempo) {
         const auto periods = rules::rhythmPeriods(tempo);
-        fromTable |=
-            Form3->Timer1.Interval() == periods->meterMs && Form1->Timer1.Interval() == periods->characterMs;
+        fromTable |= controlPanel_->Timer1.Interval() == periods->meterMs &&
+                     creatureWindow_->Timer1.Interval() == periods->characterMs;
     }
     RULE(fromTable, "the meter and character ticks are at periods of two rhythms");
 }
 
 void Invariants::checkCharacter() {
     const FakeScreen& screen = services_.screen;
-    const CreatureWindow& c = *Form1;
+    const CreatureWindow& c = *creatureWindow_;
     RULE(c.Width() == kSide && c.Height() == kSide,
          "the creature's window is " + std::to_string(c.Width()) + " x " + std::to_string(c.Height()));
     RULE(c.Left() >= -kSide - kJumpReach && c.Left() <= screen.width() + kJumpReach &&
              c.Top() >= -kSide - kJumpReach && c.Top() <= lowestTop(screen),
          "the creature is at " + text(at(c)) + " on a screen of " + std::to_string(screen.width()) + " x " +
              std::to_string(screen.height()));
-    const bool dead = Form3->Timer3.Interval() == 0;
+    const bool dead = controlPanel_->Timer3.Interval() == 0;
     const int opacity = c.AlphaBlendValue();
     RULE(dead ? among(std::array{0, kFaintCreature, kOpaque}, opacity)
               : opacity == (s_.Stealth == 1 ? kFaintCreature : kOpaque),
@@ -375,7 +385,7 @@ void Invariants::followPanelMoves() {
 }
 
 void Invariants::checkPanel() {
-    const ControlPanel& p = *Form3;
+    const ControlPanel& p = *controlPanel_;
     const bool stealth = s_.Stealth == 1;
     RULE(stealth == (p.alfa.Interval() == 0) && stealth == (p.frame() == platform::Form::Frame::None) &&
              stealth == p.Button11->isHidden() && p.Button3->x() == (stealth ? 0 : 40),
@@ -389,34 +399,36 @@ void Invariants::checkPanel() {
          "the panel's opacity is " + std::to_string(opacity));
     RULE(!panelAt_ || at(p) == *panelAt_,
          "the panel is at " + text(at(p)) + ", not at " + text(panelAt_.value_or(QPoint())));
-    RULE(!stealth || Form6->isHidden(), "the tips window is shown in stealth mode");
+    RULE(!stealth || tipsWindow_->isHidden(), "the tips window is shown in stealth mode");
 }
 
 void Invariants::checkOtherWindows() {
-    const OptionsWindow& o = *Form4;
+    const OptionsWindow& o = *optionsWindow_;
     RULE(o.ClientWidth() == 461 && o.ClientHeight() == 180, "the options window changed its size");
     RULE(among(std::array{225, kOpaque}, o.AlphaBlendValue()),
          "the options window's opacity is " + std::to_string(o.AlphaBlendValue()));
     RULE(at(o) == *optionsAt_, "the options window is at " + text(at(o)));
 
-    const SpeechBubble& b = *Form5;
+    const SpeechBubble& b = *speechBubble_;
     RULE(b.ClientWidth() == 193 && b.ClientHeight() == 177, "the bubble changed its size");
     RULE(b.TransparentColor(), "the bubble lost its colour key");
     // Whoever speaks shows the words at once, shown or hidden.
     RULE(b.Label1->text().toStdString() == s_.Speech,
          "the bubble says \"" + b.Label1->text().toStdString() + "\", not \"" + s_.Speech + "\"");
 
-    const TipsWindow& t = *Form6;
+    const TipsWindow& t = *tipsWindow_;
     RULE(t.ClientWidth() == 217 && t.ClientHeight() == 118, "the tips window changed its size");
     RULE(among(std::array{235, kOpaque}, t.AlphaBlendValue()),
          "the tips window's opacity is " + std::to_string(t.AlphaBlendValue()));
     RULE(at(t) == *tipsAt_, "the tips window is at " + text(at(t)) + ", not " + text(*tipsAt_));
 
-    RULE(Form3->TransparentColor() == o.TransparentColor() && o.TransparentColor() == t.TransparentColor(),
+    RULE(controlPanel_->TransparentColor() == o.TransparentColor() &&
+             o.TransparentColor() == t.TransparentColor(),
          "the cream colour key is on in some of the three windows only");
     // A framed window's outer geometry is what the window manager last said of its frame; without a frame
     // there is nothing to wait for.
-    for (const platform::Form* form : std::initializer_list<const platform::Form*>{Form1, Form3, Form5}) {
+    for (const platform::Form* form :
+         std::initializer_list<const platform::Form*>{creatureWindow_, controlPanel_, speechBubble_}) {
         RULE(!form->isVisible() || form->frame() != platform::Form::Frame::None ||
                  form->frameGeometry() == QRect(form->Left(), form->Top(), form->Width(), form->Height()),
              form->objectName().toStdString() + " stands at " + text(form->frameGeometry().topLeft()) + ", " +

@@ -14,6 +14,12 @@
 #include "rules/Levels.h"
 #include "rules/Rhythm.h"
 
+class ControlPanel;
+class CreatureWindow;
+class OptionsWindow;
+class Program;
+class SpeechBubble;
+class TipsWindow;
 namespace platform {
 class Timer;
 }
@@ -24,7 +30,7 @@ class Timer;
 // failure, with its simulated time; later ones are not looked at.
 class Invariants : public StepWatcher {
 public:
-    Invariants(const CreatureState& state, const LifeServices& services, const EventLog& log);
+    Invariants(Program& program, const LifeServices& services, const EventLog& log);
 
     void beforeStep() override;
     void afterStep() override;
@@ -76,6 +82,11 @@ private:
     void expect(bool holds, Describe&& what);
 
     const CreatureState& s_;
+    const CreatureWindow* creatureWindow_;
+    const ControlPanel* controlPanel_;
+    const SpeechBubble* speechBubble_;
+    const OptionsWindow* optionsWindow_;
+    const TipsWindow* tipsWindow_;
     const LifeServices& services_;
     const EventLog& log_;
     std::array<TimerRule, kTimers> timers_;

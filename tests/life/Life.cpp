@@ -13,7 +13,6 @@
 
 #include "ControlPanel.h"
 #include "CreatureWindow.h"
-#include "Forms.h"
 #include "OptionsWindow.h"
 #include "SpeechBubble.h"
 #include "TipsWindow.h"
@@ -44,22 +43,21 @@ constexpr int kOffscreenFrame = 2;
 constexpr int kFreezingUsers = 8;
 constexpr platform::Millis kSettleEvery = 10 * 1000;
 
-std::vector<platform::Form*> forms() {
-    return {Form4, Form3, Form6, Form1, Form5};
+}  // namespace
+
+std::vector<platform::Form*> Life::forms() const {
+    return {optionsWindow_, controlPanel_, tipsWindow_, creatureWindow_, speechBubble_};
 }
 
-// The frame of the store that the character window shows; 0 for another picture.
-int frameShown() {
-    const qint64 shown = Form1->Image1->picture().cacheKey();
+int Life::frameShown() const {
+    const qint64 shown = creatureWindow_->Image1->picture().cacheKey();
     for (int n = CreatureWindow::kFirstFrame; n <= CreatureWindow::kLastFrame; ++n) {
-        if (Form1->Image(n).cacheKey() == shown) {
+        if (creatureWindow_->Image(n).cacheKey() == shown) {
             return n;
         }
     }
     return 0;
 }
-
-}  // namespace
 
 Life::Life(platform::SystemRandom& dice, EventLog& log, AutostartPlace& autostart, platform::Millis before,
            const LifeOptions& options)
@@ -94,7 +92,12 @@ Life::Life(platform::SystemRandom& dice, EventLog& log, AutostartPlace& autostar
     program_ = std::make_unique<Program>(services_.services);
     look_.watch(program_->State);
     program_->showMainWindow();
-    invariants_ = std::make_unique<Invariants>(program_->State, services_, log_);
+    creatureWindow_ = &program_->creatureWindow();
+    controlPanel_ = &program_->controlPanel();
+    speechBubble_ = &program_->speechBubble();
+    optionsWindow_ = &program_->optionsWindow();
+    tipsWindow_ = &program_->tipsWindow();
+    invariants_ = std::make_unique<Invariants>(*program_, services_, log_);
     services_.clock.watch(this);
     std::vector<QWidget*> topmostFirst;
     for (platform::Form* f : forms()) {
@@ -237,7 +240,7 @@ void Life::input() {
          }},
         {1,
          [&] {
-             if (platform::Form* w = framedWindow(); w && rarely(w == Form3)) {
+             if (platform::Form* w = framedWindow(); w && rarely(w == controlPanel_)) {
                  closeByFrame(*w);
              }
          }},
@@ -292,7 +295,7 @@ std::optional<QPoint> Life::onAControl() {
             }
         }
         QWidget* control = controls[roll(static_cast<int>(controls.size()))];
-        if (rarely(control == Form3->Button1)) {
+        if (rarely(control == controlPanel_->Button1)) {
             return control->mapToGlobal(QPoint(roll(control->width()), roll(control->height())));
         }
     }
@@ -313,7 +316,8 @@ platform::Form* Life::framedWindow() {
 }
 
 void Life::freezeEveryNeed() {
-    for (const platform::SpeedButton* lock : {Form3->SB1, Form3->SB2, Form3->SB3, Form3->SB4}) {
+    for (const platform::SpeedButton* lock :
+         {controlPanel_->SB1, controlPanel_->SB2, controlPanel_->SB3, controlPanel_->SB4}) {
         invariants_->beforeInput();
         click(lock->mapToGlobal(lock->rect().center()));
         settle();
@@ -378,7 +382,7 @@ void Life::minimiseByFrame(platform::Form& window) {
 void Life::restoreFromTaskBar() {
     log_.add("restore from the task bar");
     // As the window manager tells it: the main window's state changes, nothing is shown by the program.
-    Form3->setWindowState(Form3->windowState() & ~Qt::WindowMinimized);
+    controlPanel_->setWindowState(controlPanel_->windowState() & ~Qt::WindowMinimized);
     restored_ = true;
 }
 
@@ -433,14 +437,14 @@ void Life::checkAfterSettling() {
         }
     }
     // The panel's minimise is the whole pet's.
-    if (!minimised && Form3->isMinimized()) {
+    if (!minimised && controlPanel_->isMinimized()) {
         fail("the panel is minimised while the pet is not");
     }
 }
 
 std::string Life::describe() const {
     const CreatureState& s = program_->State;
-    const rules::Levels l = Form3->levels();
+    const rules::Levels l = controlPanel_->levels();
     std::ostringstream out;
     out << "State: Action " << int(s.Action) << ", FrameStep " << int(s.FrameStep) << ", Animating "
         << int(s.Animating) << ", DriftCoin " << int(s.DriftCoin) << ", steps " << s.StepX << " " << s.StepY
@@ -455,10 +459,10 @@ std::string Life::describe() const {
         << int(s.LockBoredom) << "\n"
         << "Screen " << services_.screen.width() << " x " << services_.screen.height() << ", cursor at "
         << text(services_.cursor.at) << "\n"
-        << "Frame " << frameShown() << " shown, the bubble says \"" << Form5->Label1->text().toStdString()
-        << "\", the panel's caption \"" << Form3->windowTitle().toStdString() << "\", "
-        << services_.sound.played.size() << " sounds played, " << services_.dialogs.shown.size()
-        << " boxes shown\n";
+        << "Frame " << frameShown() << " shown, the bubble says \""
+        << speechBubble_->Label1->text().toStdString() << "\", the panel's caption \""
+        << controlPanel_->windowTitle().toStdString() << "\", " << services_.sound.played.size()
+        << " sounds played, " << services_.dialogs.shown.size() << " boxes shown\n";
     for (const platform::Form* f : forms()) {
         out << "  " << f->objectName().toStdString() << (f->isVisible() ? " shown" : " hidden") << " at "
             << text(QPoint(f->Left(), f->Top())) << ", " << f->Width() << " x " << f->Height() << ", opacity "

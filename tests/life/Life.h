@@ -17,6 +17,12 @@
 #include "platform/Form.h"
 #include "platform/SystemRandom.h"
 
+class ControlPanel;
+class CreatureWindow;
+class OptionsWindow;
+class SpeechBubble;
+class TipsWindow;
+
 // One life of the pet, from its start to its end (a death, the exit, a close) or to the end of the run's
 // time: the whole program in virtual time, used by a user who comes and goes. While present, the user
 // clicks, hovers, strolls and drags over whatever control of whatever window is shown, moves windows by
@@ -60,6 +66,11 @@ private:
     // True, but only once in a while for an input that would end the life.
     bool rarely(bool endsTheLife);
 
+    // The program's windows, in the order the checks go through them.
+    std::vector<platform::Form*> forms() const;
+    // The frame of the store that the character window shows; 0 for another picture.
+    int frameShown() const;
+
     void freezeEveryNeed();
     void click(QPoint p);
     void hover(QPoint p);
@@ -91,6 +102,12 @@ private:
     ShownOrHidden shownOrHidden_;
     ProgramLook look_;
     std::unique_ptr<Program> program_;
+    // Its windows, while it lives.
+    CreatureWindow* creatureWindow_ = nullptr;
+    ControlPanel* controlPanel_ = nullptr;
+    SpeechBubble* speechBubble_ = nullptr;
+    OptionsWindow* optionsWindow_ = nullptr;
+    TipsWindow* tipsWindow_ = nullptr;
     std::unique_ptr<Invariants> invariants_;
     Pointer pointer_;
     std::size_t boxesSeen_ = 0;

@@ -9,7 +9,6 @@
 #include "ControlPanel.h"
 #include "CreatureWindow.h"
 #include "EventCount.h"
-#include "Forms.h"
 #include "ProgramFixture.h"
 #include "platform/widgets/PictureBox.h"
 #include "rules/CursorChase.h"
@@ -18,7 +17,7 @@ namespace {
 
 class CharacterWindow : public ProgramFixture {
 protected:
-    QPoint position() const { return {Form1->Left(), Form1->Top()}; }
+    QPoint position() const { return {creatureWindow->Left(), creatureWindow->Top()}; }
     void click(QWidget* w) {
         const QPointF at(w->width() / 2.0, w->height() / 2.0);
         QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
@@ -39,7 +38,7 @@ TEST_F(CharacterWindow, GreetingPlaysOnceWithEveryTimerHeldForTheSound) {
     // The character ticks that fell due while the sound played come out as one.
     EXPECT_EQ(fake.clock.now(), 2050);
     EXPECT_EQ(position(), QPoint(388, 288));
-    EXPECT_EQ(Form1->Image1->picture(), Form1->Image(3));
+    EXPECT_EQ(creatureWindow->Image1->picture(), creatureWindow->Image(3));
 
     state().Action = acWalkRight;
     fake.clock.advance(500);
@@ -57,22 +56,22 @@ TEST_F(CharacterWindow, GreetingWithoutTheProgramsFolderPlaysNoFile) {
 
 TEST_F(CharacterWindow, StandsStillUntilTheGreeting) {
     state().Animating = 0;
-    Form1->Timer3.setEnabled(false);
+    creatureWindow->Timer3.setEnabled(false);
     fake.clock.advance(1000);
     EXPECT_EQ(position(), QPoint(400, 300));
-    EXPECT_EQ(Form1->Image1->picture(), Form1->Image(2));
+    EXPECT_EQ(creatureWindow->Image1->picture(), creatureWindow->Image(2));
 }
 
 TEST_F(CharacterWindow, WalksIntoTheLeftEdgeSnapsAndTurns) {
     fake.clock.advance(50);
-    Form1->moveTo(30, Form1->Top());
-    EXPECT_EQ(Form1->Left(), 30);
-    Form1->Timer1Timer();
-    EXPECT_EQ(Form1->Left(), 18);
-    Form1->Timer1Timer();
-    EXPECT_EQ(Form1->Left(), 0);  // 6 is within 10 of the edge
-    Form1->Timer1Timer();
-    EXPECT_EQ(Form1->Left(), -12);
+    creatureWindow->moveTo(30, creatureWindow->Top());
+    EXPECT_EQ(creatureWindow->Left(), 30);
+    creatureWindow->Timer1Timer();
+    EXPECT_EQ(creatureWindow->Left(), 18);
+    creatureWindow->Timer1Timer();
+    EXPECT_EQ(creatureWindow->Left(), 0);  // 6 is within 10 of the edge
+    creatureWindow->Timer1Timer();
+    EXPECT_EQ(creatureWindow->Left(), -12);
     EXPECT_EQ(state().Action, acWalkRight);
 }
 
@@ -80,7 +79,7 @@ TEST_F(CharacterWindow, ClickJumpsAndTheWatcherHandsCareOverAndBack) {
     fake.clock.advance(50);  // greeted at 50
     fake.random.queued = {1};
     fake.clock.advance(40);  // 90
-    click(Form1->Image1);
+    click(creatureWindow->Image1);
     EXPECT_EQ(state().Action, acJumpRight);
     EXPECT_EQ(state().JumpState, 1);
     fake.clock.advance(10);  // the watcher at 100
@@ -113,15 +112,15 @@ TEST_P(TickMoves, OneMoveToTheTicksLastPlaceOrNone) {
     fake.clock.advance(50);  // greeted
     state().Action = c.action;
     state().FrameStep = c.frameStep;
-    Form1->moveTo(c.start.x(), c.start.y());
+    creatureWindow->moveTo(c.start.x(), c.start.y());
     ASSERT_EQ(position(), c.start);
-    const EventCount moves(*Form1, QEvent::Move);
+    const EventCount moves(*creatureWindow, QEvent::Move);
     if (c.chaseMode == 0) {
-        Form1->Timer1Timer();
+        creatureWindow->Timer1Timer();
     } else {
         fake.cursor.at = c.cursor;
         rules::chaseCommand(state(), c.chaseMode);
-        Form3->TimCurTimer();
+        controlPanel->TimCurTimer();
     }
     EXPECT_EQ(position(), c.end);
     EXPECT_EQ(moves.count, c.moves);
@@ -161,21 +160,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CharacterWindow, RhythmPollLeavesCountdownsAloneUntilTempoChanges) {
     fake.clock.advance(1000);
-    EXPECT_EQ(Form3->Timer1.dueAt(), 5000);
-    EXPECT_EQ(Form1->Timer1.Interval(), 150);
+    EXPECT_EQ(controlPanel->Timer1.dueAt(), 5000);
+    EXPECT_EQ(creatureWindow->Timer1.Interval(), 150);
 
     state().Tempo = 6;
     fake.clock.advance(50);  // the poll at 1050
-    EXPECT_EQ(Form3->Timer1.Interval(), 300);
-    EXPECT_EQ(Form3->Timer1.dueAt(), 1350);
-    EXPECT_EQ(Form1->Timer1.Interval(), 10);
+    EXPECT_EQ(controlPanel->Timer1.Interval(), 300);
+    EXPECT_EQ(controlPanel->Timer1.dueAt(), 1350);
+    EXPECT_EQ(creatureWindow->Timer1.Interval(), 10);
 
     fake.clock.advance(200);
-    EXPECT_EQ(Form3->Timer1.dueAt(), 1350);  // 20 polls a second change nothing more
+    EXPECT_EQ(controlPanel->Timer1.dueAt(), 1350);  // 20 polls a second change nothing more
 
     state().Tempo = 9;
     fake.clock.advance(100);
-    EXPECT_EQ(Form3->Timer1.Interval(), 300);
+    EXPECT_EQ(controlPanel->Timer1.Interval(), 300);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 
 #include "ControlPanel.h"
 #include "CreatureWindow.h"
-#include "Forms.h"
 #include "ProgramFixture.h"
 
 namespace {
@@ -18,9 +17,9 @@ protected:
         fake.clock.advance(50);
         ASSERT_EQ(state().Animating, 1);
     }
-    QPoint position() const { return {Form1->Left(), Form1->Top()}; }
-    static void press(const char* name) {
-        auto* button = Form3->findChild<QPushButton*>(QString::fromLatin1(name));
+    QPoint position() const { return {creatureWindow->Left(), creatureWindow->Top()}; }
+    void press(const char* name) {
+        auto* button = controlPanel->findChild<QPushButton*>(QString::fromLatin1(name));
         ASSERT_NE(button, nullptr) << name;
         button->click();
     }
@@ -45,17 +44,17 @@ TEST_F(ChaseWindow, ComeBringsTheCreatureToTheCursorWhereItSleeps) {
 }
 
 TEST_F(ChaseWindow, RunningAwayIntoTheLeftEdgeEndsSnappedToIt) {
-    Form1->moveTo(30, Form1->Top());
+    creatureWindow->moveTo(30, creatureWindow->Top());
     fake.cursor.at = {900, 330};
     press("Button23");
     fake.clock.advance(60);
-    EXPECT_EQ(Form1->Left(), 12);
+    EXPECT_EQ(creatureWindow->Left(), 12);
     // 9 is within the snap's 10 px of the edge; each tick then brings it back to 10 and sends it there again.
     fake.clock.advance(10);
-    EXPECT_EQ(Form1->Left(), 0);
+    EXPECT_EQ(creatureWindow->Left(), 0);
     fake.clock.advance(500);
-    EXPECT_EQ(Form1->Left(), 0);
-    EXPECT_EQ(Form1->Top(), 300);
+    EXPECT_EQ(creatureWindow->Left(), 0);
+    EXPECT_EQ(creatureWindow->Top(), 300);
     EXPECT_EQ(state().Action, acChaseLeft);
 }
 

@@ -7,7 +7,6 @@
 
 #include "ControlPanel.h"
 #include "CreatureWindow.h"
-#include "Forms.h"
 #include "OptionsWindow.h"
 #include "ProgramFixture.h"
 #include "TipsWindow.h"
@@ -36,17 +35,20 @@ struct ComeBackCase {
 
 TEST_F(FrameMinimise, EveryCommandThatShowsAWindowShowsItUnminimised) {
     const std::vector<ComeBackCase> cases{
-        {"\"Опции\"", [] { return Form4; }, [](Program&) { Form3->Button19->click(); }},
-        {"the book button, once", [] { return Form6; },
-         [](Program&) { emit Form3->SpeedButton5->clicked(); }},
-        {"a second start, the creature", [] { return Form1; }, [](Program& p) { p.bringForward(); }},
-        {"a second start, the options", [] { return Form4; }, [](Program& p) { p.bringForward(); }},
-        {"a second start, the tips", [] { return Form6; }, [](Program& p) { p.bringForward(); }},
-        {"a second start, the panel", [] { return Form3; }, [](Program& p) { p.bringForward(); }},
+        {"\"Опции\"", [this] { return optionsWindow; },
+         [this](Program&) { controlPanel->Button19->click(); }},
+        {"the book button, once", [this] { return tipsWindow; },
+         [this](Program&) { emit controlPanel->SpeedButton5->clicked(); }},
+        {"a second start, the creature", [this] { return creatureWindow; },
+         [](Program& p) { p.bringForward(); }},
+        {"a second start, the options", [this] { return optionsWindow; },
+         [](Program& p) { p.bringForward(); }},
+        {"a second start, the tips", [this] { return tipsWindow; }, [](Program& p) { p.bringForward(); }},
+        {"a second start, the panel", [this] { return controlPanel; }, [](Program& p) { p.bringForward(); }},
     };
     for (const ComeBackCase& c : cases) {
         SCOPED_TRACE(c.what);
-        Form4->show();
+        optionsWindow->show();
         platform::Form* window = c.window();
         minimiseByWindowManager(window);
         ASSERT_FALSE(onScreen(window));
@@ -57,12 +59,12 @@ TEST_F(FrameMinimise, EveryCommandThatShowsAWindowShowsItUnminimised) {
 
 // The same as "_": the program minimises, and only once.
 TEST_F(FrameMinimise, ThePanelMinimisedByTheWindowManagerMinimisesTheProgram) {
-    Form3->Button5->show();
-    minimiseByWindowManager(Form3);
+    controlPanel->Button5->show();
+    minimiseByWindowManager(controlPanel);
     EXPECT_EQ(fake.app.minimizeCalls, 1);
-    EXPECT_FALSE(Form3->Button5->isVisible());
-    Form3->show();
-    for (QWidget* other : std::initializer_list<QWidget*>{Form1, Form6}) {
+    EXPECT_FALSE(controlPanel->Button5->isVisible());
+    controlPanel->show();
+    for (QWidget* other : std::initializer_list<QWidget*>{creatureWindow, tipsWindow}) {
         minimiseByWindowManager(other);
     }
     EXPECT_EQ(fake.app.minimizeCalls, 1);
@@ -73,13 +75,13 @@ TEST_F(FrameMinimise, TheTaskbarEntryBringsBackACreatureTheWindowManagerMinimise
     for (const bool minimisedToo : {false, true}) {
         SCOPED_TRACE(minimisedToo ? "then minimised with the program" : "alone");
         platform::TaskbarEntry entry;
-        minimiseByWindowManager(Form1);
+        minimiseByWindowManager(creatureWindow);
         if (minimisedToo) {
             entry.minimize();
-            ASSERT_FALSE(Form1->isVisible());
+            ASSERT_FALSE(creatureWindow->isVisible());
         }
         entry.restore();
-        EXPECT_TRUE(onScreen(Form1));
+        EXPECT_TRUE(onScreen(creatureWindow));
         QCoreApplication::processEvents();
     }
 }

@@ -5,7 +5,6 @@
 
 #include "ControlPanel.h"
 #include "CreatureWindow.h"
-#include "Forms.h"
 #include "OptionsWindow.h"
 #include "ProgramFixture.h"
 #include "SpeechBubble.h"
@@ -19,16 +18,16 @@ struct OnTop {
     bool asked;  // kept on top whenever no fullscreen window is active
 };
 
-std::vector<OnTop> everyWindow() {
-    return {{"panel", Form3, true},
-            {"character", Form1, true},
-            {"bubble", Form5, false},
-            {"options", Form4, true},
-            {"tips", Form6, true}};
+std::vector<OnTop> everyWindow(Program& program) {
+    return {{"panel", &program.controlPanel(), true},
+            {"character", &program.creatureWindow(), true},
+            {"bubble", &program.speechBubble(), false},
+            {"options", &program.optionsWindow(), true},
+            {"tips", &program.tipsWindow(), true}};
 }
 
-void expectKeptOnTop(bool fullscreen) {
-    for (const OnTop& w : everyWindow()) {
+void expectKeptOnTop(Program& program, bool fullscreen) {
+    for (const OnTop& w : everyWindow(program)) {
         SCOPED_TRACE(w.name);
         EXPECT_EQ(w.form->keptOnTop(), w.asked && !fullscreen);
         EXPECT_EQ(w.form->StayOnTop(), w.asked);
@@ -38,28 +37,33 @@ void expectKeptOnTop(bool fullscreen) {
 using Fullscreen = ProgramFixture;
 
 TEST_F(Fullscreen, EveryWindowLeavesTheTopWhileItIsActiveAndComesBackAfter) {
-    expectKeptOnTop(false);
+    expectKeptOnTop(*program, false);
     fake.fullscreen.set(true);
-    expectKeptOnTop(true);
+    expectKeptOnTop(*program, true);
     fake.fullscreen.set(false);
-    expectKeptOnTop(false);
+    expectKeptOnTop(*program, false);
 }
 
 TEST_F(Fullscreen, ShownWindowsStayShownMeanwhile) {
-    const std::vector<bool> shown{Form3->isVisible(), Form1->isVisible(), Form6->isVisible()};
+    const std::vector<bool> shown{controlPanel->isVisible(), creatureWindow->isVisible(),
+                                  tipsWindow->isVisible()};
     fake.fullscreen.set(true);
-    EXPECT_EQ((std::vector<bool>{Form3->isVisible(), Form1->isVisible(), Form6->isVisible()}), shown);
+    EXPECT_EQ(
+        (std::vector<bool>{controlPanel->isVisible(), creatureWindow->isVisible(), tipsWindow->isVisible()}),
+        shown);
     fake.fullscreen.set(false);
-    EXPECT_EQ((std::vector<bool>{Form3->isVisible(), Form1->isVisible(), Form6->isVisible()}), shown);
+    EXPECT_EQ(
+        (std::vector<bool>{controlPanel->isVisible(), creatureWindow->isVisible(), tipsWindow->isVisible()}),
+        shown);
 }
 
 TEST_F(Fullscreen, AWindowShownMeanwhileComesUpBelowItAndOnTopAfter) {
     fake.fullscreen.set(true);
-    Form3->Button19->click();
-    ASSERT_TRUE(Form4->isVisible());
-    EXPECT_FALSE(Form4->keptOnTop());
+    controlPanel->Button19->click();
+    ASSERT_TRUE(optionsWindow->isVisible());
+    EXPECT_FALSE(optionsWindow->keptOnTop());
     fake.fullscreen.set(false);
-    EXPECT_TRUE(Form4->keptOnTop());
+    EXPECT_TRUE(optionsWindow->keptOnTop());
 }
 
 // The pet started while a film plays fullscreen.
@@ -72,9 +76,9 @@ protected:
 };
 
 TEST_F(StartedBehindFullscreen, NoWindowIsOnTopUntilItEnds) {
-    expectKeptOnTop(true);
+    expectKeptOnTop(*program, true);
     fake.fullscreen.set(false);
-    expectKeptOnTop(false);
+    expectKeptOnTop(*program, false);
 }
 
 }  // namespace

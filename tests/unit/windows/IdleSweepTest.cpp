@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "ControlPanel.h"
-#include "Forms.h"
 #include "ProgramFixture.h"
 #include "rules/Death.h"
 #include "rules/SelfCare.h"
@@ -56,7 +55,7 @@ TEST_F(IdleSweep, NoPassedOverTickChangesAnything) {
                         state().CareMode = mode;
                         state().Action = action;
                         state().JumpState = jump;
-                        Form3->setLevels(levels);
+                        controlPanel->setLevels(levels);
                         fake.clock.advance(50);
                     }
                 }

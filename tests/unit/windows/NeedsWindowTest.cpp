@@ -4,7 +4,6 @@
 
 #include "ControlPanel.h"
 #include "CreatureWindow.h"
-#include "Forms.h"
 #include "ProgramFixture.h"
 #include "platform/widgets/PictureBox.h"
 
@@ -18,7 +17,7 @@ protected:
         fake.clock.advance(50);
     }
     void setLevels(int sleep, int hunger, int thirst, int boredom) {
-        Form3->setLevels({sleep, hunger, thirst, boredom});
+        controlPanel->setLevels({sleep, hunger, thirst, boredom});
     }
 };
 
@@ -35,19 +34,19 @@ class Death : public NeedsWindow, public ::testing::WithParamInterface<DeathCase
 
 TEST_P(Death, EndsWithItsMessageAndClosesThePanel) {
     const DeathCase& c = GetParam();
-    Form3->setLevels(c.levels);
+    controlPanel->setLevels(c.levels);
     fake.clock.advance(50);
     ASSERT_EQ(fake.dialogs.shown.size(), 1u) << c.cause;
     EXPECT_EQ(fake.dialogs.shown[0].text, QString::fromUtf8(c.text));
     EXPECT_EQ(fake.dialogs.shown[0].caption, fake.app.title());
     EXPECT_FALSE(fake.dialogs.shown[0].error);
-    EXPECT_EQ(Form3->Timer3.Interval(), 0);
-    EXPECT_FALSE(Form3->isVisible());
+    EXPECT_EQ(controlPanel->Timer3.Interval(), 0);
+    EXPECT_FALSE(controlPanel->isVisible());
     if (c.fallen) {
-        EXPECT_EQ(Form1->Image1->picture(), Form1->Image(30));
-        EXPECT_EQ(Form1->AlphaBlendValue(), 255);
+        EXPECT_EQ(creatureWindow->Image1->picture(), creatureWindow->Image(30));
+        EXPECT_EQ(creatureWindow->AlphaBlendValue(), 255);
     } else {
-        EXPECT_EQ(Form1->AlphaBlendValue(), 0);
+        EXPECT_EQ(creatureWindow->AlphaBlendValue(), 0);
     }
 }
 
@@ -66,7 +65,7 @@ TEST_F(NeedsWindow, ExactlyMinusFiveIsAlive) {
     setLevels(-5, -5, -5, -5);
     fake.clock.advance(500);
     EXPECT_TRUE(fake.dialogs.shown.empty());
-    EXPECT_TRUE(Form3->isVisible());
+    EXPECT_TRUE(controlPanel->isVisible());
 }
 
 TEST_F(NeedsWindow, ExhaustionForcesSleepInsteadOfDeath) {
@@ -84,14 +83,14 @@ TEST_F(NeedsWindow, TimersTickOnInsideTheFarewellBoxAndOneDeathGivesOneMessage) 
     ASSERT_EQ(fake.dialogs.shown.size(), 1u);
     EXPECT_EQ(state().Action, acDrinkWater);
     // The character tick played the new clip over the fallen picture while the box was up.
-    EXPECT_NE(Form1->Image1->picture(), Form1->Image(30));
+    EXPECT_NE(creatureWindow->Image1->picture(), creatureWindow->Image(30));
 }
 
 TEST_F(NeedsWindow, RestCommandHandsCareBackAndEndsAChase) {
     state().CareMode = cmManual;
     state().Chase = 1;
     state().Action = acChaseLeft;
-    Form3->Button7->click();
+    controlPanel->Button7->click();
     EXPECT_EQ(state().CareMode, cmWatch);
     EXPECT_EQ(state().Chase, 0);
     EXPECT_EQ(state().Action, acChaseLeft);

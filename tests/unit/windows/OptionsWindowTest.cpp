@@ -7,7 +7,6 @@
 
 #include "ControlPanel.h"
 #include "CreatureWindow.h"
-#include "Forms.h"
 #include "OffscreenFonts.h"
 #include "OptionsWindow.h"
 #include "ProgramFixture.h"
@@ -23,27 +22,27 @@ class Options : public ProgramFixture {
 protected:
     void SetUp() override {
         ProgramFixture::SetUp();
-        Form3->Button19->click();
+        controlPanel->Button19->click();
     }
 };
 
 TEST_F(Options, GroupBoxesWriteInBoldAndSoDoesEverythingInThemButOK) {
-    for (QGroupBox* group : Form4->findChildren<QGroupBox*>()) {
+    for (QGroupBox* group : optionsWindow->findChildren<QGroupBox*>()) {
         EXPECT_TRUE(group->font().bold()) << group->objectName().toStdString();
         for (QPushButton* b : group->findChildren<QPushButton*>()) {
             EXPECT_TRUE(b->font().bold()) << b->objectName().toStdString();
         }
     }
-    EXPECT_FALSE(Form4->BitBtn7->font().bold());
-    EXPECT_EQ(Form4->BitBtn7->font().pixelSize(), 11);
-    EXPECT_EQ(Form4->BitBtn1->palette().color(QPalette::ButtonText), QColor(255, 0, 0));
-    EXPECT_EQ(Form4->BitBtn2->palette().color(QPalette::ButtonText),
-              Form4->Button8->palette().color(QPalette::ButtonText));
+    EXPECT_FALSE(optionsWindow->BitBtn7->font().bold());
+    EXPECT_EQ(optionsWindow->BitBtn7->font().pixelSize(), 11);
+    EXPECT_EQ(optionsWindow->BitBtn1->palette().color(QPalette::ButtonText), QColor(255, 0, 0));
+    EXPECT_EQ(optionsWindow->BitBtn2->palette().color(QPalette::ButtonText),
+              optionsWindow->Button8->palette().color(QPalette::ButtonText));
 }
 
 TEST_F(Options, EveryCaptionFitsItsButtonBesideItsGlyph) {
     SKIP_WITHOUT_OFFSCREEN_FONTS();
-    for (QPushButton* b : Form4->findChildren<QPushButton*>()) {
+    for (QPushButton* b : optionsWindow->findChildren<QPushButton*>()) {
         const int glyph = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
         EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()) + glyph, b->width() - 2)
             << b->objectName().toStdString();
@@ -51,8 +50,9 @@ TEST_F(Options, EveryCaptionFitsItsButtonBesideItsGlyph) {
 }
 
 TEST_F(Options, GlyphsLeaveTheirBottomLeftColourSeeThrough) {
-    for (QPushButton* b : {Form4->BitBtn1, Form4->BitBtn2, Form4->BitBtn3, Form4->BitBtn4, Form4->BitBtn5,
-                           Form4->BitBtn6, Form4->BitBtn7}) {
+    for (QPushButton* b :
+         {optionsWindow->BitBtn1, optionsWindow->BitBtn2, optionsWindow->BitBtn3, optionsWindow->BitBtn4,
+          optionsWindow->BitBtn5, optionsWindow->BitBtn6, optionsWindow->BitBtn7}) {
         SCOPED_TRACE(b->objectName().toStdString());
         ASSERT_FALSE(b->icon().isNull());
         const QImage glyph = b->icon().pixmap(16, 16).toImage();
@@ -62,9 +62,10 @@ TEST_F(Options, GlyphsLeaveTheirBottomLeftColourSeeThrough) {
 }
 
 TEST_F(Options, HandOverRhythmAutostartAndTitleButtonsArrowOverTheRest) {
-    for (QPushButton* b : Form4->findChildren<QPushButton*>()) {
-        const bool hand = b->parentWidget() == Form4->GroupBox1 || b->parentWidget() == Form4->GroupBox2 ||
-                          b->parentWidget() == Form4->GroupBox3;
+    for (QPushButton* b : optionsWindow->findChildren<QPushButton*>()) {
+        const bool hand = b->parentWidget() == optionsWindow->GroupBox1 ||
+                          b->parentWidget() == optionsWindow->GroupBox2 ||
+                          b->parentWidget() == optionsWindow->GroupBox3;
         EXPECT_EQ(b->cursor().shape(), hand ? Qt::PointingHandCursor : Qt::ArrowCursor)
             << b->objectName().toStdString();
     }
@@ -81,66 +82,66 @@ TEST_F(Options, RhythmButtonsSetTheTempoAndThePollTheTicks) {
         {&OptionsWindow::BitBtn3, 4, 2500, 100},  {&OptionsWindow::BitBtn4, 3, 5000, 150},
         {&OptionsWindow::BitBtn5, 2, 10000, 200}, {&OptionsWindow::BitBtn6, 1, 15000, 250}};
     for (const RhythmCase& row : table) {
-        (Form4->*row.button)->click();
+        (optionsWindow->*row.button)->click();
         EXPECT_EQ(state().Tempo, row.tempo);
         fake.clock.advance(50);
-        EXPECT_EQ(Form3->Timer1.Interval(), row.meterMs) << row.tempo;
-        EXPECT_EQ(Form1->Timer1.Interval(), row.characterMs) << row.tempo;
+        EXPECT_EQ(controlPanel->Timer1.Interval(), row.meterMs) << row.tempo;
+        EXPECT_EQ(creatureWindow->Timer1.Interval(), row.characterMs) << row.tempo;
     }
 }
 
 TEST_F(Options, RhythmAlreadyCurrentOrClickedTwiceRestartsNoCountdown) {
     fake.clock.advance(1000);
-    const platform::Millis meterDue = Form3->Timer1.dueAt();
-    Form4->BitBtn4->click();  // "Норма", the rhythm at start
+    const platform::Millis meterDue = controlPanel->Timer1.dueAt();
+    optionsWindow->BitBtn4->click();  // "Норма", the rhythm at start
     fake.clock.advance(100);
-    EXPECT_EQ(Form3->Timer1.dueAt(), meterDue);
+    EXPECT_EQ(controlPanel->Timer1.dueAt(), meterDue);
 
-    Form4->BitBtn1->click();
+    optionsWindow->BitBtn1->click();
     fake.clock.advance(50);
-    const platform::Millis hyperDue = Form3->Timer1.dueAt();
-    Form4->BitBtn1->click();
+    const platform::Millis hyperDue = controlPanel->Timer1.dueAt();
+    optionsWindow->BitBtn1->click();
     fake.clock.advance(50);
-    EXPECT_EQ(Form3->Timer1.dueAt(), hyperDue);
+    EXPECT_EQ(controlPanel->Timer1.dueAt(), hyperDue);
 }
 
 TEST_F(Options, TitleOffShowsThePlainNameAtOnceAndOnGoesOnFromWhereItStopped) {
     fake.clock.advance(6 * 155);
-    ASSERT_EQ(Form3->Caption(), "фрундИк");
-    Form4->Button10->click();
-    EXPECT_EQ(Form3->Caption(), "Фрундик");
+    ASSERT_EQ(controlPanel->Caption(), "фрундИк");
+    optionsWindow->Button10->click();
+    EXPECT_EQ(controlPanel->Caption(), "Фрундик");
     EXPECT_EQ(fake.app.title(), "Фрундик");
     fake.clock.advance(2000);
-    EXPECT_EQ(Form3->Caption(), "Фрундик");
+    EXPECT_EQ(controlPanel->Caption(), "Фрундик");
 
-    Form4->Button11->click();
+    optionsWindow->Button11->click();
     fake.clock.advance(154);
-    EXPECT_EQ(Form3->Caption(), "Фрундик");
+    EXPECT_EQ(controlPanel->Caption(), "Фрундик");
     fake.clock.advance(1);
-    EXPECT_EQ(Form3->Caption(), "фрундиК");
+    EXPECT_EQ(controlPanel->Caption(), "фрундиК");
     EXPECT_EQ(fake.app.title(), "фрундиК");
 }
 
 TEST_F(Options, TitleOnWhileItRunsKeepsItsRhythm) {
     fake.clock.advance(200);
-    const platform::Millis due = Form3->TimerZag.dueAt();
-    Form4->Button11->click();
-    EXPECT_EQ(Form3->TimerZag.dueAt(), due);
+    const platform::Millis due = controlPanel->TimerZag.dueAt();
+    optionsWindow->Button11->click();
+    EXPECT_EQ(controlPanel->TimerZag.dueAt(), due);
 }
 
 TEST_F(Options, PreviewRunsThroughTheSevenSpellingsEvery1085MsHiddenAndWithAPlainTitle) {
-    Form4->Button10->click();
-    Form4->BitBtn7->click();
-    ASSERT_FALSE(Form4->isVisible());
+    optionsWindow->Button10->click();
+    optionsWindow->BitBtn7->click();
+    ASSERT_FALSE(optionsWindow->isVisible());
     const QStringList cycle{"Фрундик", "фРундик", "фрУндик", "фруНдик", "фрунДик", "фрундИк", "фрундиК"};
     for (int round = 0; round < 2; ++round) {
         for (const QString& variant : cycle) {
             fake.clock.advance(155);
-            EXPECT_EQ(Form4->Button11->text(), variant);
+            EXPECT_EQ(optionsWindow->Button11->text(), variant);
         }
     }
-    EXPECT_EQ(Form4->Button10->text(), "Фрундик");
-    EXPECT_EQ(Form3->Caption(), "Фрундик");
+    EXPECT_EQ(optionsWindow->Button10->text(), "Фрундик");
+    EXPECT_EQ(controlPanel->Caption(), "Фрундик");
 }
 
 struct WindowLook {
@@ -148,15 +149,18 @@ struct WindowLook {
     bool key;
 };
 
-WindowLook look() {
-    EXPECT_EQ(Form3->TransparentColor(), Form4->TransparentColor());
-    EXPECT_EQ(Form6->TransparentColor(), Form4->TransparentColor());
-    return {Form4->AlphaBlendValue(), Form3->AlphaBlendValue(), Form6->AlphaBlendValue(),
-            Form4->TransparentColor()};
+WindowLook look(Program& program) {
+    const platform::Form& options = program.optionsWindow();
+    const platform::Form& panel = program.controlPanel();
+    const platform::Form& tips = program.tipsWindow();
+    EXPECT_EQ(panel.TransparentColor(), options.TransparentColor());
+    EXPECT_EQ(tips.TransparentColor(), options.TransparentColor());
+    return {options.AlphaBlendValue(), panel.AlphaBlendValue(), tips.AlphaBlendValue(),
+            options.TransparentColor()};
 }
 
-void expectLook(const WindowLook& want) {
-    const WindowLook got = look();
+void expectLook(Program& program, const WindowLook& want) {
+    const WindowLook got = look(program);
     EXPECT_EQ(got.options, want.options);
     EXPECT_EQ(got.panel, want.panel);
     EXPECT_EQ(got.tips, want.tips);
@@ -165,27 +169,27 @@ void expectLook(const WindowLook& want) {
 
 TEST_F(Options, PresetsSetTheThreeWindowsOpacitiesAndColourKeys) {
     fake.clock.advance(1000);  // the panel has faded in
-    Form4->Button2->click();
-    expectLook({255, 255, 255, false});
-    Form4->Button3->click();
-    expectLook({225, 255, 235, false});
-    Form3->setAlphaBlendValue(150);
-    Form4->Button4->click();
-    expectLook({225, 150, 235, true});
-    Form4->Button2->click();
-    expectLook({255, 255, 255, false});
+    optionsWindow->Button2->click();
+    expectLook(*program, {255, 255, 255, false});
+    optionsWindow->Button3->click();
+    expectLook(*program, {225, 255, 235, false});
+    controlPanel->setAlphaBlendValue(150);
+    optionsWindow->Button4->click();
+    expectLook(*program, {225, 150, 235, true});
+    optionsWindow->Button2->click();
+    expectLook(*program, {255, 255, 255, false});
 }
 
 TEST_F(Options, FullTransparencyNeitherDrawsNorHitsCream) {
     fake.clock.advance(1000);
-    Form4->Button4->click();
+    optionsWindow->Button4->click();
     struct Spot {
         platform::Form* window;
         QPoint cream, control;  // a cream spot (inside a group box on the options window) and a control
     };
-    for (const Spot& s : {Spot{Form4, {200, 44}, Form4->BitBtn7->geometry().center()},
-                          Spot{Form3, {100, 145}, Form3->Button9->geometry().center()},
-                          Spot{Form6, {200, 4}, Form6->Image1->geometry().center()}}) {
+    for (const Spot& s : {Spot{optionsWindow, {200, 44}, optionsWindow->BitBtn7->geometry().center()},
+                          Spot{controlPanel, {100, 145}, controlPanel->Button9->geometry().center()},
+                          Spot{tipsWindow, {200, 4}, tipsWindow->Image1->geometry().center()}}) {
         SCOPED_TRACE(s.window->objectName().toStdString());
         const QRegion shape = s.window->mask();
         if (platform::kSystemKeysFramedWindows) {
@@ -196,17 +200,17 @@ TEST_F(Options, FullTransparencyNeitherDrawsNorHitsCream) {
         EXPECT_FALSE(shape.contains(s.cream));
         EXPECT_TRUE(shape.contains(s.control));
     }
-    Form4->Button2->click();
-    EXPECT_TRUE(Form4->mask().isEmpty());
+    optionsWindow->Button2->click();
+    EXPECT_TRUE(optionsWindow->mask().isEmpty());
 }
 
 TEST_F(Options, OKHidesItAndTheOptionsButtonShowsItWhereItWas) {
-    Form4->moveTo(100, 90);
-    Form4->BitBtn7->click();
-    EXPECT_FALSE(Form4->isVisible());
-    Form3->Button19->click();
-    EXPECT_TRUE(Form4->isVisible());
-    EXPECT_EQ(QPoint(Form4->Left(), Form4->Top()), QPoint(100, 90));
+    optionsWindow->moveTo(100, 90);
+    optionsWindow->BitBtn7->click();
+    EXPECT_FALSE(optionsWindow->isVisible());
+    controlPanel->Button19->click();
+    EXPECT_TRUE(optionsWindow->isVisible());
+    EXPECT_EQ(QPoint(optionsWindow->Left(), optionsWindow->Top()), QPoint(100, 90));
 }
 
 // A screen as a scale factor of 2 leaves of 1366 x 768 and 1024 x 768, and one that holds the designed place.
@@ -221,15 +225,15 @@ protected:
         fake.screen.size = GetParam().screen;
         fake.frames.frame = QMargins(3, 19, 3, 3);
         ProgramFixture::SetUp();
-        Form3->Button19->click();
+        controlPanel->Button19->click();
     }
 };
 
 TEST_P(OptionsOnAScreen, OpensWhereDesignedOrAsNearAsTheScreenHoldsItWhole) {
-    const QSize drawn = Form4->drawnSize();
-    EXPECT_EQ(QPoint(Form4->Left(), Form4->Top()), GetParam().place);
-    EXPECT_TRUE(
-        QRect(QPoint(), GetParam().screen).contains(QRect(QPoint(Form4->Left(), Form4->Top()), drawn)));
+    const QSize drawn = optionsWindow->drawnSize();
+    EXPECT_EQ(QPoint(optionsWindow->Left(), optionsWindow->Top()), GetParam().place);
+    EXPECT_TRUE(QRect(QPoint(), GetParam().screen)
+                    .contains(QRect(QPoint(optionsWindow->Left(), optionsWindow->Top()), drawn)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, OptionsOnAScreen,
@@ -238,9 +242,9 @@ INSTANTIATE_TEST_SUITE_P(Screens, OptionsOnAScreen,
                                            SmallScreenCase{{512, 384}, {45, 182}}));
 
 TEST_F(Options, AutostartButtonsWriteOnAndOffEachTime) {
-    Form4->Button8->click();
-    Form4->Button8->click();
-    Form4->Button9->click();
+    optionsWindow->Button8->click();
+    optionsWindow->Button8->click();
+    optionsWindow->Button9->click();
     EXPECT_EQ(fake.autostart.written, (std::vector<std::string>{"on", "on", "off"}));
 }
 
@@ -260,17 +264,17 @@ TEST_F(Options, AutostartFailureIsReportedWhileTimersRunAndTheProgramGoesOn) {
         fake.dialogs.shown.clear();
         fake.autostart.failWith = row.failure;
         const QString titleBefore = fake.app.title();
-        (Form4->*row.button)->click();
+        (optionsWindow->*row.button)->click();
         // The box bears the title of the moment it opened; the title ran on while it was up.
         EXPECT_EQ(fake.dialogs.shown, (std::vector<ShownBox>{{titleBefore, row.shown, true}}));
         EXPECT_NE(fake.app.title(), titleBefore);
-        EXPECT_TRUE(Form4->isVisible());
-        EXPECT_EQ(QPoint(Form4->Left(), Form4->Top()), QPoint(333, 271));
+        EXPECT_TRUE(optionsWindow->isVisible());
+        EXPECT_EQ(QPoint(optionsWindow->Left(), optionsWindow->Top()), QPoint(333, 271));
     }
     fake.autostart.failWith.reset();
-    Form4->Button8->click();
+    optionsWindow->Button8->click();
     EXPECT_EQ(fake.autostart.written, std::vector<std::string>{"on"});
-    EXPECT_TRUE(Form3->isVisible());
+    EXPECT_TRUE(controlPanel->isVisible());
 }
 
 }  // namespace

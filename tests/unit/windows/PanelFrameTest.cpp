@@ -4,7 +4,6 @@
 #include <QPushButton>
 
 #include "ControlPanel.h"
-#include "Forms.h"
 #include "ProgramFixture.h"
 #include "TipsWindow.h"
 
@@ -41,48 +40,49 @@ protected:
 
 TEST_P(PanelOnFrame, ClientKeepsWhatTheContentNeedsAndTheDockKeepsItOnTheScreen) {
     const FrameCase& c = GetParam();
-    EXPECT_EQ(Form3->size(), c.client);
-    EXPECT_EQ(QSize(Form3->ClientWidth(), Form3->ClientHeight()), c.client);
-    EXPECT_EQ(QSize(Form3->Width(), Form3->Height()), QSize(262, 163));
-    expectContentWhole(Form3);
+    EXPECT_EQ(controlPanel->size(), c.client);
+    EXPECT_EQ(QSize(controlPanel->ClientWidth(), controlPanel->ClientHeight()), c.client);
+    EXPECT_EQ(QSize(controlPanel->Width(), controlPanel->Height()), QSize(262, 163));
+    expectContentWhole(controlPanel);
 
     fake.clock.advance(100);
-    EXPECT_EQ(QPoint(Form3->Left(), Form3->Top()), c.docked);
+    EXPECT_EQ(QPoint(controlPanel->Left(), controlPanel->Top()), c.docked);
     // The client area lies inside the frame drawn from that corner.
-    EXPECT_EQ(Form3->geometry().topLeft(), c.docked + QPoint(c.frame.left(), c.frame.top()));
+    EXPECT_EQ(controlPanel->geometry().topLeft(), c.docked + QPoint(c.frame.left(), c.frame.top()));
     // The tips window stands on the docked panel's top edge, flush with the screen's right edge.
-    EXPECT_EQ(Form6->Top() + Form6->Height(), c.docked.y());
-    EXPECT_EQ(Form6->Left() + Form6->Width(), 1024);
+    EXPECT_EQ(tipsWindow->Top() + tipsWindow->Height(), c.docked.y());
+    EXPECT_EQ(tipsWindow->Left() + tipsWindow->Width(), 1024);
 }
 
 TEST_P(PanelOnFrame, CollapseKeepsTheTopBarsButtonsWhole) {
     const FrameCase& c = GetParam();
-    Form3->Button11Click();
-    EXPECT_EQ(Form3->Height(), 47);
-    EXPECT_EQ(Form3->QWidget::height(), c.collapsedHeight);
-    for (const QPushButton* b : Form3->Panel1->findChildren<QPushButton*>()) {
-        EXPECT_LE(b->geometry().bottom(), Form3->QWidget::height() - 1) << b->objectName().toStdString();
+    controlPanel->Button11Click();
+    EXPECT_EQ(controlPanel->Height(), 47);
+    EXPECT_EQ(controlPanel->QWidget::height(), c.collapsedHeight);
+    for (const QPushButton* b : controlPanel->Panel1->findChildren<QPushButton*>()) {
+        EXPECT_LE(b->geometry().bottom(), controlPanel->QWidget::height() - 1)
+            << b->objectName().toStdString();
     }
-    Form3->Button11Click();
-    EXPECT_EQ(Form3->Height(), 163);
-    EXPECT_EQ(Form3->size(), c.client);
+    controlPanel->Button11Click();
+    EXPECT_EQ(controlPanel->Height(), 163);
+    EXPECT_EQ(controlPanel->size(), c.client);
 }
 
 // The shrunken panel lands where its button was: 40 px right of the framed panel's outer left edge and 20 px
 // below its outer top, however thick the frame it leaves.
 TEST_P(PanelOnFrame, EnteringStealthPutsTheButtonByTheFramedPanelsCorner) {
     fake.clock.advance(100);
-    Form3->Button3Click();
-    EXPECT_EQ(QPoint(Form3->Left(), Form3->Top()), GetParam().docked + QPoint(40, 20));
+    controlPanel->Button3Click();
+    EXPECT_EQ(QPoint(controlPanel->Left(), controlPanel->Top()), GetParam().docked + QPoint(40, 20));
 }
 
 // The frame comes back with the caption bar, known at once from the window's earlier showings.
 TEST_P(PanelOnFrame, LeavingStealthDocksTheFramedPanel) {
     const FrameCase& c = GetParam();
     fake.clock.advance(100);
-    Form3->Button3Click();
-    Form3->Button3Click();
-    EXPECT_EQ(QPoint(Form3->Left(), Form3->Top()), c.redocked);
+    controlPanel->Button3Click();
+    controlPanel->Button3Click();
+    EXPECT_EQ(QPoint(controlPanel->Left(), controlPanel->Top()), c.redocked);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -116,9 +116,9 @@ protected:
     void tellXfwmFrame() {
         const QMargins xfwm{5, 29, 5, 5};
         if (GetParam().tipsFirst) {
-            fake.frames.tell(xfwm, {Form6, Form3});
+            fake.frames.tell(xfwm, {tipsWindow, controlPanel});
         } else {
-            fake.frames.tell(xfwm, {Form3, Form6});
+            fake.frames.tell(xfwm, {controlPanel, tipsWindow});
         }
     }
 };
@@ -127,28 +127,29 @@ TEST_P(FrameToldLate, ThePanelDocksByTheRealFrameAndTheTipsStandOnIt) {
     fake.clock.advance(GetParam().dockAfterMs);
     tellXfwmFrame();
     fake.clock.advance(100);
-    EXPECT_EQ(QPoint(Form3->Left(), Form3->Top()), QPoint(754, 567));
-    EXPECT_EQ(QPoint(Form6->Left() + Form6->Width(), Form6->Top() + Form6->Height()), QPoint(1024, 567));
+    EXPECT_EQ(QPoint(controlPanel->Left(), controlPanel->Top()), QPoint(754, 567));
+    EXPECT_EQ(QPoint(tipsWindow->Left() + tipsWindow->Width(), tipsWindow->Top() + tipsWindow->Height()),
+              QPoint(1024, 567));
 }
 
 TEST_P(FrameToldLate, WindowsMovedMeanwhileStayWhereTheyAre) {
     fake.clock.advance(100);
-    Form3->moveTo(100, 50);
-    Form6->moveTo(300, 200);
+    controlPanel->moveTo(100, 50);
+    tipsWindow->moveTo(300, 200);
     tellXfwmFrame();
-    EXPECT_EQ(QPoint(Form3->Left(), Form3->Top()), QPoint(100, 50));
-    EXPECT_EQ(QPoint(Form6->Left(), Form6->Top()), QPoint(300, 200));
+    EXPECT_EQ(QPoint(controlPanel->Left(), controlPanel->Top()), QPoint(100, 50));
+    EXPECT_EQ(QPoint(tipsWindow->Left(), tipsWindow->Top()), QPoint(300, 200));
 }
 
 // KWin holds a window it frames anew at the screen's corner for a moment, before it tells the frame.
 TEST_P(FrameToldLate, APlaceReportedBeforeTheFrameIsNotTakenOver) {
     fake.clock.advance(GetParam().dockAfterMs);
-    const QPoint panel(Form3->Left(), Form3->Top());
-    Form3->QWidget::move(0, 0);
-    EXPECT_EQ(QPoint(Form3->Left(), Form3->Top()), panel);
+    const QPoint panel(controlPanel->Left(), controlPanel->Top());
+    controlPanel->QWidget::move(0, 0);
+    EXPECT_EQ(QPoint(controlPanel->Left(), controlPanel->Top()), panel);
     tellXfwmFrame();
     fake.clock.advance(100);
-    EXPECT_EQ(QPoint(Form3->Left(), Form3->Top()), QPoint(754, 567));
+    EXPECT_EQ(QPoint(controlPanel->Left(), controlPanel->Top()), QPoint(754, 567));
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, FrameToldLate,
@@ -173,8 +174,8 @@ TEST_F(FrameKnownOnceShown, TheTipsWindowStandsOnTheDockedPanel) {
     fake.clock.advance(50);
     program->bringForward();
     fake.clock.advance(50);
-    EXPECT_EQ(QPoint(Form3->Left(), Form3->Top()), QPoint(758, 579));
-    EXPECT_EQ(QPoint(Form6->Left(), Form6->Top()), QPoint(1024 - 223, 579 - 140));
+    EXPECT_EQ(QPoint(controlPanel->Left(), controlPanel->Top()), QPoint(758, 579));
+    EXPECT_EQ(QPoint(tipsWindow->Left(), tipsWindow->Top()), QPoint(1024 - 223, 579 - 140));
 }
 
 // What a window manager does to a window it unmaps: mutter leaves it where its frame began, and openbox also
@@ -203,15 +204,15 @@ protected:
 };
 
 TEST_P(ShownAgain, AFramedWindowComesBackWhereItWas) {
-    const QRect client = Form6->geometry();
-    const QPoint outer(Form6->Left(), Form6->Top());
+    const QRect client = tipsWindow->geometry();
+    const QPoint outer(tipsWindow->Left(), tipsWindow->Top());
     for (int time = 1; time <= 3; ++time) {
-        unmap(Form6);
-        Form6->show();
-        EXPECT_EQ(Form6->geometry(), client) << "shown again " << time << " times";
-        fake.frames.tell(kFrame, {Form6});
-        EXPECT_EQ(QPoint(Form6->Left(), Form6->Top()), outer) << "shown again " << time << " times";
-        EXPECT_EQ(Form6->geometry(), client) << "shown again " << time << " times";
+        unmap(tipsWindow);
+        tipsWindow->show();
+        EXPECT_EQ(tipsWindow->geometry(), client) << "shown again " << time << " times";
+        fake.frames.tell(kFrame, {tipsWindow});
+        EXPECT_EQ(QPoint(tipsWindow->Left(), tipsWindow->Top()), outer) << "shown again " << time << " times";
+        EXPECT_EQ(tipsWindow->geometry(), client) << "shown again " << time << " times";
     }
 }
 

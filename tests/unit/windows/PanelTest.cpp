@@ -13,7 +13,6 @@
 
 #include "ControlPanel.h"
 #include "CreatureWindow.h"
-#include "Forms.h"
 #include "OffscreenFonts.h"
 #include "OptionsWindow.h"
 #include "ProgramFixture.h"
@@ -29,18 +28,20 @@ namespace {
 // QWindow, so Qt itself picks the control under it, as with the real mouse.
 class Panel : public ProgramFixture {
 protected:
-    QWidget* control(const char* name) const { return Form3->findChild<QWidget*>(QString::fromLatin1(name)); }
+    QWidget* control(const char* name) const {
+        return controlPanel->findChild<QWidget*>(QString::fromLatin1(name));
+    }
 
     void mouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
-        QMouseEvent event(type, at, at, Form3->mapToGlobal(at), button, held, Qt::NoModifier);
-        QApplication::sendEvent(Form3->windowHandle(), &event);
+        QMouseEvent event(type, at, at, controlPanel->mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(controlPanel->windowHandle(), &event);
     }
     // The pointer arrives on a spot of the control that no other control covers.
     void moveOnto(QWidget* w) {
         for (int y = 0; y < w->height(); ++y) {
             for (int x = 0; x < w->width(); ++x) {
-                const QPoint at = w->mapTo(Form3, QPoint(x, y));
-                if (Form3->childAt(at) == w) {
+                const QPoint at = w->mapTo(controlPanel, QPoint(x, y));
+                if (controlPanel->childAt(at) == w) {
                     mouse(QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
                     return;
                 }
@@ -50,7 +51,7 @@ protected:
     }
     void moveToBackground(QPoint at = {3, 100}) { mouse(QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton); }
     void click(QWidget* w) {
-        const QPoint at = w->mapTo(Form3, w->rect().center());
+        const QPoint at = w->mapTo(controlPanel, w->rect().center());
         mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
         mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
     }
@@ -106,13 +107,13 @@ TEST_F(Panel, HoverHandlersShowHideAndLeaveTheItemControls) {
             if (c.over) {
                 control(c.over)->show();
             }
-            Form3->setAlphaBlendValue(40);
+            controlPanel->setAlphaBlendValue(40);
             if (c.over) {
                 moveOnto(control(c.over));
             } else {
                 moveToBackground();
             }
-            EXPECT_EQ(Form3->AlphaBlendValue(), 255);
+            EXPECT_EQ(controlPanel->AlphaBlendValue(), 255);
             for (const char* name : kItemControls) {
                 const auto named = [name](const std::vector<const char*>& list) {
                     return std::find_if(list.begin(), list.end(), [name](const char* n) {
@@ -132,29 +133,29 @@ TEST_F(Panel, HoverHandlersShowHideAndLeaveTheItemControls) {
 }
 
 TEST_F(Panel, ControlsWithoutHandlerLeaveAnOpenMenuOpen) {
-    moveOnto(Form3->Button14);
-    moveOnto(Form3->Button5);
-    ASSERT_TRUE(Form3->Image4->isVisible());
+    moveOnto(controlPanel->Button14);
+    moveOnto(controlPanel->Button5);
+    ASSERT_TRUE(controlPanel->Image4->isVisible());
     for (const char* none : {"Image4", "Label4", "SpeedButton5", "Button19", "Button20", "Button23"}) {
         moveOnto(control(none));
-        EXPECT_TRUE(Form3->Button5->isVisible()) << none;
-        EXPECT_TRUE(Form3->Image4->isVisible()) << none;
+        EXPECT_TRUE(controlPanel->Button5->isVisible()) << none;
+        EXPECT_TRUE(controlPanel->Image4->isVisible()) << none;
     }
-    Form3->Image9->setLevel(50);  // the red background shows beside the boredom bar
+    controlPanel->Image9->setLevel(50);  // the red background shows beside the boredom bar
     for (const char* general : {"Label3", "Image9", "SB2", "SpeedButton3", "Shape1", "Panel1", "Button9"}) {
-        moveOnto(Form3->Button14);
+        moveOnto(controlPanel->Button14);
         moveOnto(control(general));
-        EXPECT_FALSE(Form3->Button5->isVisible()) << general;
+        EXPECT_FALSE(controlPanel->Button5->isVisible()) << general;
     }
 }
 
 TEST_F(Panel, BackgroundKeepsTheStealthOpacity) {
-    Form3->alfa.setInterval(0);
-    Form3->setAlphaBlendValue(60);
+    controlPanel->alfa.setInterval(0);
+    controlPanel->setAlphaBlendValue(60);
     moveToBackground();
-    EXPECT_EQ(Form3->AlphaBlendValue(), 60);
-    moveOnto(Form3->Button14);
-    EXPECT_EQ(Form3->AlphaBlendValue(), 255);
+    EXPECT_EQ(controlPanel->AlphaBlendValue(), 60);
+    moveOnto(controlPanel->Button14);
+    EXPECT_EQ(controlPanel->AlphaBlendValue(), 255);
 }
 
 struct StackCase {
@@ -173,20 +174,20 @@ TEST_F(Panel, ItemButtonsCoverTheTopBarAndToyPicturesCoverTheSmallButtons) {
     };
     for (const StackCase& c : cases) {
         control(c.shown)->show();
-        EXPECT_EQ(Form3->childAt(c.at)->objectName(), c.onTop) << c.shown;
+        EXPECT_EQ(controlPanel->childAt(c.at)->objectName(), c.onTop) << c.shown;
     }
-    Form3->Button12->show();
-    EXPECT_EQ(Form3->childAt(100, 60), Form3->Button12);
-    EXPECT_EQ(Form3->childAt(190, 10), Form3->Button10);
+    controlPanel->Button12->show();
+    EXPECT_EQ(controlPanel->childAt(100, 60), controlPanel->Button12);
+    EXPECT_EQ(controlPanel->childAt(190, 10), controlPanel->Button10);
 }
 
 TEST_F(Panel, EveryCaptionFitsItsControl) {
     SKIP_WITHOUT_OFFSCREEN_FONTS();
-    for (QPushButton* b : Form3->findChildren<QPushButton*>()) {
+    for (QPushButton* b : controlPanel->findChildren<QPushButton*>()) {
         EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()), b->width() - 2)
             << b->objectName().toStdString();
     }
-    for (QLabel* l : Form3->findChildren<QLabel*>()) {
+    for (QLabel* l : controlPanel->findChildren<QLabel*>()) {
         EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width()) << l->objectName().toStdString();
         EXPECT_LE(l->fontMetrics().height(), l->height() + 2) << l->objectName().toStdString();
     }
@@ -195,43 +196,43 @@ TEST_F(Panel, EveryCaptionFitsItsControl) {
 TEST_F(Panel, FadesInInThirteenTicksThenShowsTheStealthButton) {
     for (int tick = 1; tick <= 12; ++tick) {
         fake.clock.advance(50);
-        EXPECT_EQ(Form3->AlphaBlendValue(), 20 * tick);
-        EXPECT_FALSE(Form3->Button3->isVisible());
+        EXPECT_EQ(controlPanel->AlphaBlendValue(), 20 * tick);
+        EXPECT_FALSE(controlPanel->Button3->isVisible());
     }
     fake.clock.advance(50);
-    EXPECT_EQ(Form3->AlphaBlendValue(), 255);
-    EXPECT_TRUE(Form3->Button3->isVisible());
-    EXPECT_EQ(Form3->Timer11.Interval(), 0);
+    EXPECT_EQ(controlPanel->AlphaBlendValue(), 255);
+    EXPECT_TRUE(controlPanel->Button3->isVisible());
+    EXPECT_EQ(controlPanel->Timer11.Interval(), 0);
 }
 
 TEST_F(Panel, HoverDuringTheFadeEndsItAtTheNextTick) {
     fake.clock.advance(100);
     moveToBackground();
-    EXPECT_EQ(Form3->AlphaBlendValue(), 255);
+    EXPECT_EQ(controlPanel->AlphaBlendValue(), 255);
     fake.clock.advance(50);
-    EXPECT_TRUE(Form3->Button3->isVisible());
-    EXPECT_EQ(Form3->Timer11.Interval(), 0);
+    EXPECT_TRUE(controlPanel->Button3->isVisible());
+    EXPECT_EQ(controlPanel->Timer11.Interval(), 0);
 }
 
 TEST_F(Panel, DocksOnceAtTheBottomRightCorner) {
     fake.clock.advance(100);
-    EXPECT_EQ(Form3->Left(), 765);
-    EXPECT_EQ(Form3->Top(), 580);
-    EXPECT_EQ(Form3->Timer5.Interval(), 0);
-    Form3->moveTo(10, Form3->Top());
+    EXPECT_EQ(controlPanel->Left(), 765);
+    EXPECT_EQ(controlPanel->Top(), 580);
+    EXPECT_EQ(controlPanel->Timer5.Interval(), 0);
+    controlPanel->moveTo(10, controlPanel->Top());
     fake.clock.advance(500);
-    EXPECT_EQ(Form3->Left(), 10);
+    EXPECT_EQ(controlPanel->Left(), 10);
 }
 
 TEST_F(Panel, CollapseTogglesBetweenFullAndCaptionHeight) {
-    click(Form3->Button11);
-    EXPECT_EQ(Form3->Height(), 47);
-    EXPECT_EQ(Form3->Width(), 262);
-    Form3->Button11Click();
-    EXPECT_EQ(Form3->Height(), 163);
-    Form3->setHeight(100);
-    Form3->Button11Click();
-    EXPECT_EQ(Form3->Height(), 163);
+    click(controlPanel->Button11);
+    EXPECT_EQ(controlPanel->Height(), 47);
+    EXPECT_EQ(controlPanel->Width(), 262);
+    controlPanel->Button11Click();
+    EXPECT_EQ(controlPanel->Height(), 163);
+    controlPanel->setHeight(100);
+    controlPanel->Button11Click();
+    EXPECT_EQ(controlPanel->Height(), 163);
 }
 
 TEST_F(Panel, TitleCyclesThroughTheSevenSpellingsIn1085Ms) {
@@ -239,83 +240,84 @@ TEST_F(Panel, TitleCyclesThroughTheSevenSpellingsIn1085Ms) {
                              "фрунДик", "фрундИк", "фрундиК", "Фрундик"};
     for (const QString& title : titles) {
         fake.clock.advance(155);
-        EXPECT_EQ(Form3->Caption(), title);
+        EXPECT_EQ(controlPanel->Caption(), title);
         EXPECT_EQ(fake.app.title(), title);
     }
     EXPECT_EQ(fake.clock.now(), 1085 + 155);
     state().TitleStep = 0;
     fake.clock.advance(155);
-    EXPECT_EQ(Form3->Caption(), "Фрундик");
+    EXPECT_EQ(controlPanel->Caption(), "Фрундик");
     EXPECT_EQ(state().TitleStep, 0);
 }
 
 TEST_F(Panel, ExitPlaysTheGoodbyeWithEveryWindowStillUpThenCloses) {
     fake.sound.lengthMs = 1500;
-    click(Form3->Button1);
+    click(controlPanel->Button1);
     EXPECT_EQ(fake.sound.played, QStringList{QDir::toNativeSeparators("/opt/frund/2.wav")});
     EXPECT_EQ(state().ProgramDir, QDir::toNativeSeparators("/opt/frund").toStdString());
-    EXPECT_TRUE(Form3->isVisible());
-    EXPECT_TRUE(Form1->isVisible());
+    EXPECT_TRUE(controlPanel->isVisible());
+    EXPECT_TRUE(creatureWindow->isVisible());
     QCoreApplication::processEvents();
-    EXPECT_FALSE(Form3->isVisible());
+    EXPECT_FALSE(controlPanel->isVisible());
 }
 
 TEST_F(Panel, ExitWithoutTheProgramsFolderPlaysNoFile) {
     fake.app.dir.clear();
-    click(Form3->Button1);
+    click(controlPanel->Button1);
     EXPECT_EQ(fake.sound.played, QStringList{QString()});
 }
 
 TEST_F(Panel, CloseFromTheFrameSaysGoodbyeLikeExit) {
-    Form3->QWidget::close();
+    controlPanel->QWidget::close();
     EXPECT_EQ(fake.sound.played, QStringList{QDir::toNativeSeparators("/opt/frund/2.wav")});
-    EXPECT_TRUE(Form3->isVisible());
+    EXPECT_TRUE(controlPanel->isVisible());
     QCoreApplication::processEvents();
-    EXPECT_FALSE(Form3->isVisible());
+    EXPECT_FALSE(controlPanel->isVisible());
 }
 
 TEST_F(Panel, ExitWithSoundOffIsSilent) {
     state().SoundOn = 0;
-    Form3->Button1Click();
+    controlPanel->Button1Click();
     EXPECT_TRUE(fake.sound.played.isEmpty());
 }
 
 TEST_F(Panel, MinimiseAsksTheApplicationAndHidesOnlyTheFoodButtons) {
-    for (QWidget* shown : std::initializer_list<QWidget*>{Form3->Button5, Form3->Image4, Form3->Button15}) {
+    for (QWidget* shown : std::initializer_list<QWidget*>{controlPanel->Button5, controlPanel->Image4,
+                                                          controlPanel->Button15}) {
         shown->show();
     }
-    Form3->Button10Click();
+    controlPanel->Button10Click();
     EXPECT_EQ(fake.app.minimizeCalls, 1);
-    EXPECT_FALSE(Form3->Button5->isVisible());
-    EXPECT_TRUE(Form3->Image4->isVisible());
-    EXPECT_TRUE(Form3->Button15->isVisible());
+    EXPECT_FALSE(controlPanel->Button5->isVisible());
+    EXPECT_TRUE(controlPanel->Image4->isVisible());
+    EXPECT_TRUE(controlPanel->Button15->isVisible());
 }
 
 TEST_F(Panel, OptionsButtonShowsTheOptionsWindow) {
-    click(Form3->Button19);
-    EXPECT_TRUE(Form4->isVisible());
-    click(Form3->Button19);
-    EXPECT_TRUE(Form4->isVisible());
+    click(controlPanel->Button19);
+    EXPECT_TRUE(optionsWindow->isVisible());
+    click(controlPanel->Button19);
+    EXPECT_TRUE(optionsWindow->isVisible());
 }
 
 TEST_F(Panel, TaskbarEntryTakesEveryWindowAwayAndBringsBackTheShownOnes) {
     platform::TaskbarEntry entry;
-    entry.setWindow(Form3);
+    entry.setWindow(controlPanel);
     entry.minimize();
     EXPECT_TRUE(entry.minimized());
-    EXPECT_TRUE(Form3->isMinimized()) << "the panel keeps the entry";
-    for (QWidget* w : std::initializer_list<QWidget*>{Form1, Form6}) {
+    EXPECT_TRUE(controlPanel->isMinimized()) << "the panel keeps the entry";
+    for (QWidget* w : std::initializer_list<QWidget*>{creatureWindow, tipsWindow}) {
         EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
     }
     fake.clock.advance(1000);  // timers run on meanwhile
-    EXPECT_EQ(Form3->Left(), 765);
+    EXPECT_EQ(controlPanel->Left(), 765);
 
     // The window manager brings the panel back from its icon.
-    Form3->setWindowState(Qt::WindowNoState);
+    controlPanel->setWindowState(Qt::WindowNoState);
     QCoreApplication::processEvents();
     EXPECT_FALSE(entry.minimized());
-    EXPECT_FALSE(Form4->isVisible());  // hidden before, so it stays hidden
-    for (QWidget* w : std::initializer_list<QWidget*>{Form3, Form1, Form6}) {
+    EXPECT_FALSE(optionsWindow->isVisible());  // hidden before, so it stays hidden
+    for (QWidget* w : std::initializer_list<QWidget*>{controlPanel, creatureWindow, tipsWindow}) {
         EXPECT_TRUE(w->isVisible() && !w->isMinimized()) << w->objectName().toStdString();
     }
 }
@@ -332,59 +334,59 @@ TEST_F(Panel, PlusButtonsRefillTo101AndLocksFreezeTheirLevel) {
                                       {"SpeedButton1", &ControlPanel::Image9}};
     for (const MeterCase& row : rows) {
         click(control(row.plus));
-        EXPECT_EQ((Form3->*row.bar)->level(), 101) << row.plus;
-        EXPECT_EQ((Form3->*row.bar)->width(), 101) << row.plus;
+        EXPECT_EQ((controlPanel->*row.bar)->level(), 101) << row.plus;
+        EXPECT_EQ((controlPanel->*row.bar)->width(), 101) << row.plus;
     }
-    click(Form3->SB2);
+    click(controlPanel->SB2);
     EXPECT_EQ(state().LockHunger, 1);
-    EXPECT_TRUE(Form3->SB2->isDown());
-    Form3->Timer1Timer();
-    EXPECT_EQ(Form3->Image1->level(), 100);
-    EXPECT_EQ(Form3->Image2->level(), 101);
-    click(Form3->SB2);
+    EXPECT_TRUE(controlPanel->SB2->isDown());
+    controlPanel->Timer1Timer();
+    EXPECT_EQ(controlPanel->Image1->level(), 100);
+    EXPECT_EQ(controlPanel->Image2->level(), 101);
+    click(controlPanel->SB2);
     EXPECT_EQ(state().LockHunger, 0);
-    EXPECT_FALSE(Form3->SB2->isDown());
+    EXPECT_FALSE(controlPanel->SB2->isDown());
 }
 
 TEST_F(Panel, MeterTickDrainsTheBarsAtItsPeriod) {
     state().Action = acWalkLeft;
-    Form3->Timer2.setEnabled(false);
-    Form3->Timer3.setEnabled(false);
+    controlPanel->Timer2.setEnabled(false);
+    controlPanel->Timer3.setEnabled(false);
     fake.clock.advance(5000);
-    EXPECT_EQ(Form3->Image1->level(), 99);
-    EXPECT_EQ(Form3->Image2->level(), 97);
-    EXPECT_EQ(Form3->Image3->level(), 95);
-    EXPECT_EQ(Form3->Image9->level(), 98);
+    EXPECT_EQ(controlPanel->Image1->level(), 99);
+    EXPECT_EQ(controlPanel->Image2->level(), 97);
+    EXPECT_EQ(controlPanel->Image3->level(), 95);
+    EXPECT_EQ(controlPanel->Image9->level(), 98);
 }
 
 TEST_F(Panel, ItemClicksSetTheActionAndRearrangeTheMenus) {
-    moveOnto(Form3->Button16);
-    moveOnto(Form3->Button6);
+    moveOnto(controlPanel->Button16);
+    moveOnto(controlPanel->Button6);
     // The click hides the button under the still pointer: what comes up beneath it is no movement.
-    click(Form3->Button6);
+    click(controlPanel->Button6);
     EXPECT_EQ(state().Action, acDrinkCola);
     EXPECT_EQ(state().CareMode, cmManual);
-    EXPECT_TRUE(Form3->Button5->isVisible());  // the food buttons come up from the drink menu
-    EXPECT_FALSE(Form3->Button6->isVisible());
-    EXPECT_TRUE(Form3->Button21->isVisible());
+    EXPECT_TRUE(controlPanel->Button5->isVisible());  // the food buttons come up from the drink menu
+    EXPECT_FALSE(controlPanel->Button6->isVisible());
+    EXPECT_TRUE(controlPanel->Button21->isVisible());
 
-    click(Form3->Button5);
+    click(controlPanel->Button5);
     EXPECT_EQ(state().Action, acEatPorridge);
-    EXPECT_FALSE(Form3->Button5->isVisible());
-    moveOnto(Form3->Button14);
-    click(Form3->Button5);
+    EXPECT_FALSE(controlPanel->Button5->isVisible());
+    moveOnto(controlPanel->Button14);
+    click(controlPanel->Button5);
     EXPECT_EQ(state().Action, acWalkLeft);
 }
 
 TEST_F(Panel, MenuButtonsAndSleepRunTheirCommands) {
     fake.random.queued = {1};
-    click(Form3->Button14);
+    click(controlPanel->Button14);
     EXPECT_EQ(state().Action, acEatBurger);
-    click(Form3->Button8);
+    click(controlPanel->Button8);
     EXPECT_EQ(state().Action, acPlayer);  // the scripted draw is 0 once the queue is empty
-    click(Form3->Button16);
+    click(controlPanel->Button16);
     EXPECT_EQ(state().Action, acDrinkCola);
-    click(Form3->Button4);
+    click(controlPanel->Button4);
     EXPECT_EQ(state().Action, acSleep);
 }
 

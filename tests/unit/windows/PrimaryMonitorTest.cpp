@@ -2,7 +2,6 @@
 
 #include "ControlPanel.h"
 #include "CreatureWindow.h"
-#include "Forms.h"
 #include "ProgramFixture.h"
 #include "TipsWindow.h"
 
@@ -23,14 +22,15 @@ protected:
 };
 
 TEST_F(PrimaryMonitor, EveryWindowShownAtStartIsOnIt) {
-    for (const platform::Form* window : std::initializer_list<const platform::Form*>{Form3, Form1, Form6}) {
+    for (const platform::Form* window :
+         std::initializer_list<const platform::Form*>{controlPanel, creatureWindow, tipsWindow}) {
         EXPECT_TRUE(monitor.contains(window->geometry().center())) << window->objectName().toStdString();
     }
 }
 
 TEST_F(PrimaryMonitor, ThePanelDocksInItsCorner) {
-    EXPECT_EQ(Form3->geometry().topLeft(), monitor.topLeft() + QPoint(1024 - 259, 768 - 188));
-    EXPECT_EQ(QPoint(Form3->Left(), Form3->Top()), QPoint(1024 - 259, 768 - 188));
+    EXPECT_EQ(controlPanel->geometry().topLeft(), monitor.topLeft() + QPoint(1024 - 259, 768 - 188));
+    EXPECT_EQ(QPoint(controlPanel->Left(), controlPanel->Top()), QPoint(1024 - 259, 768 - 188));
 }
 
 TEST_F(PrimaryMonitor, TheCreatureTurnsAtItsSides) {
@@ -39,7 +39,8 @@ TEST_F(PrimaryMonitor, TheCreatureTurnsAtItsSides) {
         state().Action = walk;
         for (int tick = 0; tick < 200; ++tick) {
             fake.clock.advance(150);
-            ASSERT_TRUE(monitor.contains(Form1->geometry().center())) << "after " << tick << " ticks";
+            ASSERT_TRUE(monitor.contains(creatureWindow->geometry().center()))
+                << "after " << tick << " ticks";
         }
     }
 }

@@ -5,9 +5,14 @@
 #include <memory>
 #include <string>
 
+#include "ControlPanel.h"
+#include "CreatureWindow.h"
 #include "FakeServices.h"
+#include "OptionsWindow.h"
 #include "Program.h"
 #include "ProgramLook.h"
+#include "SpeechBubble.h"
+#include "TipsWindow.h"
 
 // The whole window set on doubles, on a 1024 x 768 screen, its main window shown. The character starts
 // at the point startPoint() gives, and every later coin and draw shows 0 unless a test queues others.
@@ -22,6 +27,11 @@ protected:
         const QPoint start = startPoint();
         fake.random.queued = {start.x(), start.y()};
         program = std::make_unique<Program>(fake.services);
+        creatureWindow = &program->creatureWindow();
+        controlPanel = &program->controlPanel();
+        speechBubble = &program->speechBubble();
+        optionsWindow = &program->optionsWindow();
+        tipsWindow = &program->tipsWindow();
         look.watch(program->State);
         program->showMainWindow();
     }
@@ -31,4 +41,10 @@ protected:
     FakeServices fake;
     ProgramLook look;
     std::unique_ptr<Program> program;
+    // The program's windows, while it lives.
+    CreatureWindow* creatureWindow = nullptr;
+    ControlPanel* controlPanel = nullptr;
+    SpeechBubble* speechBubble = nullptr;
+    OptionsWindow* optionsWindow = nullptr;
+    TipsWindow* tipsWindow = nullptr;
 };

@@ -6,7 +6,6 @@
 
 #include "ControlPanel.h"
 #include "CreatureWindow.h"
-#include "Forms.h"
 #include "ProgramFixture.h"
 #include "TipsWindow.h"
 
@@ -24,26 +23,26 @@ protected:
 };
 
 TEST_F(ScreenChange, StealthDocksThePanelOnTheNewScreen) {
-    Form3->Button3->click();
-    Form3->Button3->click();
-    EXPECT_EQ(QPoint(Form3->Left(), Form3->Top()), QPoint(640 - 259, 480 - 188));
+    controlPanel->Button3->click();
+    controlPanel->Button3->click();
+    EXPECT_EQ(QPoint(controlPanel->Left(), controlPanel->Top()), QPoint(640 - 259, 480 - 188));
 }
 
 TEST_F(ScreenChange, TheChaseKeepsTheCreatureOnTheNewScreen) {
     fake.cursor.at = {1000, 760};  // where the old screen reached
-    Form3->Button20->click();
+    controlPanel->Button20->click();
     fake.clock.advance(5000);
-    EXPECT_LE(Form1->Left() + Form1->Width(), 640);
-    EXPECT_LE(Form1->Top() + Form1->Height(), 480);
+    EXPECT_LE(creatureWindow->Left() + creatureWindow->Width(), 640);
+    EXPECT_LE(creatureWindow->Top() + creatureWindow->Height(), 480);
 }
 
 TEST_F(ScreenChange, AWalkTurnsAtTheNewRightEdge) {
-    Form1->moveTo(900, Form1->Top());
+    creatureWindow->moveTo(900, creatureWindow->Top());
     state().CareMode = cmManual;
     state().Action = acWalkRight;
     fake.clock.advance(1000);
     EXPECT_EQ(state().Action, acWalkLeft);
-    EXPECT_LT(Form1->Left(), 900);
+    EXPECT_LT(creatureWindow->Left(), 900);
 }
 
 }  // namespace
@@ -66,50 +65,50 @@ protected:
 
 TEST_F(ShrinkingScreen, ThePanelLeftOffItGoesBackToItsDock) {
     fake.screen.resize({640, 480});
-    EXPECT_EQ(placeOf(Form3), QPoint(640 - 259, 480 - 188));
+    EXPECT_EQ(placeOf(controlPanel), QPoint(640 - 259, 480 - 188));
 }
 
 // The tips window stands on the panel's dock, flush with the right edge, on a screen of that size.
-void expectTipsOnTheDock(QSize screen) {
-    EXPECT_EQ(QPoint(Form6->Left() + Form6->Width(), Form6->Top() + Form6->Height()),
+void expectTipsOnTheDock(const TipsWindow& tips, QSize screen) {
+    EXPECT_EQ(QPoint(tips.Left() + tips.Width(), tips.Top() + tips.Height()),
               QPoint(screen.width(), screen.height() - 188));
 }
 
 TEST_F(ShrinkingScreen, TheTipsWindowStandsOnTheNewDockNotBehindThePanel) {
     fake.screen.resize({640, 480});
-    expectTipsOnTheDock({640, 480});
+    expectTipsOnTheDock(*tipsWindow, {640, 480});
 }
 
 TEST_F(ShrinkingScreen, GrownBackThePanelDocksAgainWithTheTipsOnIt) {
     fake.screen.resize({640, 480});
     fake.screen.resize({1024, 768});
-    EXPECT_EQ(placeOf(Form3), QPoint(1024 - 259, 768 - 188));
-    expectTipsOnTheDock({1024, 768});
+    EXPECT_EQ(placeOf(controlPanel), QPoint(1024 - 259, 768 - 188));
+    expectTipsOnTheDock(*tipsWindow, {1024, 768});
 }
 
 // GNOME's and KDE's window managers hold the panel wholly on the screen, 3 px left of its dock.
 TEST_F(ShrinkingScreen, APanelHeldJustInsideTheScreenByTheWindowManagerDocksAgain) {
     fake.frames.reportedOrigin = QPoint(1024 - 262, 768 - 188);
-    QMoveEvent held(Form3->pos(), Form3->pos());
-    QCoreApplication::sendEvent(Form3, &held);
+    QMoveEvent held(controlPanel->pos(), controlPanel->pos());
+    QCoreApplication::sendEvent(controlPanel, &held);
     fake.frames.reportedOrigin.reset();
     fake.screen.resize({1600, 1200});
-    EXPECT_EQ(placeOf(Form3), QPoint(1600 - 259, 1200 - 188));
+    EXPECT_EQ(placeOf(controlPanel), QPoint(1600 - 259, 1200 - 188));
 }
 
 TEST_F(ShrinkingScreen, WindowsTheUserMovedStayWhereTheyLieOnTheScreen) {
-    Form3->moveTo(20, 30);
-    Form6->moveTo(300, 10);
+    controlPanel->moveTo(20, 30);
+    tipsWindow->moveTo(300, 10);
     fake.screen.resize({640, 480});
     fake.screen.resize({1024, 768});
-    EXPECT_EQ(placeOf(Form3), QPoint(20, 30));
-    EXPECT_EQ(placeOf(Form6), QPoint(300, 10));
+    EXPECT_EQ(placeOf(controlPanel), QPoint(20, 30));
+    EXPECT_EQ(placeOf(tipsWindow), QPoint(300, 10));
 }
 
 TEST_F(ShrinkingScreen, TipsTheUserMovedOffTheNewScreenComeBackOntoTheDock) {
-    Form6->moveTo(700, 10);
+    tipsWindow->moveTo(700, 10);
     fake.screen.resize({640, 480});
-    expectTipsOnTheDock({640, 480});
+    expectTipsOnTheDock(*tipsWindow, {640, 480});
 }
 
 struct Place {
@@ -121,9 +120,9 @@ struct Place {
 class CreatureOnAShrinkingScreen : public ShrinkingScreen, public ::testing::WithParamInterface<Place> {};
 
 TEST_P(CreatureOnAShrinkingScreen, ComesToTheNearestPlaceInsideOnlyFromWhollyOutside) {
-    Form1->moveTo(GetParam().before.x(), GetParam().before.y());
+    creatureWindow->moveTo(GetParam().before.x(), GetParam().before.y());
     fake.screen.resize({640, 480});
-    EXPECT_EQ(placeOf(Form1), GetParam().after);
+    EXPECT_EQ(placeOf(creatureWindow), GetParam().after);
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, CreatureOnAShrinkingScreen,
@@ -135,9 +134,9 @@ INSTANTIATE_TEST_SUITE_P(Places, CreatureOnAShrinkingScreen,
 
 TEST_F(ShrinkingScreen, AWindowOnAnotherMonitorStaysThere) {
     fake.screen.others = QRegion(1024, 0, 1024, 768);
-    Form1->moveTo(1200, 300);
+    creatureWindow->moveTo(1200, 300);
     fake.screen.resize({640, 480});
-    EXPECT_EQ(placeOf(Form1), QPoint(1200, 300));
+    EXPECT_EQ(placeOf(creatureWindow), QPoint(1200, 300));
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 
 #include "CreatureWindow.h"
 #include "FakeServices.h"
-#include "Forms.h"
 #include "ProgramFixture.h"
 #include "platform/Form.h"
 #include "platform/widgets/Background.h"
@@ -23,12 +22,12 @@ const QColor kGrey(128, 128, 128);
 class CharacterShape : public ProgramFixture {
 protected:
     QPoint startPoint() const override { return {923, 667}; }
-    int builds() const { return Form1->shape().builds(); }
+    int builds() const { return creatureWindow->shape().builds(); }
 };
 
 TEST_F(CharacterShape, MagentaIsNeitherDrawnNorHit) {
-    Form1->refreshShape();
-    const QRegion shape = Form1->mask();
+    creatureWindow->refreshShape();
+    const QRegion shape = creatureWindow->mask();
     EXPECT_FALSE(shape.contains(QPoint(0, 0)));
     EXPECT_FALSE(shape.contains(QPoint(71, 0)));
     EXPECT_TRUE(shape.contains(QPoint(36, 40)));
@@ -45,10 +44,10 @@ TEST_F(CharacterShape, ShapeFollowsEveryNewFrameAtOnce) {
     for (int pass : {1, 2}) {
         const int before = builds();
         for (int frame = CreatureWindow::kFirstFrame; frame <= CreatureWindow::kLastFrame; ++frame) {
-            Form1->showFrame(frame);
-            const QRegion body = bodyOf(Form1->Image(frame));
+            creatureWindow->showFrame(frame);
+            const QRegion body = bodyOf(creatureWindow->Image(frame));
             EXPECT_FALSE(body.isEmpty()) << "Image" << frame;
-            EXPECT_EQ(Form1->mask(), body) << "pass " << pass << ", Image" << frame;
+            EXPECT_EQ(creatureWindow->mask(), body) << "pass " << pass << ", Image" << frame;
         }
         const int frames = CreatureWindow::kLastFrame - CreatureWindow::kFirstFrame + 1;
         EXPECT_LE(builds() - before, pass == 1 ? frames : 0) << "pass " << pass;
@@ -57,17 +56,17 @@ TEST_F(CharacterShape, ShapeFollowsEveryNewFrameAtOnce) {
 
 // A picture set without asking for the shape still reaches the screen through its own shape.
 TEST_F(CharacterShape, ShapeFollowsANewPictureBeforeItIsDrawn) {
-    Form1->Image1->setPicture(Form1->Image(13));
-    Form1->repaint();
-    EXPECT_EQ(Form1->mask(), bodyOf(Form1->Image(13)));
+    creatureWindow->Image1->setPicture(creatureWindow->Image(13));
+    creatureWindow->repaint();
+    EXPECT_EQ(creatureWindow->mask(), bodyOf(creatureWindow->Image(13)));
 }
 
 TEST_F(CharacterShape, RepaintWithoutANewFrameBuildsNoShape) {
-    Form1->showFrame(13);
+    creatureWindow->showFrame(13);
     const int before = builds();
-    Form1->repaint();
-    Form1->showFrame(13);
-    Form1->update();
+    creatureWindow->repaint();
+    creatureWindow->showFrame(13);
+    creatureWindow->update();
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(builds(), before);
 }
@@ -80,7 +79,7 @@ TEST_F(CharacterShape, WalkingBuildsEachFramesShapeOnce) {
     for (int tick = 0; tick < 40; ++tick) {
         fake.clock.advance(150);
         QCoreApplication::sendPostedEvents();
-        frames.insert(Form1->Image1->picture().cacheKey());
+        frames.insert(creatureWindow->Image1->picture().cacheKey());
     }
     EXPECT_GE(frames.size(), 2u);
     EXPECT_LE(builds() - before, static_cast<int>(frames.size()));

@@ -9,7 +9,6 @@
 
 #include "ControlPanel.h"
 #include "CreatureWindow.h"
-#include "Forms.h"
 #include "OffscreenFonts.h"
 #include "ProgramFixture.h"
 #include "SpeechBubble.h"
@@ -30,74 +29,78 @@ class Speech : public ProgramFixture {
 protected:
     void SetUp() override {
         ProgramFixture::SetUp();
-        Form1->Timer1.setInterval(0);
+        creatureWindow->Timer1.setInterval(0);
     }
     platform::Millis now() const { return fake.clock.now(); }
     // Lets time run to the instant `at`, counted from start.
     void advanceTo(platform::Millis at) { fake.clock.advance(at - now()); }
-    QColor ink() const { return Form5->Label1->palette().color(QPalette::WindowText); }
+    QColor ink() const { return speechBubble->Label1->palette().color(QPalette::WindowText); }
     void chatter(int row) {
         fake.random.queued = {row};
-        Form3->Timer10Timer();
+        controlPanel->Timer10Timer();
     }
     // Thirst and hunger held at these levels by their locks.
     void hold(int thirst, int hunger) {
         state().LockThirst = 1;
         state().LockHunger = 1;
-        rules::Levels l = Form3->levels();
+        rules::Levels l = controlPanel->levels();
         l.Thirst = thirst;
         l.Hunger = hunger;
-        Form3->setLevels(l);
+        controlPanel->setLevels(l);
     }
     // The bubble is up until the instant `at`, counted from start, and hidden from then on.
     void expectHiddenFrom(platform::Millis at) {
         advanceTo(at - 1);
-        EXPECT_TRUE(Form5->isVisible()) << "at " << at - 1;
+        EXPECT_TRUE(speechBubble->isVisible()) << "at " << at - 1;
         advanceTo(at);
-        EXPECT_FALSE(Form5->isVisible()) << "at " << at;
+        EXPECT_FALSE(speechBubble->isVisible()) << "at " << at;
     }
 };
 
 TEST_F(Speech, BubbleFollowsTheCreatureHiddenOrShownWithNoBounds) {
     fake.clock.advance(50);
-    EXPECT_FALSE(Form5->isVisible());
-    EXPECT_EQ(QPoint(Form5->Left(), Form5->Top()), QPoint(452, 143));
-    Form1->moveTo(900, 40);
+    EXPECT_FALSE(speechBubble->isVisible());
+    EXPECT_EQ(QPoint(speechBubble->Left(), speechBubble->Top()), QPoint(452, 143));
+    creatureWindow->moveTo(900, 40);
     fake.clock.advance(50);
-    EXPECT_EQ(QPoint(Form5->Left(), Form5->Top()), QPoint(952, -117));
+    EXPECT_EQ(QPoint(speechBubble->Left(), speechBubble->Top()), QPoint(952, -117));
 }
 
 TEST_F(Speech, BubbleIsShapedOnceByItsPictureWhateverItSays) {
-    Form3->Button9->click();
+    controlPanel->Button9->click();
     fake.clock.advance(50);
-    const int builds = Form5->shape().builds();
-    EXPECT_FALSE(Form5->mask().contains(QPoint(0, 0)));
-    EXPECT_FALSE(Form5->mask().contains(QPoint(192, 0)));
-    EXPECT_TRUE(Form5->mask().contains(QPoint(96, 60)));
+    const int builds = speechBubble->shape().builds();
+    EXPECT_FALSE(speechBubble->mask().contains(QPoint(0, 0)));
+    EXPECT_FALSE(speechBubble->mask().contains(QPoint(192, 0)));
+    EXPECT_TRUE(speechBubble->mask().contains(QPoint(96, 60)));
     for (int row : {25, 4, 19}) {
         chatter(row);
         fake.clock.advance(50);
-        Form5->refreshShape();
+        speechBubble->refreshShape();
     }
-    EXPECT_EQ(Form5->shape().builds(), builds);
+    EXPECT_EQ(speechBubble->shape().builds(), builds);
 }
 
 // What the bubble holds at the instant it comes up.
 class FirstFrame : public QObject {
 public:
-    FirstFrame() { Form5->installEventFilter(this); }
+    explicit FirstFrame(SpeechBubble* speechBubble) : speechBubble(speechBubble) {
+        speechBubble->installEventFilter(this);
+    }
     int shows = 0;
     QString text;
     QColor ink;
     QPoint place;
 
 protected:
+    SpeechBubble* speechBubble;
+
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == Form5 && event->type() == QEvent::Show) {
+        if (watched == speechBubble && event->type() == QEvent::Show) {
             ++shows;
-            text = Form5->Label1->text();
-            ink = Form5->Label1->palette().color(QPalette::WindowText);
-            place = Form5->geometry().topLeft();
+            text = speechBubble->Label1->text();
+            ink = speechBubble->Label1->palette().color(QPalette::WindowText);
+            place = speechBubble->geometry().topLeft();
         }
         return false;
     }
@@ -111,27 +114,27 @@ TEST_F(Speech, EverySpeakerShowsItsWordsAboveTheCreatureFromTheFirstFrame) {
         QColor ink;
     } cases[] = {
         {"chatter", [this] { chatter(19); }, "<пук>", kLime},
-        {"about", [] { Form3->Button9->click(); }, rules::aboutText(rules::creditText()), kPurple},
+        {"about", [this] { controlPanel->Button9->click(); }, rules::aboutText(rules::creditText()), kPurple},
         {"complaint",
          [this] {
              hold(3, 100);
-             Form3->Timer7Timer();
+             controlPanel->Timer7Timer();
          },
          kThirsty, kRed},
     };
-    FirstFrame frame;
+    FirstFrame frame(speechBubble);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.speaker);
-        Form3->Timer8Timer();
+        controlPanel->Timer8Timer();
         fake.clock.advance(50);
         // The creature steps between two follow ticks.
-        Form1->moveTo(Form1->Left() + 30, Form1->Top() + 10);
+        creatureWindow->moveTo(creatureWindow->Left() + 30, creatureWindow->Top() + 10);
         frame.shows = 0;
         c.speak();
         EXPECT_EQ(frame.shows, 1);
         EXPECT_EQ(frame.text.toStdString(), c.text);
         EXPECT_EQ(frame.ink, c.ink);
-        EXPECT_EQ(frame.place, QPoint(Form1->Left() + 52, Form1->Top() - 157));
+        EXPECT_EQ(frame.place, QPoint(creatureWindow->Left() + 52, creatureWindow->Top() - 157));
     }
 }
 
@@ -139,15 +142,15 @@ TEST_F(Speech, AboutShowsAtOnceFor20s) {
     fake.clock.advance(70);
     state().CareMode = cmSeekDrink;
     state().Action = acDrinkWater;
-    Form3->Button9->click();
-    EXPECT_TRUE(Form5->isVisible());
+    controlPanel->Button9->click();
+    EXPECT_TRUE(speechBubble->isVisible());
     EXPECT_EQ(ink(), kPurple);
     EXPECT_EQ(state().Action, acDrinkCola);
     EXPECT_EQ(state().CareMode, cmManual);
-    EXPECT_EQ(Form3->Timer7.Interval(), 0);
-    EXPECT_EQ(Form5->Label1->text().toStdString(), rules::aboutText(rules::creditText()));
+    EXPECT_EQ(controlPanel->Timer7.Interval(), 0);
+    EXPECT_EQ(speechBubble->Label1->text().toStdString(), rules::aboutText(rules::creditText()));
     expectHiddenFrom(70 + 20000);
-    EXPECT_EQ(Form3->Timer8.Interval(), 0);
+    EXPECT_EQ(controlPanel->Timer8.Interval(), 0);
     EXPECT_EQ(state().Action, acDrinkCola) << "self-care left the user's choice alone";
 }
 
@@ -155,21 +158,21 @@ TEST_F(Speech, ComplaintDuringALongPhraseTurnsRedAndRestartsTheCountdownAt4s) {
     chatter(15);
     EXPECT_EQ(ink(), kLime);
     EXPECT_EQ(state().Action, acDrinkCola);
-    EXPECT_EQ(Form3->Timer8.dueAt(), 20000);
+    EXPECT_EQ(controlPanel->Timer8.dueAt(), 20000);
     hold(3, 100);
     advanceTo(10049);
     EXPECT_EQ(state().Speech, std::string(rules::creditText())) << "complaints wait for the re-arm";
     advanceTo(10050);
     EXPECT_EQ(state().Speech, kThirsty);
     EXPECT_EQ(ink(), kRed);
-    EXPECT_EQ(Form3->Timer7.Interval(), 0);
+    EXPECT_EQ(controlPanel->Timer7.Interval(), 0);
     expectHiddenFrom(14050);
 }
 
 TEST_F(Speech, LongSpeakerDuringALongPhraseStartsItsCountdownAfresh) {
     chatter(2);
     advanceTo(4000);
-    Form3->Button9->click();
+    controlPanel->Button9->click();
     EXPECT_EQ(ink(), kPurple);
     expectHiddenFrom(24000);
 }
@@ -178,7 +181,7 @@ TEST_F(Speech, SecondSayWithTheSameDelayGetsOnlyWhatIsLeft) {
     chatter(0);
     advanceTo(3000);
     chatter(3);
-    EXPECT_EQ(Form5->Label1->text(), "Где-то я тебя уже видел...")
+    EXPECT_EQ(speechBubble->Label1->text(), "Где-то я тебя уже видел...")
         << "the shown bubble's words change at once";
     expectHiddenFrom(5000);
 }
@@ -186,8 +189,8 @@ TEST_F(Speech, SecondSayWithTheSameDelayGetsOnlyWhatIsLeft) {
 TEST_F(Speech, ThirstBeforeHungerOncePerReArmAtFiveNotAtSix) {
     hold(6, 6);
     advanceTo(10100);
-    EXPECT_FALSE(Form5->isVisible());
-    EXPECT_EQ(Form3->Timer7.Interval(), 50) << "no need low: the complaint tick polls on";
+    EXPECT_FALSE(speechBubble->isVisible());
+    EXPECT_EQ(controlPanel->Timer7.Interval(), 50) << "no need low: the complaint tick polls on";
     hold(5, 5);
     fake.clock.advance(50);
     EXPECT_EQ(state().Speech, kThirsty);
@@ -210,24 +213,24 @@ TEST_F(Speech, ChatterAt25sPausesComplaintsUntilTheNextReArm) {
     EXPECT_EQ(fake.random.ranges.back(), 31);
     EXPECT_EQ(state().Speech, "Мне надо в туалет...");
     EXPECT_EQ(ink(), kBlack);
-    EXPECT_TRUE(Form5->isVisible());
+    EXPECT_TRUE(speechBubble->isVisible());
     advanceTo(30049);
     EXPECT_EQ(state().Speech, "Мне надо в туалет...");
     advanceTo(30050);
     EXPECT_EQ(state().Speech, kThirsty);
     EXPECT_EQ(ink(), kRed);
-    EXPECT_TRUE(Form5->isVisible());
+    EXPECT_TRUE(speechBubble->isVisible());
 }
 
 TEST_F(Speech, TiredOfWalkingStopsAMealOnTheStandingFrame) {
     state().CareMode = cmManual;
     state().Action = acEatPorridge;
-    Form1->showFrame(20);
+    creatureWindow->showFrame(20);
     chatter(2);
     EXPECT_EQ(state().Action, acStopped);
-    EXPECT_EQ(Form1->Image1->picture(), Form1->Image(2));
+    EXPECT_EQ(creatureWindow->Image1->picture(), creatureWindow->Image(2));
     EXPECT_EQ(ink(), kLime);
-    EXPECT_EQ(Form3->Timer8.dueAt(), now() + 20000);
+    EXPECT_EQ(controlPanel->Timer8.dueAt(), now() + 20000);
 }
 
 // The box a text takes when wrapped at word boundaries within the width, in the label's font.
@@ -239,8 +242,8 @@ QSize wrapped(const QLabel* label, const QString& text) {
 
 TEST_F(Speech, EveryPhraseFitsTheBubblesTextBoxInsideThePicture) {
     SKIP_WITHOUT_OFFSCREEN_FONTS();
-    const QLabel* box = Form5->Label1;
-    const QImage bubble = Form5->Image1->grab().toImage();
+    const QLabel* box = speechBubble->Label1;
+    const QImage bubble = speechBubble->Image1->grab().toImage();
     std::vector<std::string> texts;
     for (int row = 0; row < rules::kChatterRows; ++row) {
         chatter(row);
@@ -263,11 +266,11 @@ TEST_F(Speech, EveryPhraseFitsTheBubblesTextBoxInsideThePicture) {
 
 TEST_F(Speech, EveryTipFitsItsLabel) {
     SKIP_WITHOUT_OFFSCREEN_FONTS();
-    const QLabel* box = Form6->Label1;
+    const QLabel* box = tipsWindow->Label1;
     EXPECT_FALSE(box->text().isEmpty()) << "a first tip at creation";
     for (int slot = 0; slot < 10; ++slot) {
         fake.random.queued = {slot};
-        Form6->Timer1Timer();
+        tipsWindow->Timer1Timer();
         const QSize size = wrapped(box, box->text());
         EXPECT_LE(size.width(), box->width()) << slot;
         EXPECT_LE(size.height(), box->height()) << slot;
@@ -275,19 +278,19 @@ TEST_F(Speech, EveryTipFitsItsLabel) {
 }
 
 TEST_F(Speech, BookButtonShowsTheClosedTipsInPlaceWithTheTipDrawnMeanwhile) {
-    const QPoint place(Form6->Left(), Form6->Top());
-    Form6->QWidget::close();
-    EXPECT_FALSE(Form6->isVisible());
+    const QPoint place(tipsWindow->Left(), tipsWindow->Top());
+    tipsWindow->QWidget::close();
+    EXPECT_FALSE(tipsWindow->isVisible());
     advanceTo(9999);
     fake.random.queued = {7};
     fake.clock.advance(1);
     EXPECT_EQ(state().TipIndex, 7);
-    emit Form3->SpeedButton5->clicked();
-    EXPECT_TRUE(Form6->isVisible());
-    EXPECT_EQ(QPoint(Form6->Left(), Form6->Top()), place);
-    EXPECT_EQ(Form6->Label1->text(), "Фрундик был создан на Delphi7 и анимирован в 3D max5");
-    emit Form3->SpeedButton5->clicked();
-    EXPECT_FALSE(Form6->isVisible());
+    emit controlPanel->SpeedButton5->clicked();
+    EXPECT_TRUE(tipsWindow->isVisible());
+    EXPECT_EQ(QPoint(tipsWindow->Left(), tipsWindow->Top()), place);
+    EXPECT_EQ(tipsWindow->Label1->text(), "Фрундик был создан на Delphi7 и анимирован в 3D max5");
+    emit controlPanel->SpeedButton5->clicked();
+    EXPECT_FALSE(tipsWindow->isVisible());
 }
 
 }  // namespace

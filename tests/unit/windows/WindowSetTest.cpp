@@ -12,7 +12,6 @@
 
 #include "ControlPanel.h"
 #include "CreatureWindow.h"
-#include "Forms.h"
 #include "OptionsWindow.h"
 #include "ProgramFixture.h"
 #include "SpeechBubble.h"
@@ -30,16 +29,12 @@ protected:
     QPoint startPoint() const override { return {923, 667}; }
 };
 
-TEST_F(WindowSet, NamesReferToTheLiveWindows) {
-    ASSERT_NE(Form1, nullptr);
-    EXPECT_EQ(Form1->objectName(), "CreatureWindow");
-    EXPECT_EQ(Form3->objectName(), "ControlPanel");
-    EXPECT_EQ(Form4->objectName(), "OptionsWindow");
-    EXPECT_EQ(Form5->objectName(), "SpeechBubble");
-    EXPECT_EQ(Form6->objectName(), "TipsWindow");
-    program.reset();
-    EXPECT_EQ(Form1, nullptr);
-    EXPECT_EQ(Form3, nullptr);
+TEST_F(WindowSet, EachWindowIsNamedByWhatItIs) {
+    EXPECT_EQ(creatureWindow->objectName(), "CreatureWindow");
+    EXPECT_EQ(controlPanel->objectName(), "ControlPanel");
+    EXPECT_EQ(optionsWindow->objectName(), "OptionsWindow");
+    EXPECT_EQ(speechBubble->objectName(), "SpeechBubble");
+    EXPECT_EQ(tipsWindow->objectName(), "TipsWindow");
 }
 
 struct WindowProps {
@@ -56,11 +51,11 @@ struct WindowProps {
 TEST_F(WindowSet, EachWindowHasItsDesignedProperties) {
     const QColor cream(255, 251, 240), magenta(255, 0, 255);
     const std::vector<std::pair<platform::Form*, WindowProps>> table{
-        {Form3, {"panel", Frame::ToolWindow, true, true, 0, false, cream, true}},
-        {Form1, {"character", Frame::None, true, true, 255, true, magenta, true}},
-        {Form5, {"bubble", Frame::None, false, false, 255, true, magenta, false}},
-        {Form4, {"options", Frame::ToolWindow, true, true, 225, false, cream, false}},
-        {Form6, {"tips", Frame::ToolWindowWithClose, true, true, 235, false, cream, true}},
+        {controlPanel, {"panel", Frame::ToolWindow, true, true, 0, false, cream, true}},
+        {creatureWindow, {"character", Frame::None, true, true, 255, true, magenta, true}},
+        {speechBubble, {"bubble", Frame::None, false, false, 255, true, magenta, false}},
+        {optionsWindow, {"options", Frame::ToolWindow, true, true, 225, false, cream, false}},
+        {tipsWindow, {"tips", Frame::ToolWindowWithClose, true, true, 235, false, cream, true}},
     };
     for (const auto& [form, want] : table) {
         SCOPED_TRACE(want.name);
@@ -75,30 +70,30 @@ TEST_F(WindowSet, EachWindowHasItsDesignedProperties) {
 }
 
 TEST_F(WindowSet, SizesAndPlaces) {
-    EXPECT_EQ(QSize(Form3->Width(), Form3->Height()), QSize(262, 163));
-    EXPECT_EQ(QSize(Form1->Width(), Form1->Height()), QSize(72, 72));
-    EXPECT_EQ(QSize(Form5->ClientWidth(), Form5->ClientHeight()), QSize(193, 177));
-    EXPECT_EQ(QPoint(Form5->Left(), Form5->Top()), QPoint(311, 234));
-    EXPECT_EQ(QSize(Form4->ClientWidth(), Form4->ClientHeight()), QSize(461, 180));
-    EXPECT_EQ(QPoint(Form4->Left(), Form4->Top()), QPoint(333, 271));
-    EXPECT_EQ(QSize(Form6->ClientWidth(), Form6->ClientHeight()), QSize(217, 118));
+    EXPECT_EQ(QSize(controlPanel->Width(), controlPanel->Height()), QSize(262, 163));
+    EXPECT_EQ(QSize(creatureWindow->Width(), creatureWindow->Height()), QSize(72, 72));
+    EXPECT_EQ(QSize(speechBubble->ClientWidth(), speechBubble->ClientHeight()), QSize(193, 177));
+    EXPECT_EQ(QPoint(speechBubble->Left(), speechBubble->Top()), QPoint(311, 234));
+    EXPECT_EQ(QSize(optionsWindow->ClientWidth(), optionsWindow->ClientHeight()), QSize(461, 180));
+    EXPECT_EQ(QPoint(optionsWindow->Left(), optionsWindow->Top()), QPoint(333, 271));
+    EXPECT_EQ(QSize(tipsWindow->ClientWidth(), tipsWindow->ClientHeight()), QSize(217, 118));
     // The tips window stands on the docked panel, flush with the screen's right edge.
-    EXPECT_EQ(Form6->Left() + Form6->Width(), 1024);
-    EXPECT_EQ(Form6->Top() + Form6->Height(), 768 - 163 - 25);
+    EXPECT_EQ(tipsWindow->Left() + tipsWindow->Width(), 1024);
+    EXPECT_EQ(tipsWindow->Top() + tipsWindow->Height(), 768 - 163 - 25);
 }
 
 TEST_F(WindowSet, CaptionsAndTitle) {
     EXPECT_EQ(fake.app.title(), "Фрундик");
-    EXPECT_EQ(Form3->Caption(), "Фрундик");
-    EXPECT_EQ(Form6->Label2->text(), "А Знаете ли вы что:");
+    EXPECT_EQ(controlPanel->Caption(), "Фрундик");
+    EXPECT_EQ(tipsWindow->Label2->text(), "А Знаете ли вы что:");
 }
 
 // The untouched program, with the character well inside the screen.
 class FirstSeconds : public ProgramFixture {
 protected:
-    QPoint position() const { return {Form1->Left(), Form1->Top()}; }
+    QPoint position() const { return {creatureWindow->Left(), creatureWindow->Top()}; }
     bool levelsAre(const std::function<bool(int)>& is) const {
-        const rules::Levels l = Form3->levels();
+        const rules::Levels l = controlPanel->levels();
         return is(l.Sleep) && is(l.Hunger) && is(l.Thirst) && is(l.Boredom);
     }
 };
@@ -114,7 +109,7 @@ TEST_F(FirstSeconds, GoAsTheStartValuesSay) {
         {49, "Animating 0: the creature stands still until the greeting",
          [this] {
              EXPECT_EQ(position(), QPoint(400, 300));
-             EXPECT_EQ(Form1->Image1->picture(), Form1->Image(2));
+             EXPECT_EQ(creatureWindow->Image1->picture(), creatureWindow->Image(2));
          }},
         {50, "SoundOn 1: the greeting is heard",
          [this] { EXPECT_EQ(fake.sound.played, QStringList{QDir::toNativeSeparators("/opt/frund/1.wav")}); }},
@@ -123,14 +118,15 @@ TEST_F(FirstSeconds, GoAsTheStartValuesSay) {
          "walk's first frame",
          [this] {
              EXPECT_EQ(position(), QPoint(388, 288));
-             EXPECT_EQ(Form1->Image1->picture(), Form1->Image(3));
+             EXPECT_EQ(creatureWindow->Image1->picture(), creatureWindow->Image(3));
          }},
         {155, "TitleStep 1: the title animation starts from its first spelling",
-         [] { EXPECT_EQ(Form3->Caption(), "Фрундик"); }},
-        {310, "TitleStep 1: and goes on from there", [] { EXPECT_EQ(Form3->Caption(), "фРундик"); }},
+         [this] { EXPECT_EQ(controlPanel->Caption(), "Фрундик"); }},
+        {310, "TitleStep 1: and goes on from there",
+         [this] { EXPECT_EQ(controlPanel->Caption(), "фРундик"); }},
         {4999, "nothing drains before the meter tick",
          [this] { EXPECT_TRUE(levelsAre([](int level) { return level == 100; })); }},
-        {4999, "Speech empty: the bubble stays hidden", [] { EXPECT_FALSE(Form5->isVisible()); }},
+        {4999, "Speech empty: the bubble stays hidden", [this] { EXPECT_FALSE(speechBubble->isVisible()); }},
         {5000,
          "Tempo 3, LockSleep to LockBoredom 0: the rhythm polls leave the meter tick to come at its period, "
          "and it drains every bar",
@@ -142,7 +138,7 @@ TEST_F(FirstSeconds, GoAsTheStartValuesSay) {
         moment.check();
     }
     // CareMode cmWatch, JumpState 0 and CareLatch 0: self-care sees to a need running low, unasked.
-    Form3->setLevels({100, 39, 100, 100});
+    controlPanel->setLevels({100, 39, 100, 100});
     fake.random.queued = {2};
     fake.clock.advance(100);
     EXPECT_EQ(state().Action, acEatIceCream);
@@ -162,11 +158,11 @@ TEST_F(WindowSet, CharacterStartsAtARandomPointWhollyOnTheScreen) {
     ASSERT_GE(fake.random.ranges.size(), 2u);
     EXPECT_EQ(fake.random.ranges[0], 924);
     EXPECT_EQ(fake.random.ranges[1], 668);
-    EXPECT_EQ(QPoint(Form1->Left(), Form1->Top()), QPoint(923, 667));
+    EXPECT_EQ(QPoint(creatureWindow->Left(), creatureWindow->Top()), QPoint(923, 667));
 }
 
 TEST_F(WindowSet, CharacterShowsTheStandingFrame) {
-    EXPECT_EQ(Form1->Image1->picture(), Form1->Image(2));
+    EXPECT_EQ(creatureWindow->Image1->picture(), creatureWindow->Image(2));
 }
 
 using platform::Millis;
@@ -219,25 +215,28 @@ struct TimerRow {
 // sets both tick periods 20 times a second) would show as a late tick.
 TEST_F(WindowSet, EveryTimerOfTheInventoryTicksAtItsPeriod) {
     const std::vector<TimerRow> inventory{
-        {"CreatureWindow.Timer1", &Form1->Timer1, 150, {150, 300}},
-        {"CreatureWindow.Timer3", &Form1->Timer3, 50, {50, 100}},
-        {"ControlPanel.Timer1", &Form3->Timer1, 5000, {5000, 10000}},
-        {"ControlPanel.Timer2", &Form3->Timer2, 50, {50, 100}},
-        {"ControlPanel.Timer3", &Form3->Timer3, 50, {50, 100}},
-        {"ControlPanel.Timer5", &Form3->Timer5, 100, {100}},  // docks once
-        {"ControlPanel.Timer6", &Form3->Timer6, 50, {50, 100}},
-        {"ControlPanel.Timer7", &Form3->Timer7, 50, {50, 100}},
-        {"ControlPanel.Timer8", &Form3->Timer8, 0, {}},
-        {"ControlPanel.Timer9", &Form3->Timer9, 10000, {10000, 20000}},
-        {"ControlPanel.Timer10", &Form3->Timer10, 25000, {25000, 50000}},
-        {"ControlPanel.Timer11", &Form3->Timer11, 50, {50, 100}},
-        {"ControlPanel.options", &Form3->options, 50, {50, 100}},
-        {"ControlPanel.TimerZag", &Form3->TimerZag, 155, {155, 310}},
-        {"ControlPanel.odTimer", &Form3->odTimer, 50, {50, 100}},
-        {"ControlPanel.TimCur", &Form3->TimCur, 10, {10, 20}},
-        {"OptionsWindow.TimerZag", &Form4->TimerZag, 155, {155, 310}},
-        {"TipsWindow.Timer1", &Form6->Timer1, 10000, {10000, 20000}},
-        {"ControlPanel.alfa", &Form3->alfa, 100, {}},  // the normal-mode marker, disabled: it never ticks
+        {"CreatureWindow.Timer1", &creatureWindow->Timer1, 150, {150, 300}},
+        {"CreatureWindow.Timer3", &creatureWindow->Timer3, 50, {50, 100}},
+        {"ControlPanel.Timer1", &controlPanel->Timer1, 5000, {5000, 10000}},
+        {"ControlPanel.Timer2", &controlPanel->Timer2, 50, {50, 100}},
+        {"ControlPanel.Timer3", &controlPanel->Timer3, 50, {50, 100}},
+        {"ControlPanel.Timer5", &controlPanel->Timer5, 100, {100}},  // docks once
+        {"ControlPanel.Timer6", &controlPanel->Timer6, 50, {50, 100}},
+        {"ControlPanel.Timer7", &controlPanel->Timer7, 50, {50, 100}},
+        {"ControlPanel.Timer8", &controlPanel->Timer8, 0, {}},
+        {"ControlPanel.Timer9", &controlPanel->Timer9, 10000, {10000, 20000}},
+        {"ControlPanel.Timer10", &controlPanel->Timer10, 25000, {25000, 50000}},
+        {"ControlPanel.Timer11", &controlPanel->Timer11, 50, {50, 100}},
+        {"ControlPanel.options", &controlPanel->options, 50, {50, 100}},
+        {"ControlPanel.TimerZag", &controlPanel->TimerZag, 155, {155, 310}},
+        {"ControlPanel.odTimer", &controlPanel->odTimer, 50, {50, 100}},
+        {"ControlPanel.TimCur", &controlPanel->TimCur, 10, {10, 20}},
+        {"OptionsWindow.TimerZag", &optionsWindow->TimerZag, 155, {155, 310}},
+        {"TipsWindow.Timer1", &tipsWindow->Timer1, 10000, {10000, 20000}},
+        {"ControlPanel.alfa",
+         &controlPanel->alfa,
+         100,
+         {}},  // the normal-mode marker, disabled: it never ticks
     };
     std::vector<WatchedTimer> watched;
     for (const TimerRow& row : inventory) {
@@ -250,10 +249,10 @@ TEST_F(WindowSet, EveryTimerOfTheInventoryTicksAtItsPeriod) {
 }
 
 TEST_F(WindowSet, ClosingASecondaryWindowOnlyHidesIt) {
-    Form6->QWidget::close();
-    EXPECT_FALSE(Form6->isVisible());
-    EXPECT_TRUE(Form3->isVisible());
-    EXPECT_TRUE(Form1->isVisible());
+    tipsWindow->QWidget::close();
+    EXPECT_FALSE(tipsWindow->isVisible());
+    EXPECT_TRUE(controlPanel->isVisible());
+    EXPECT_TRUE(creatureWindow->isVisible());
 }
 
 }  // namespace
