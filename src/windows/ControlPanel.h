@@ -35,7 +35,7 @@ public:
     static constexpr int kStartWidth = 262;
     static constexpr int kExpandedHeight = 163;
     static constexpr int kOpaque = 255;
-    // The period of alfa in normal mode.
+    // The normal-mode marker's period in normal mode.
     static constexpr int kNormalModeMarker = 100;
 
     ControlPanel(const platform::Services& services, CreatureState& state);
@@ -47,7 +47,7 @@ public:
     void FormCreate();
 
     // Need meters
-    void Timer1Timer();
+    void tickMeters();
     void SB1Click();
     void SB2Click();
     void SB3Click();
@@ -66,13 +66,13 @@ public:
     void Button8Click();
     // An item button's click: its action, then the controls its row shows and hides.
     void itemClick(const rules::ItemButton& item);
-    void Timer2Timer();
+    void takeSelfCare();
     void Button7Click();
-    void Timer3Timer();
+    void checkDeath();
     // The panel's own behaviour
-    void Timer5Timer();
-    void Timer11Timer();
-    void TimerZagTimer();
+    void dockAtStart();
+    void fadeIn();
+    void stepTitle();
     void FormMouseMove();
     // The mouse over a menu button or an item button.
     void menuMouseMove(const rules::HoverRow& row);
@@ -85,17 +85,17 @@ public:
     // Stealth mode
     void Button3Click();
     // Character: life rhythm, jump watcher and cursor chase
-    void optionsTimer();
-    void odTimerTimer();
+    void applyRhythm();
+    void watchJump();
     void Button20Click();
     void Button23Click();
-    void TimCurTimer();
+    void chaseStep();
     // Speech
-    void Timer6Timer();
-    void Timer7Timer();
-    void Timer8Timer();
-    void Timer9Timer();
-    void Timer10Timer();
+    void followCreature();
+    void complain();
+    void hideBubble();
+    void restartComplaints();
+    void chat();
     void Button9Click();
     void SpeedButton5Click();
 
@@ -151,24 +151,24 @@ public:
     QPushButton* Button20 = nullptr;
     QPushButton* Button23 = nullptr;
 
-    platform::Timer Timer1;
+    platform::Timer meterTimer;
     // Made before the self-care tick, so that at the instants both fall due a jump is handed to manual
     // care before self-care could take it for an idle creature.
-    platform::Timer odTimer;
-    platform::Timer Timer2;
-    platform::Timer Timer3;
-    platform::Timer Timer5;
-    platform::Timer Timer6;
-    platform::Timer Timer7;
-    platform::Timer Timer8;
-    platform::Timer Timer9;
-    platform::Timer Timer10;
-    platform::Timer Timer11;
-    platform::Timer options;
-    platform::Timer TimerZag;
-    platform::Timer TimCur;
+    platform::Timer jumpWatchTimer;
+    platform::Timer selfCareTimer;
+    platform::Timer deathTimer;
+    platform::Timer dockTimer;
+    platform::Timer bubbleFollowTimer;
+    platform::Timer complaintTimer;
+    platform::Timer bubbleHideTimer;
+    platform::Timer complaintRestartTimer;
+    platform::Timer chatterTimer;
+    platform::Timer fadeInTimer;
+    platform::Timer rhythmTimer;
+    platform::Timer titleTimer;
+    platform::Timer chaseTimer;
     // Never enabled, so it never ticks: its period marks normal mode (100) or stealth mode (0).
-    platform::Timer alfa;
+    platform::Timer normalModeMarker;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -52,19 +52,19 @@ void ControlPanel::wirePanelHandlers() {
     platform::onClick(Button3, d, [this] { Button3Click(); });
 }
 
-void ControlPanel::Timer11Timer() {
+void ControlPanel::fadeIn() {
     if (AlphaBlendValue() <= kFadeLastStepFrom) {
         setAlphaBlendValue(AlphaBlendValue() + kFadeStep);
         return;
     }
     setAlphaBlendValue(kOpaque);
-    Timer11.setInterval(0);
+    fadeInTimer.setInterval(0);
     Button3->show();
 }
 
-void ControlPanel::Timer5Timer() {
+void ControlPanel::dockAtStart() {
     dock();
-    Timer5.setInterval(0);
+    dockTimer.setInterval(0);
 }
 
 // Known as docked before the move, which may bring the news of the frame and a dock by it.
@@ -107,7 +107,7 @@ void ControlPanel::frameMeasured() {
 }
 
 void ControlPanel::setTitleRunning(bool running) {
-    TimerZag.setEnabled(running);
+    titleTimer.setEnabled(running);
     if (!running) {
         const QString plain = QString::fromUtf8(rules::kPlainTitle);
         setCaption(plain);
@@ -115,7 +115,7 @@ void ControlPanel::setTitleRunning(bool running) {
     }
 }
 
-void ControlPanel::TimerZagTimer() {
+void ControlPanel::stepTitle() {
     if (const auto step = rules::titleStep(state_.TitleStep)) {
         const QString title = QString::fromUtf8(step->variant);
         setCaption(title);
@@ -126,7 +126,7 @@ void ControlPanel::TimerZagTimer() {
 
 void ControlPanel::FormMouseMove() {
     setShown(rules::itemControls(), false);
-    if (alfa.Interval() == kNormalModeMarker) {
+    if (normalModeMarker.Interval() == kNormalModeMarker) {
         setAlphaBlendValue(kOpaque);
     }
 }

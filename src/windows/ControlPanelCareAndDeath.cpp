@@ -44,7 +44,7 @@ void ControlPanel::itemClick(const rules::ItemButton& item) {
     setShown(item.hides, false);
 }
 
-void ControlPanel::Timer2Timer() {
+void ControlPanel::takeSelfCare() {
     rules::selfCareTick(state_, levels(), drawFrom(services().random));
 }
 
@@ -52,7 +52,7 @@ void ControlPanel::Button7Click() {
     rules::restCommand(state_);
 }
 
-void ControlPanel::Timer3Timer() {
+void ControlPanel::checkDeath() {
     const rules::Fate fate = rules::deathCheck(state_, levels());
     if (fate == rules::Fate::Alive || fate == rules::Fate::ForcedSleep) {
         return;
@@ -63,7 +63,7 @@ void ControlPanel::Timer3Timer() {
         creature_->showFrame(30);  // fallen
     }
     // Stopped before the box: the other timers tick on inside it, this one must not ask again.
-    Timer3.setInterval(0);
+    deathTimer.setInterval(0);
     const std::string_view text = rules::farewellText(fate);
     services().dialogs.showMessage(services().app.title(),
                                    QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));

@@ -10,11 +10,16 @@
 // hidden bubble: a shown one it puts back where the program means it even when the window system has moved
 // it, which the program cannot see.
 void ControlPanel::setIdleConditions() {
-    TimCur.setIdleWhile("ControlPanel.TimCur", [this] { return rules::chaseIdle(state_); });
-    odTimer.setIdleWhile("ControlPanel.odTimer", [this] { return rules::jumpWatchIdle(state_); });
-    Timer2.setIdleWhile("ControlPanel.Timer2", [this] { return rules::selfCareIdle(state_, levels()); });
-    Timer3.setIdleWhile("ControlPanel.Timer3", [this] { return rules::deathCheckIdle(state_, levels()); });
-    Timer7.setIdleWhile("ControlPanel.Timer7", [this] { return rules::complaintIdle(state_, levels()); });
-    options.setIdleWhile("ControlPanel.options", [this] { return rhythmInPlace(); });
-    Timer6.setIdleWhile("ControlPanel.Timer6", [this] { return hiddenBubbleFollows(); });
+    chaseTimer.setIdleWhile("ControlPanel.chaseTimer", [this] { return rules::chaseIdle(state_); });
+    jumpWatchTimer.setIdleWhile("ControlPanel.jumpWatchTimer",
+                                [this] { return rules::jumpWatchIdle(state_); });
+    selfCareTimer.setIdleWhile("ControlPanel.selfCareTimer",
+                               [this] { return rules::selfCareIdle(state_, levels()); });
+    deathTimer.setIdleWhile("ControlPanel.deathTimer",
+                            [this] { return rules::deathCheckIdle(state_, levels()); });
+    complaintTimer.setIdleWhile("ControlPanel.complaintTimer",
+                                [this] { return rules::complaintIdle(state_, levels()); });
+    rhythmTimer.setIdleWhile("ControlPanel.rhythmTimer", [this] { return rhythmInPlace(); });
+    bubbleFollowTimer.setIdleWhile("ControlPanel.bubbleFollowTimer",
+                                   [this] { return hiddenBubbleFollows(); });
 }

@@ -66,21 +66,21 @@ QPushButton* itemButton(QWidget* parent, const char* name, const QString& captio
 
 ControlPanel::ControlPanel(const platform::Services& services, CreatureState& state)
     : Form(services, QStringLiteral("ControlPanel"), Frame::ToolWindow),
-      Timer1(services.timers, 5000, [this] { Timer1Timer(); }),
-      odTimer(services.timers, 50, [this] { odTimerTimer(); }),
-      Timer2(services.timers, 50, [this] { Timer2Timer(); }),
-      Timer3(services.timers, 50, [this] { Timer3Timer(); }),
-      Timer5(services.timers, 100, [this] { Timer5Timer(); }),
-      Timer6(services.timers, 50, [this] { Timer6Timer(); }),
-      Timer7(services.timers, 50, [this] { Timer7Timer(); }),
-      Timer8(services.timers, 0, [this] { Timer8Timer(); }),
-      Timer9(services.timers, 10000, [this] { Timer9Timer(); }),
-      Timer10(services.timers, 25000, [this] { Timer10Timer(); }),
-      Timer11(services.timers, 50, [this] { Timer11Timer(); }),
-      options(services.timers, 50, [this] { optionsTimer(); }),
-      TimerZag(services.timers, 155, [this] { TimerZagTimer(); }),
-      TimCur(services.timers, 10, [this] { TimCurTimer(); }),
-      alfa(
+      meterTimer(services.timers, 5000, [this] { tickMeters(); }),
+      jumpWatchTimer(services.timers, 50, [this] { watchJump(); }),
+      selfCareTimer(services.timers, 50, [this] { takeSelfCare(); }),
+      deathTimer(services.timers, 50, [this] { checkDeath(); }),
+      dockTimer(services.timers, 100, [this] { dockAtStart(); }),
+      bubbleFollowTimer(services.timers, 50, [this] { followCreature(); }),
+      complaintTimer(services.timers, 50, [this] { complain(); }),
+      bubbleHideTimer(services.timers, 0, [this] { hideBubble(); }),
+      complaintRestartTimer(services.timers, 10000, [this] { restartComplaints(); }),
+      chatterTimer(services.timers, 25000, [this] { chat(); }),
+      fadeInTimer(services.timers, 50, [this] { fadeIn(); }),
+      rhythmTimer(services.timers, 50, [this] { applyRhythm(); }),
+      titleTimer(services.timers, 155, [this] { stepTitle(); }),
+      chaseTimer(services.timers, 10, [this] { chaseStep(); }),
+      normalModeMarker(
           services.timers, kNormalModeMarker, [] {}, false),
       state_(state) {
     createControls();

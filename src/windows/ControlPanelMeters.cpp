@@ -17,7 +17,7 @@ void ControlPanel::wireMeterHandlers() {
 }
 
 // The bars are the levels: read them, tick, and the new widths show at once.
-void ControlPanel::Timer1Timer() {
+void ControlPanel::tickMeters() {
     rules::Levels now = levels();
     rules::meterTick(state_, now);
     setLevels(now);

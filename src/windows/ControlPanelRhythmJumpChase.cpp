@@ -11,20 +11,20 @@
 bool ControlPanel::rhythmInPlace() const {
     const auto periods = rules::rhythmPeriods(state_.Tempo);
     return !periods ||
-           (Timer1.Interval() == periods->meterMs && creature_->stepPeriod() == periods->characterMs);
+           (meterTimer.Interval() == periods->meterMs && creature_->stepPeriod() == periods->characterMs);
 }
 
-void ControlPanel::optionsTimer() {
+void ControlPanel::applyRhythm() {
     // Asked 20 times a second; setting the periods the ticks already have would change nothing.
     if (rhythmInPlace()) {
         return;
     }
     const auto periods = rules::rhythmPeriods(state_.Tempo);
-    Timer1.setInterval(periods->meterMs);
+    meterTimer.setInterval(periods->meterMs);
     creature_->setStepPeriod(periods->characterMs);
 }
 
-void ControlPanel::odTimerTimer() {
+void ControlPanel::watchJump() {
     rules::watchJump(state_);
 }
 
@@ -42,7 +42,7 @@ void ControlPanel::Button23Click() {
     rules::chaseCommand(state_, rules::kChaseRunAway);
 }
 
-void ControlPanel::TimCurTimer() {
+void ControlPanel::chaseStep() {
     CharacterDesk desk(*creature_, services());
     rules::chaseTick(state_, desk);
 }

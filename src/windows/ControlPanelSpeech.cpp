@@ -32,7 +32,7 @@ void ControlPanel::wireSpeechHandlers() {
 
 void ControlPanel::speakIn(const QColor& colour, int delayMs) {
     bubble_->setInk(colour);
-    Timer8.setInterval(delayMs);
+    bubbleHideTimer.setInterval(delayMs);
 }
 
 void ControlPanel::say(std::string_view text, const QColor& colour, int delayMs) {
@@ -44,7 +44,7 @@ void ControlPanel::say(std::string_view text, const QColor& colour, int delayMs)
 // The follow step at once: left to the next follow tick, the bubble's first frames would show the last
 // words in the new colour, where the creature was.
 void ControlPanel::showBubble() {
-    Timer6Timer();
+    followCreature();
     bubble_->show();
 }
 
@@ -59,48 +59,48 @@ bool ControlPanel::hiddenBubbleFollows() const {
            bubble_->words() == QString::fromStdString(state_.Speech);
 }
 
-void ControlPanel::Timer6Timer() {
+void ControlPanel::followCreature() {
     const QPoint place = bubblePlace();
     bubble_->moveTo(place.x(), place.y());
     bubble_->setWords(QString::fromStdString(state_.Speech));
 }
 
-void ControlPanel::Timer8Timer() {
+void ControlPanel::hideBubble() {
     bubble_->hide();
-    Timer8.setInterval(0);
+    bubbleHideTimer.setInterval(0);
 }
 
-void ControlPanel::Timer7Timer() {
+void ControlPanel::complain() {
     const auto text = rules::complaint(state_, levels(), drawFrom(services().random));
     if (!text) {
         return;
     }
     say(*text, colors::clRed, rules::kComplaintDelayMs);
-    Timer7.setInterval(0);
+    complaintTimer.setInterval(0);
 }
 
-void ControlPanel::Timer9Timer() {
-    Timer7.setInterval(kComplaintPollMs);
+void ControlPanel::restartComplaints() {
+    complaintTimer.setInterval(kComplaintPollMs);
 }
 
-void ControlPanel::Timer10Timer() {
+void ControlPanel::chat() {
     speakIn(colors::clBlack, rules::kPhraseDelayMs);
     const rules::ChatterRow& row = rules::chatter(state_, drawFrom(services().random));
     bubble_->setInk(colourOf(row.ink));
     if (row.frame) {
         creature_->showFrame(*row.frame);
     }
-    Timer8.setInterval(row.delayMs);
-    Timer7.setInterval(0);
+    bubbleHideTimer.setInterval(row.delayMs);
+    complaintTimer.setInterval(0);
     showBubble();
 }
 
 void ControlPanel::Button9Click() {
-    Timer8.setInterval(rules::kPhraseDelayMs);
+    bubbleHideTimer.setInterval(rules::kPhraseDelayMs);
     rules::aboutCommand(state_);
     bubble_->setInk(colors::clPurple);
-    Timer8.setInterval(rules::kLongPhraseDelayMs);
-    Timer7.setInterval(0);
+    bubbleHideTimer.setInterval(rules::kLongPhraseDelayMs);
+    complaintTimer.setInterval(0);
     showBubble();
 }
 

@@ -30,8 +30,8 @@ QImage loadFrame(int n) {
 CreatureWindow::CreatureWindow(const platform::Services& services, CreatureState& state)
     : Form(services, QStringLiteral("CreatureWindow"), Frame::None),
       Image1(new platform::PictureBox(this)),
-      Timer1(services.timers, 150, [this] { Timer1Timer(); }),
-      Timer3(services.timers, 50, [this] { Timer3Timer(); }),
+      stepTimer(services.timers, 150, [this] { stepCharacter(); }),
+      walkAgainTimer(services.timers, 50, [this] { walkAgain(); }),
       state_(state) {
     setStayOnTop(true);
     setAlphaBlend(true);
@@ -45,7 +45,7 @@ CreatureWindow::CreatureWindow(const platform::Services& services, CreatureState
     Image1->setSmooth(false);
     platform::fillClient(this, Image1);
     platform::onClick(Image1, services.dispatcher, [this] { Image1Click(); });
-    Timer3.setIdleWhile("CreatureWindow.Timer3", [this] { return state_.Animating != 0; });
+    walkAgainTimer.setIdleWhile("CreatureWindow.walkAgainTimer", [this] { return state_.Animating != 0; });
 }
 
 void CreatureWindow::FormCreate() {
@@ -73,12 +73,12 @@ void CreatureWindow::showFrame(int n) {
     refreshShape();
 }
 
-void CreatureWindow::Timer1Timer() {
+void CreatureWindow::stepCharacter() {
     CharacterDesk desk(*this, services());
     rules::characterTick(state_, desk);
 }
 
-void CreatureWindow::Timer3Timer() {
+void CreatureWindow::walkAgain() {
     if (state_.Animating != 0) {
         return;
     }

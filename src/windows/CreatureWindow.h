@@ -22,8 +22,8 @@ public:
     CreatureWindow(const platform::Services& services, CreatureState& state);
 
     void FormCreate();
-    void Timer1Timer();
-    void Timer3Timer();
+    void stepCharacter();
+    void walkAgain();
     void Image1Click();
 
     // The hidden frame store: ImageN for N in 2..68, each decoded when it is first asked for, so that the
@@ -32,12 +32,12 @@ public:
     // Shows a frame of the store in the display.
     void showFrame(int n);
     // The period of the character's step, which the life rhythm sets.
-    int stepPeriod() const { return Timer1.Interval(); }
-    void setStepPeriod(int ms) { Timer1.setInterval(ms); }
+    int stepPeriod() const { return stepTimer.Interval(); }
+    void setStepPeriod(int ms) { stepTimer.setInterval(ms); }
 
     platform::PictureBox* Image1;
-    platform::Timer Timer1;
-    platform::Timer Timer3;
+    platform::Timer stepTimer;
+    platform::Timer walkAgainTimer;
 
 private:
     CreatureState& state_;

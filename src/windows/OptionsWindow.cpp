@@ -47,7 +47,7 @@ constexpr std::array<PresetButton, 3> kPresetButtons{{
 
 OptionsWindow::OptionsWindow(const platform::Services& services, CreatureState& state)
     : Form(services, QStringLiteral("OptionsWindow"), Frame::ToolWindow),
-      TimerZag(services.timers, 155, [this] { TimerZagTimer(); }),
+      previewTimer(services.timers, 155, [this] { stepPreview(); }),
       state_(state) {
     createControls();
     wireHandlers();
@@ -147,7 +147,7 @@ void OptionsWindow::BitBtn7Click() {
 }
 
 // Its own step and its own timer: the preview runs whatever the panel's title does.
-void OptionsWindow::TimerZagTimer() {
+void OptionsWindow::stepPreview() {
     if (const auto step = rules::titleStep(state_.PreviewStep)) {
         Button11->setText(QString::fromUtf8(step->variant));
         state_.PreviewStep = step->next;

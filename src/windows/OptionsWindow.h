@@ -32,7 +32,7 @@ public:
     // A transparency preset button: Button2, Button3, Button4.
     void presetClick(rules::Transparency preset);
     void BitBtn7Click();
-    void TimerZagTimer();
+    void stepPreview();
 
     QGroupBox* GroupBox1 = nullptr;
     QPushButton* BitBtn1 = nullptr;
@@ -53,7 +53,7 @@ public:
     QPushButton* Button4 = nullptr;
     QPushButton* BitBtn7 = nullptr;
 
-    platform::Timer TimerZag;
+    platform::Timer previewTimer;
 
 protected:
     void frameMeasured() override;

@@ -23,7 +23,7 @@ TipsWindow::TipsWindow(const platform::Services& services, CreatureState& state,
       Label1(new QLabel(Panel1)),
       Bevel1(new platform::Bevel(Panel1)),
       Image1(new platform::PictureBox(Panel1)),
-      Timer1(services.timers, 10000, [this] { Timer1Timer(); }),
+      tipTimer(services.timers, 10000, [this] { changeTip(); }),
       state_(state),
       panel_(panel) {
     setStayOnTop(true);
@@ -59,7 +59,7 @@ TipsWindow::TipsWindow(const platform::Services& services, CreatureState& state,
 
 void TipsWindow::FormCreate() {
     placeAboveDockedPanel();
-    Timer1Timer();
+    changeTip();
 }
 
 // Known as placed before the move, which may bring the news of the frame and a placement by it.
@@ -85,6 +85,6 @@ void TipsWindow::placeAgain() {
     }
 }
 
-void TipsWindow::Timer1Timer() {
+void TipsWindow::changeTip() {
     Label1->setText(QString::fromUtf8(rules::tipChange(state_, drawFrom(services().random))));
 }

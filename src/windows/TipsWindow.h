@@ -23,7 +23,7 @@ public:
                const ControlPanel& panel);
 
     void FormCreate();
-    void Timer1Timer();
+    void changeTip();
     // The panel's frame has become known, which moves its dock.
     void panelFrameMeasured();
 
@@ -32,7 +32,7 @@ public:
     QLabel* Label1;
     platform::Bevel* Bevel1;
     platform::PictureBox* Image1;
-    platform::Timer Timer1;
+    platform::Timer tipTimer;
 
 protected:
     void frameMeasured() override;

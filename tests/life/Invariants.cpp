@@ -86,25 +86,25 @@ Invariants::Invariants(Program& program, const LifeServices& services, const Eve
     const std::vector<int> characterPeriods{250, 200, 150, 100, 50, 10};
     const std::vector<int> meterPeriods{15000, 10000, 5000, 2500, 1000, 300};
     timers_ = {{
-        {"CreatureWindow.Timer1", &creatureWindow_->Timer1, characterPeriods, false},
-        {"CreatureWindow.Timer3", &creatureWindow_->Timer3, {50}, false},
-        {"ControlPanel.Timer1", &controlPanel_->Timer1, meterPeriods, false},
-        {"ControlPanel.odTimer", &controlPanel_->odTimer, {50}, false},
-        {"ControlPanel.Timer2", &controlPanel_->Timer2, {50}, false},
-        {"ControlPanel.Timer3", &controlPanel_->Timer3, {50, 0}, true},
-        {"ControlPanel.Timer5", &controlPanel_->Timer5, {100, 0}, true},
-        {"ControlPanel.Timer6", &controlPanel_->Timer6, {50}, false},
-        {"ControlPanel.Timer7", &controlPanel_->Timer7, {50, 0}, false},
-        {"ControlPanel.Timer8", &controlPanel_->Timer8, {0, 4000, 5000, 20000}, false},
-        {"ControlPanel.Timer9", &controlPanel_->Timer9, {10000}, false},
-        {"ControlPanel.Timer10", &controlPanel_->Timer10, {25000}, false},
-        {"ControlPanel.Timer11", &controlPanel_->Timer11, {50, 0}, true},
-        {"ControlPanel.options", &controlPanel_->options, {50}, false},
-        {"ControlPanel.TimerZag", &controlPanel_->TimerZag, {155}, false},
-        {"ControlPanel.TimCur", &controlPanel_->TimCur, {10}, false},
-        {"ControlPanel.alfa", &controlPanel_->alfa, {100, 0}, false},
-        {"OptionsWindow.TimerZag", &optionsWindow_->TimerZag, {155}, false},
-        {"TipsWindow.Timer1", &tipsWindow_->Timer1, {10000}, false},
+        {"CreatureWindow.stepTimer", &creatureWindow_->stepTimer, characterPeriods, false},
+        {"CreatureWindow.walkAgainTimer", &creatureWindow_->walkAgainTimer, {50}, false},
+        {"ControlPanel.meterTimer", &controlPanel_->meterTimer, meterPeriods, false},
+        {"ControlPanel.jumpWatchTimer", &controlPanel_->jumpWatchTimer, {50}, false},
+        {"ControlPanel.selfCareTimer", &controlPanel_->selfCareTimer, {50}, false},
+        {"ControlPanel.deathTimer", &controlPanel_->deathTimer, {50, 0}, true},
+        {"ControlPanel.dockTimer", &controlPanel_->dockTimer, {100, 0}, true},
+        {"ControlPanel.bubbleFollowTimer", &controlPanel_->bubbleFollowTimer, {50}, false},
+        {"ControlPanel.complaintTimer", &controlPanel_->complaintTimer, {50, 0}, false},
+        {"ControlPanel.bubbleHideTimer", &controlPanel_->bubbleHideTimer, {0, 4000, 5000, 20000}, false},
+        {"ControlPanel.complaintRestartTimer", &controlPanel_->complaintRestartTimer, {10000}, false},
+        {"ControlPanel.chatterTimer", &controlPanel_->chatterTimer, {25000}, false},
+        {"ControlPanel.fadeInTimer", &controlPanel_->fadeInTimer, {50, 0}, true},
+        {"ControlPanel.rhythmTimer", &controlPanel_->rhythmTimer, {50}, false},
+        {"ControlPanel.titleTimer", &controlPanel_->titleTimer, {155}, false},
+        {"ControlPanel.chaseTimer", &controlPanel_->chaseTimer, {10}, false},
+        {"ControlPanel.normalModeMarker", &controlPanel_->normalModeMarker, {100, 0}, false},
+        {"OptionsWindow.previewTimer", &optionsWindow_->previewTimer, {155}, false},
+        {"TipsWindow.tipTimer", &tipsWindow_->tipTimer, {10000}, false},
     }};
     for (int tempo = 1; tempo <= 6; ++tempo) {
         rhythms_[tempo - 1] = *rules::rhythmPeriods(tempo);
@@ -159,7 +159,7 @@ void Invariants::beforeStep() {
 void Invariants::afterStep() {
     Frame f = std::move(frames_.back());
     frames_.pop_back();
-    const bool meterRan = ran(f, controlPanel_->Timer1) || f.meterInside;
+    const bool meterRan = ran(f, controlPanel_->meterTimer) || f.meterInside;
     if (!frames_.empty()) {
         frames_.back().nested = true;
         frames_.back().meterInside = frames_.back().meterInside || meterRan;
@@ -231,28 +231,28 @@ void Invariants::checkMeters(const Frame& f, bool meterRan) {
 }
 
 void Invariants::checkAfterTicks(const Frame& f) {
-    if (ran(f, controlPanel_->options)) {
+    if (ran(f, controlPanel_->rhythmTimer)) {
         const auto periods = rules::rhythmPeriods(s_.Tempo);
-        expect(periods && controlPanel_->Timer1.Interval() == periods->meterMs &&
-                   creatureWindow_->Timer1.Interval() == periods->characterMs,
+        expect(periods && controlPanel_->meterTimer.Interval() == periods->meterMs &&
+                   creatureWindow_->stepTimer.Interval() == periods->characterMs,
                [&] {
                    return "after the rhythm poll at Tempo " + std::to_string(s_.Tempo) + " the ticks are " +
-                          std::to_string(controlPanel_->Timer1.Interval()) + " and " +
-                          std::to_string(creatureWindow_->Timer1.Interval()) + " ms";
+                          std::to_string(controlPanel_->meterTimer.Interval()) + " and " +
+                          std::to_string(creatureWindow_->stepTimer.Interval()) + " ms";
                });
     }
-    if (ran(f, controlPanel_->Timer5)) {
+    if (ran(f, controlPanel_->dockTimer)) {
         panelAt_ = docked(services_.screen);
     }
-    if (ran(f, controlPanel_->Timer6)) {
+    if (ran(f, controlPanel_->bubbleFollowTimer)) {
         checkBubblePlace(f);
     }
-    if (ran(f, controlPanel_->TimCur) && s_.Chase == 1) {
+    if (ran(f, controlPanel_->chaseTimer) && s_.Chase == 1) {
         const bool chasing = s_.Action == acChaseRight || s_.Action == acChaseLeft ||
                              (s_.ChaseMode == 1 && s_.Action == acSleep);
         const int left = creatureWindow_->Left(), width = services_.screen.width();
         const bool turned =
-            ran(f, creatureWindow_->Timer1) &&
+            ran(f, creatureWindow_->stepTimer) &&
             ((s_.Action == acWalkLeft && left > width - 200) || (s_.Action == acWalkRight && left < 0));
         expect(chasing || turned, [&] {
             return "after a chase tick in mode " + std::to_string(s_.ChaseMode) + " the action is " +
@@ -278,7 +278,8 @@ void Invariants::checkBubblePlace(const Frame& f) {
 // the last follow tick left it; the bubble shown again on a restore from the task bar may lag one follow
 // tick behind.
 void Invariants::checkBubbleShown(const Frame& f) {
-    const bool hideArmed = f.dueAt[indexOf(controlPanel_->Timer8)] != controlPanel_->Timer8.dueAt();
+    const bool hideArmed =
+        f.dueAt[indexOf(controlPanel_->bubbleHideTimer)] != controlPanel_->bubbleHideTimer.dueAt();
     if (!f.bubbleShown && speechBubble_->isVisible() && hideArmed) {
         checkBubblePlace(f);
     }
@@ -341,16 +342,16 @@ void Invariants::checkTimers() {
             RULE(period == 0 || !stoppedForGood_[i], std::string(rule.name) + " started again");
             stoppedForGood_[i] = stoppedForGood_[i] || period == 0;
         }
-        const bool mayStop = rule.timer == &controlPanel_->TimerZag;
-        const bool enabled = rule.timer != &controlPanel_->alfa;
+        const bool mayStop = rule.timer == &controlPanel_->titleTimer;
+        const bool enabled = rule.timer != &controlPanel_->normalModeMarker;
         RULE(mayStop || rule.timer->Enabled() == enabled,
              std::string(rule.name) + (enabled ? " was disabled" : " was enabled"));
     }
     bool fromTable = false;
     for (int tempo = 1; tempo <= 6; ++tempo) {
         const auto periods = rules::rhythmPeriods(tempo);
-        fromTable |= controlPanel_->Timer1.Interval() == periods->meterMs &&
-                     creatureWindow_->Timer1.Interval() == periods->characterMs;
+        fromTable |= controlPanel_->meterTimer.Interval() == periods->meterMs &&
+                     creatureWindow_->stepTimer.Interval() == periods->characterMs;
     }
     RULE(fromTable, "the meter and character ticks are at periods of two rhythms");
 }
@@ -364,7 +365,7 @@ void Invariants::checkCharacter() {
              c.Top() >= -kSide - kJumpReach && c.Top() <= lowestTop(screen),
          "the creature is at " + text(at(c)) + " on a screen of " + std::to_string(screen.width()) + " x " +
              std::to_string(screen.height()));
-    const bool dead = controlPanel_->Timer3.Interval() == 0;
+    const bool dead = controlPanel_->deathTimer.Interval() == 0;
     const int opacity = c.AlphaBlendValue();
     RULE(dead ? among(std::array{0, kFaintCreature, kOpaque}, opacity)
               : opacity == (s_.Stealth == 1 ? kFaintCreature : kOpaque),
@@ -387,8 +388,9 @@ void Invariants::followPanelMoves() {
 void Invariants::checkPanel() {
     const ControlPanel& p = *controlPanel_;
     const bool stealth = s_.Stealth == 1;
-    RULE(stealth == (p.alfa.Interval() == 0) && stealth == (p.frame() == platform::Form::Frame::None) &&
-             stealth == p.Button11->isHidden() && p.Button3->x() == (stealth ? 0 : 40),
+    RULE(stealth == (p.normalModeMarker.Interval() == 0) &&
+             stealth == (p.frame() == platform::Form::Frame::None) && stealth == p.Button11->isHidden() &&
+             p.Button3->x() == (stealth ? 0 : 40),
          "the panel is half in stealth mode");
     const QSize size(p.Width(), p.Height());
     RULE(stealth ? size == QSize(41, 25)

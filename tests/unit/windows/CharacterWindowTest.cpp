@@ -56,7 +56,7 @@ TEST_F(CharacterWindow, GreetingWithoutTheProgramsFolderPlaysNoFile) {
 
 TEST_F(CharacterWindow, StandsStillUntilTheGreeting) {
     state().Animating = 0;
-    creatureWindow->Timer3.setEnabled(false);
+    creatureWindow->walkAgainTimer.setEnabled(false);
     fake.clock.advance(1000);
     EXPECT_EQ(position(), QPoint(400, 300));
     EXPECT_EQ(creatureWindow->Image1->picture(), creatureWindow->Image(2));
@@ -66,11 +66,11 @@ TEST_F(CharacterWindow, WalksIntoTheLeftEdgeSnapsAndTurns) {
     fake.clock.advance(50);
     creatureWindow->moveTo(30, creatureWindow->Top());
     EXPECT_EQ(creatureWindow->Left(), 30);
-    creatureWindow->Timer1Timer();
+    creatureWindow->stepCharacter();
     EXPECT_EQ(creatureWindow->Left(), 18);
-    creatureWindow->Timer1Timer();
+    creatureWindow->stepCharacter();
     EXPECT_EQ(creatureWindow->Left(), 0);  // 6 is within 10 of the edge
-    creatureWindow->Timer1Timer();
+    creatureWindow->stepCharacter();
     EXPECT_EQ(creatureWindow->Left(), -12);
     EXPECT_EQ(state().Action, acWalkRight);
 }
@@ -116,11 +116,11 @@ TEST_P(TickMoves, OneMoveToTheTicksLastPlaceOrNone) {
     ASSERT_EQ(position(), c.start);
     const EventCount moves(*creatureWindow, QEvent::Move);
     if (c.chaseMode == 0) {
-        creatureWindow->Timer1Timer();
+        creatureWindow->stepCharacter();
     } else {
         fake.cursor.at = c.cursor;
         rules::chaseCommand(state(), c.chaseMode);
-        controlPanel->TimCurTimer();
+        controlPanel->chaseStep();
     }
     EXPECT_EQ(position(), c.end);
     EXPECT_EQ(moves.count, c.moves);
@@ -160,21 +160,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CharacterWindow, RhythmPollLeavesCountdownsAloneUntilTempoChanges) {
     fake.clock.advance(1000);
-    EXPECT_EQ(controlPanel->Timer1.dueAt(), 5000);
-    EXPECT_EQ(creatureWindow->Timer1.Interval(), 150);
+    EXPECT_EQ(controlPanel->meterTimer.dueAt(), 5000);
+    EXPECT_EQ(creatureWindow->stepTimer.Interval(), 150);
 
     state().Tempo = 6;
     fake.clock.advance(50);  // the poll at 1050
-    EXPECT_EQ(controlPanel->Timer1.Interval(), 300);
-    EXPECT_EQ(controlPanel->Timer1.dueAt(), 1350);
-    EXPECT_EQ(creatureWindow->Timer1.Interval(), 10);
+    EXPECT_EQ(controlPanel->meterTimer.Interval(), 300);
+    EXPECT_EQ(controlPanel->meterTimer.dueAt(), 1350);
+    EXPECT_EQ(creatureWindow->stepTimer.Interval(), 10);
 
     fake.clock.advance(200);
-    EXPECT_EQ(controlPanel->Timer1.dueAt(), 1350);  // 20 polls a second change nothing more
+    EXPECT_EQ(controlPanel->meterTimer.dueAt(), 1350);  // 20 polls a second change nothing more
 
     state().Tempo = 9;
     fake.clock.advance(100);
-    EXPECT_EQ(controlPanel->Timer1.Interval(), 300);
+    EXPECT_EQ(controlPanel->meterTimer.Interval(), 300);
 }
 
 }  // namespace

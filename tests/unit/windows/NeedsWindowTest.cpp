@@ -40,7 +40,7 @@ TEST_P(Death, EndsWithItsMessageAndClosesThePanel) {
     EXPECT_EQ(fake.dialogs.shown[0].text, QString::fromUtf8(c.text));
     EXPECT_EQ(fake.dialogs.shown[0].caption, fake.app.title());
     EXPECT_FALSE(fake.dialogs.shown[0].error);
-    EXPECT_EQ(controlPanel->Timer3.Interval(), 0);
+    EXPECT_EQ(controlPanel->deathTimer.Interval(), 0);
     EXPECT_FALSE(controlPanel->isVisible());
     if (c.fallen) {
         EXPECT_EQ(creatureWindow->Image1->picture(), creatureWindow->Image(30));

@@ -85,24 +85,24 @@ TEST_F(Options, RhythmButtonsSetTheTempoAndThePollTheTicks) {
         (optionsWindow->*row.button)->click();
         EXPECT_EQ(state().Tempo, row.tempo);
         fake.clock.advance(50);
-        EXPECT_EQ(controlPanel->Timer1.Interval(), row.meterMs) << row.tempo;
-        EXPECT_EQ(creatureWindow->Timer1.Interval(), row.characterMs) << row.tempo;
+        EXPECT_EQ(controlPanel->meterTimer.Interval(), row.meterMs) << row.tempo;
+        EXPECT_EQ(creatureWindow->stepTimer.Interval(), row.characterMs) << row.tempo;
     }
 }
 
 TEST_F(Options, RhythmAlreadyCurrentOrClickedTwiceRestartsNoCountdown) {
     fake.clock.advance(1000);
-    const platform::Millis meterDue = controlPanel->Timer1.dueAt();
+    const platform::Millis meterDue = controlPanel->meterTimer.dueAt();
     optionsWindow->BitBtn4->click();  // "Норма", the rhythm at start
     fake.clock.advance(100);
-    EXPECT_EQ(controlPanel->Timer1.dueAt(), meterDue);
+    EXPECT_EQ(controlPanel->meterTimer.dueAt(), meterDue);
 
     optionsWindow->BitBtn1->click();
     fake.clock.advance(50);
-    const platform::Millis hyperDue = controlPanel->Timer1.dueAt();
+    const platform::Millis hyperDue = controlPanel->meterTimer.dueAt();
     optionsWindow->BitBtn1->click();
     fake.clock.advance(50);
-    EXPECT_EQ(controlPanel->Timer1.dueAt(), hyperDue);
+    EXPECT_EQ(controlPanel->meterTimer.dueAt(), hyperDue);
 }
 
 TEST_F(Options, TitleOffShowsThePlainNameAtOnceAndOnGoesOnFromWhereItStopped) {
@@ -124,9 +124,9 @@ TEST_F(Options, TitleOffShowsThePlainNameAtOnceAndOnGoesOnFromWhereItStopped) {
 
 TEST_F(Options, TitleOnWhileItRunsKeepsItsRhythm) {
     fake.clock.advance(200);
-    const platform::Millis due = controlPanel->TimerZag.dueAt();
+    const platform::Millis due = controlPanel->titleTimer.dueAt();
     optionsWindow->Button11->click();
-    EXPECT_EQ(controlPanel->TimerZag.dueAt(), due);
+    EXPECT_EQ(controlPanel->titleTimer.dueAt(), due);
 }
 
 TEST_F(Options, PreviewRunsThroughTheSevenSpellingsEvery1085MsHiddenAndWithAPlainTitle) {

@@ -150,7 +150,7 @@ TEST_F(Panel, ControlsWithoutHandlerLeaveAnOpenMenuOpen) {
 }
 
 TEST_F(Panel, BackgroundKeepsTheStealthOpacity) {
-    controlPanel->alfa.setInterval(0);
+    controlPanel->normalModeMarker.setInterval(0);
     controlPanel->setAlphaBlendValue(60);
     moveToBackground();
     EXPECT_EQ(controlPanel->AlphaBlendValue(), 60);
@@ -202,7 +202,7 @@ TEST_F(Panel, FadesInInThirteenTicksThenShowsTheStealthButton) {
     fake.clock.advance(50);
     EXPECT_EQ(controlPanel->AlphaBlendValue(), 255);
     EXPECT_TRUE(controlPanel->Button3->isVisible());
-    EXPECT_EQ(controlPanel->Timer11.Interval(), 0);
+    EXPECT_EQ(controlPanel->fadeInTimer.Interval(), 0);
 }
 
 TEST_F(Panel, HoverDuringTheFadeEndsItAtTheNextTick) {
@@ -211,14 +211,14 @@ TEST_F(Panel, HoverDuringTheFadeEndsItAtTheNextTick) {
     EXPECT_EQ(controlPanel->AlphaBlendValue(), 255);
     fake.clock.advance(50);
     EXPECT_TRUE(controlPanel->Button3->isVisible());
-    EXPECT_EQ(controlPanel->Timer11.Interval(), 0);
+    EXPECT_EQ(controlPanel->fadeInTimer.Interval(), 0);
 }
 
 TEST_F(Panel, DocksOnceAtTheBottomRightCorner) {
     fake.clock.advance(100);
     EXPECT_EQ(controlPanel->Left(), 765);
     EXPECT_EQ(controlPanel->Top(), 580);
-    EXPECT_EQ(controlPanel->Timer5.Interval(), 0);
+    EXPECT_EQ(controlPanel->dockTimer.Interval(), 0);
     controlPanel->moveTo(10, controlPanel->Top());
     fake.clock.advance(500);
     EXPECT_EQ(controlPanel->Left(), 10);
@@ -340,7 +340,7 @@ TEST_F(Panel, PlusButtonsRefillTo101AndLocksFreezeTheirLevel) {
     click(controlPanel->SB2);
     EXPECT_EQ(state().LockHunger, 1);
     EXPECT_TRUE(controlPanel->SB2->isDown());
-    controlPanel->Timer1Timer();
+    controlPanel->tickMeters();
     EXPECT_EQ(controlPanel->Image1->level(), 100);
     EXPECT_EQ(controlPanel->Image2->level(), 101);
     click(controlPanel->SB2);
@@ -350,8 +350,8 @@ TEST_F(Panel, PlusButtonsRefillTo101AndLocksFreezeTheirLevel) {
 
 TEST_F(Panel, MeterTickDrainsTheBarsAtItsPeriod) {
     state().Action = acWalkLeft;
-    controlPanel->Timer2.setEnabled(false);
-    controlPanel->Timer3.setEnabled(false);
+    controlPanel->selfCareTimer.setEnabled(false);
+    controlPanel->deathTimer.setEnabled(false);
     fake.clock.advance(5000);
     EXPECT_EQ(controlPanel->Image1->level(), 99);
     EXPECT_EQ(controlPanel->Image2->level(), 97);

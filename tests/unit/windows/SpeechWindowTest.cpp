@@ -29,7 +29,7 @@ class Speech : public ProgramFixture {
 protected:
     void SetUp() override {
         ProgramFixture::SetUp();
-        creatureWindow->Timer1.setInterval(0);
+        creatureWindow->stepTimer.setInterval(0);
     }
     platform::Millis now() const { return fake.clock.now(); }
     // Lets time run to the instant `at`, counted from start.
@@ -37,7 +37,7 @@ protected:
     QColor ink() const { return speechBubble->Label1->palette().color(QPalette::WindowText); }
     void chatter(int row) {
         fake.random.queued = {row};
-        controlPanel->Timer10Timer();
+        controlPanel->chat();
     }
     // Thirst and hunger held at these levels by their locks.
     void hold(int thirst, int hunger) {
@@ -118,14 +118,14 @@ TEST_F(Speech, EverySpeakerShowsItsWordsAboveTheCreatureFromTheFirstFrame) {
         {"complaint",
          [this] {
              hold(3, 100);
-             controlPanel->Timer7Timer();
+             controlPanel->complain();
          },
          kThirsty, kRed},
     };
     FirstFrame frame(speechBubble);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.speaker);
-        controlPanel->Timer8Timer();
+        controlPanel->hideBubble();
         fake.clock.advance(50);
         // The creature steps between two follow ticks.
         creatureWindow->moveTo(creatureWindow->Left() + 30, creatureWindow->Top() + 10);
@@ -147,10 +147,10 @@ TEST_F(Speech, AboutShowsAtOnceFor20s) {
     EXPECT_EQ(ink(), kPurple);
     EXPECT_EQ(state().Action, acDrinkCola);
     EXPECT_EQ(state().CareMode, cmManual);
-    EXPECT_EQ(controlPanel->Timer7.Interval(), 0);
+    EXPECT_EQ(controlPanel->complaintTimer.Interval(), 0);
     EXPECT_EQ(speechBubble->Label1->text().toStdString(), rules::aboutText(rules::creditText()));
     expectHiddenFrom(70 + 20000);
-    EXPECT_EQ(controlPanel->Timer8.Interval(), 0);
+    EXPECT_EQ(controlPanel->bubbleHideTimer.Interval(), 0);
     EXPECT_EQ(state().Action, acDrinkCola) << "self-care left the user's choice alone";
 }
 
@@ -158,14 +158,14 @@ TEST_F(Speech, ComplaintDuringALongPhraseTurnsRedAndRestartsTheCountdownAt4s) {
     chatter(15);
     EXPECT_EQ(ink(), kLime);
     EXPECT_EQ(state().Action, acDrinkCola);
-    EXPECT_EQ(controlPanel->Timer8.dueAt(), 20000);
+    EXPECT_EQ(controlPanel->bubbleHideTimer.dueAt(), 20000);
     hold(3, 100);
     advanceTo(10049);
     EXPECT_EQ(state().Speech, std::string(rules::creditText())) << "complaints wait for the re-arm";
     advanceTo(10050);
     EXPECT_EQ(state().Speech, kThirsty);
     EXPECT_EQ(ink(), kRed);
-    EXPECT_EQ(controlPanel->Timer7.Interval(), 0);
+    EXPECT_EQ(controlPanel->complaintTimer.Interval(), 0);
     expectHiddenFrom(14050);
 }
 
@@ -190,7 +190,7 @@ TEST_F(Speech, ThirstBeforeHungerOncePerReArmAtFiveNotAtSix) {
     hold(6, 6);
     advanceTo(10100);
     EXPECT_FALSE(speechBubble->isVisible());
-    EXPECT_EQ(controlPanel->Timer7.Interval(), 50) << "no need low: the complaint tick polls on";
+    EXPECT_EQ(controlPanel->complaintTimer.Interval(), 50) << "no need low: the complaint tick polls on";
     hold(5, 5);
     fake.clock.advance(50);
     EXPECT_EQ(state().Speech, kThirsty);
@@ -230,7 +230,7 @@ TEST_F(Speech, TiredOfWalkingStopsAMealOnTheStandingFrame) {
     EXPECT_EQ(state().Action, acStopped);
     EXPECT_EQ(creatureWindow->Image1->picture(), creatureWindow->Image(2));
     EXPECT_EQ(ink(), kLime);
-    EXPECT_EQ(controlPanel->Timer8.dueAt(), now() + 20000);
+    EXPECT_EQ(controlPanel->bubbleHideTimer.dueAt(), now() + 20000);
 }
 
 // The box a text takes when wrapped at word boundaries within the width, in the label's font.
@@ -270,7 +270,7 @@ TEST_F(Speech, EveryTipFitsItsLabel) {
     EXPECT_FALSE(box->text().isEmpty()) << "a first tip at creation";
     for (int slot = 0; slot < 10; ++slot) {
         fake.random.queued = {slot};
-        tipsWindow->Timer1Timer();
+        tipsWindow->changeTip();
         const QSize size = wrapped(box, box->text());
         EXPECT_LE(size.width(), box->width()) << slot;
         EXPECT_LE(size.height(), box->height()) << slot;
