@@ -44,51 +44,51 @@ public:
     // The running title on, from where it stopped; or off, with the plain title at once.
     void setTitleRunning(bool running);
 
-    void FormCreate();
+    void start();
 
     // Need meters
     void tickMeters();
-    void SB1Click();
-    void SB2Click();
-    void SB3Click();
-    void SB4Click();
-    void SpeedButton1Click();
-    void SpeedButton2Click();
-    void SpeedButton3Click();
-    void SpeedButton4Click();
+    void sleepLockClick();
+    void hungerLockClick();
+    void thirstLockClick();
+    void boredomLockClick();
+    void boredomRefillClick();
+    void thirstRefillClick();
+    void hungerRefillClick();
+    void sleepRefillClick();
     // The four need levels, held as the widths of their bars.
     rules::Levels levels() const;
     void setLevels(const rules::Levels& levels);
     // Care commands, self-care and death
-    void Button4Click();
-    void Button14Click();
-    void Button16Click();
-    void Button8Click();
+    void sleepClick();
+    void eatClick();
+    void drinkClick();
+    void playClick();
     // An item button's click: its action, then the controls its row shows and hides.
     void itemClick(const rules::ItemButton& item);
     void takeSelfCare();
-    void Button7Click();
+    void restClick();
     void checkDeath();
     // The panel's own behaviour
     void dockAtStart();
     void fadeIn();
     void stepTitle();
-    void FormMouseMove();
+    void backgroundMouseMove();
     // The mouse over a menu button or an item button.
     void menuMouseMove(const rules::HoverRow& row);
-    void Button11Click();
-    void Button10Click();
-    void Button1Click();
-    void Button19Click();
+    void collapseClick();
+    void minimiseClick();
+    void exitClick();
+    void optionsClick();
     // Where the dock puts the panel's outer top-left, counting the frame the window manager really draws.
     QPoint dockPlace() const;
     // Stealth mode
-    void Button3Click();
+    void stealthClick();
     // Character: life rhythm, jump watcher and cursor chase
     void applyRhythm();
     void watchJump();
-    void Button20Click();
-    void Button23Click();
+    void comeClick();
+    void runAwayClick();
     void chaseStep();
     // Speech
     void followCreature();
@@ -96,60 +96,60 @@ public:
     void hideBubble();
     void restartComplaints();
     void chat();
-    void Button9Click();
-    void SpeedButton5Click();
+    void aboutClick();
+    void tipsClick();
 
     // Controls, in creation order: the ones drawn on the panel's surface first, then the top bar and the
     // push buttons above them.
-    QLabel* Label5 = nullptr;
-    QLabel* Label4 = nullptr;
-    platform::Shape* Shape1 = nullptr;
-    platform::NeedBar* Image2 = nullptr;
-    platform::NeedBar* Image1 = nullptr;
-    platform::NeedBar* Image3 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label1 = nullptr;
-    platform::PictureBox* Image4 = nullptr;
-    platform::PictureBox* Image5 = nullptr;
-    platform::PictureBox* Image6 = nullptr;
-    platform::PictureBox* Image7 = nullptr;
-    platform::PictureBox* Image8 = nullptr;
-    platform::NeedBar* Image9 = nullptr;
-    platform::PictureBox* Image12 = nullptr;
-    platform::SpeedButton* SB1 = nullptr;
-    platform::SpeedButton* SB2 = nullptr;
-    platform::SpeedButton* SB3 = nullptr;
-    platform::SpeedButton* SB4 = nullptr;
-    platform::SpeedButton* SpeedButton4 = nullptr;
-    platform::SpeedButton* SpeedButton3 = nullptr;
-    platform::SpeedButton* SpeedButton2 = nullptr;
-    platform::SpeedButton* SpeedButton1 = nullptr;
-    platform::SpeedButton* SpeedButton5 = nullptr;
-    platform::PictureBox* Image10 = nullptr;
-    platform::PictureBox* Image11 = nullptr;
-    QFrame* Panel1 = nullptr;
-    QPushButton* Button4 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button3 = nullptr;
-    QPushButton* Button11 = nullptr;
-    QPushButton* Button14 = nullptr;
-    QPushButton* Button16 = nullptr;
-    QPushButton* Button8 = nullptr;
-    QPushButton* Button7 = nullptr;
-    QPushButton* Button9 = nullptr;
-    QPushButton* Button10 = nullptr;
-    QPushButton* Button5 = nullptr;
-    QPushButton* Button15 = nullptr;
-    QPushButton* Button12 = nullptr;
-    QPushButton* Button13 = nullptr;
-    QPushButton* Button6 = nullptr;
-    QPushButton* Button17 = nullptr;
-    QPushButton* Button18 = nullptr;
-    QPushButton* Button19 = nullptr;
-    QPushButton* Button21 = nullptr;
-    QPushButton* Button20 = nullptr;
-    QPushButton* Button23 = nullptr;
+    QLabel* boredomLabel = nullptr;
+    QLabel* versionLabel = nullptr;
+    platform::Shape* meterBackground = nullptr;
+    platform::NeedBar* hungerBar = nullptr;
+    platform::NeedBar* sleepBar = nullptr;
+    platform::NeedBar* thirstBar = nullptr;
+    QLabel* hungerLabel = nullptr;
+    QLabel* thirstLabel = nullptr;
+    QLabel* sleepLabel = nullptr;
+    platform::PictureBox* porridgePicture = nullptr;
+    platform::PictureBox* iceCreamPicture = nullptr;
+    platform::PictureBox* burgerPicture = nullptr;
+    platform::PictureBox* coffeePicture = nullptr;
+    platform::PictureBox* colaPicture = nullptr;
+    platform::NeedBar* boredomBar = nullptr;
+    platform::PictureBox* waterPicture = nullptr;
+    platform::SpeedButton* sleepLock = nullptr;
+    platform::SpeedButton* hungerLock = nullptr;
+    platform::SpeedButton* thirstLock = nullptr;
+    platform::SpeedButton* boredomLock = nullptr;
+    platform::SpeedButton* sleepRefill = nullptr;
+    platform::SpeedButton* hungerRefill = nullptr;
+    platform::SpeedButton* thirstRefill = nullptr;
+    platform::SpeedButton* boredomRefill = nullptr;
+    platform::SpeedButton* tipsButton = nullptr;
+    platform::PictureBox* ballPicture = nullptr;
+    platform::PictureBox* playerPicture = nullptr;
+    QFrame* topBar = nullptr;
+    QPushButton* sleepButton = nullptr;
+    QPushButton* exitButton = nullptr;
+    QPushButton* stealthButton = nullptr;
+    QPushButton* collapseButton = nullptr;
+    QPushButton* eatButton = nullptr;
+    QPushButton* drinkButton = nullptr;
+    QPushButton* playButton = nullptr;
+    QPushButton* restButton = nullptr;
+    QPushButton* aboutButton = nullptr;
+    QPushButton* minimiseButton = nullptr;
+    QPushButton* porridgeButton = nullptr;
+    QPushButton* coffeeButton = nullptr;
+    QPushButton* iceCreamButton = nullptr;
+    QPushButton* burgerButton = nullptr;
+    QPushButton* colaButton = nullptr;
+    QPushButton* ballButton = nullptr;
+    QPushButton* playerButton = nullptr;
+    QPushButton* optionsButton = nullptr;
+    QPushButton* waterButton = nullptr;
+    QPushButton* comeButton = nullptr;
+    QPushButton* runAwayButton = nullptr;
 
     platform::Timer meterTimer;
     // Made before the self-care tick, so that at the instants both fall due a jump is handed to manual
@@ -173,9 +173,9 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     // The frame's close button, where a window manager draws one, says goodbye like "Выход".
-    void closeFromFrame() override { Button1Click(); }
+    void closeFromFrame() override { exitClick(); }
     // And its minimise button minimises the whole program, like "_".
-    void minimizeFromFrame() override { Button10Click(); }
+    void minimizeFromFrame() override { minimiseClick(); }
     void frameMeasured() override;
     // Left on no monitor, or docked on a monitor that changed, the panel goes back to its dock.
     void comeBack() override { dock(); }
@@ -227,6 +227,6 @@ private:
     // Left stealth mode, the panel docks by its new frame once that is known, whatever place the window
     // manager reported for it while framing it.
     bool dockByNewFrame_ = false;
-    // The controls the menus show and hide, in the order of FRUND_MENU_CONTROLS.
+    // The controls the menus show and hide, by the rules' name for each.
     std::array<QWidget*, rules::kMenuControlCount> menuControls_{};
 };

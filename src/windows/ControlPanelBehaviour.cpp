@@ -36,20 +36,21 @@ void ControlPanel::setShown(rules::MenuControls controls, bool shown) const {
 void ControlPanel::wirePanelHandlers() {
     const platform::Dispatcher& d = services().dispatcher;
     for (QWidget* general : std::initializer_list<QWidget*>{
-             this,         Label5,       Shape1,       Image2,       Image1,  Image3,  Label2,
-             Label3,       Label1,       Image9,       SB1,          SB2,     SB3,     SB4,
-             SpeedButton4, SpeedButton3, SpeedButton2, SpeedButton1, Panel1,  Button4, Button1,
-             Button3,      Button11,     Button7,      Button9,      Button10}) {
-        platform::onMouseMove(general, d, [this] { FormMouseMove(); });
+             this,        boredomLabel,  meterBackground, hungerBar,     sleepBar,       thirstBar,
+             hungerLabel, thirstLabel,   sleepLabel,      boredomBar,    sleepLock,      hungerLock,
+             thirstLock,  boredomLock,   sleepRefill,     hungerRefill,  thirstRefill,   boredomRefill,
+             topBar,      sleepButton,   exitButton,      stealthButton, collapseButton, restButton,
+             aboutButton, minimiseButton}) {
+        platform::onMouseMove(general, d, [this] { backgroundMouseMove(); });
     }
     for (const rules::HoverRow& row : rules::hoverRows()) {
         platform::onMouseMove(control(row.over), d, [this, &row] { menuMouseMove(row); });
     }
-    platform::onClick(Button11, d, [this] { Button11Click(); });
-    platform::onClick(Button10, d, [this] { Button10Click(); });
-    platform::onClick(Button1, d, [this] { Button1Click(); });
-    platform::onClick(Button19, d, [this] { Button19Click(); });
-    platform::onClick(Button3, d, [this] { Button3Click(); });
+    platform::onClick(collapseButton, d, [this] { collapseClick(); });
+    platform::onClick(minimiseButton, d, [this] { minimiseClick(); });
+    platform::onClick(exitButton, d, [this] { exitClick(); });
+    platform::onClick(optionsButton, d, [this] { optionsClick(); });
+    platform::onClick(stealthButton, d, [this] { stealthClick(); });
 }
 
 void ControlPanel::fadeIn() {
@@ -59,7 +60,7 @@ void ControlPanel::fadeIn() {
     }
     setAlphaBlendValue(kOpaque);
     fadeInTimer.setInterval(0);
-    Button3->show();
+    stealthButton->show();
 }
 
 void ControlPanel::dockAtStart() {
@@ -124,7 +125,7 @@ void ControlPanel::stepTitle() {
     }
 }
 
-void ControlPanel::FormMouseMove() {
+void ControlPanel::backgroundMouseMove() {
     setShown(rules::itemControls(), false);
     if (normalModeMarker.Interval() == kNormalModeMarker) {
         setAlphaBlendValue(kOpaque);
@@ -137,18 +138,18 @@ void ControlPanel::menuMouseMove(const rules::HoverRow& row) {
     setAlphaBlendValue(kOpaque);
 }
 
-void ControlPanel::Button11Click() {
+void ControlPanel::collapseClick() {
     setHeight(Height() == kExpandedHeight ? kCollapsedHeight : kExpandedHeight);
 }
 
-void ControlPanel::Button10Click() {
+void ControlPanel::minimiseClick() {
     services().app.minimize();
-    for (QWidget* food : {Button5, Button12, Button13}) {
+    for (QWidget* food : {porridgeButton, iceCreamButton, burgerButton}) {
         food->hide();
     }
 }
 
-void ControlPanel::Button1Click() {
+void ControlPanel::exitClick() {
     // The close takes effect once this handler has returned, so every window stays on screen, standing
     // still, while the goodbye sound plays.
     QMetaObject::invokeMethod(this, &ControlPanel::Close, Qt::QueuedConnection);
@@ -158,6 +159,6 @@ void ControlPanel::Button1Click() {
     }
 }
 
-void ControlPanel::Button19Click() {
+void ControlPanel::optionsClick() {
     options_->bringToFront();
 }

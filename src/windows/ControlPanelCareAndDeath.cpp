@@ -12,29 +12,29 @@
 
 void ControlPanel::wireCareHandlers() {
     const platform::Dispatcher& d = services().dispatcher;
-    platform::onClick(Button4, d, [this] { Button4Click(); });
-    platform::onClick(Button14, d, [this] { Button14Click(); });
-    platform::onClick(Button16, d, [this] { Button16Click(); });
-    platform::onClick(Button8, d, [this] { Button8Click(); });
+    platform::onClick(sleepButton, d, [this] { sleepClick(); });
+    platform::onClick(eatButton, d, [this] { eatClick(); });
+    platform::onClick(drinkButton, d, [this] { drinkClick(); });
+    platform::onClick(playButton, d, [this] { playClick(); });
     for (const rules::ItemButton& item : rules::itemButtons()) {
         platform::onClick(control(item.button), d, [this, &item] { itemClick(item); });
     }
-    platform::onClick(Button7, d, [this] { Button7Click(); });
+    platform::onClick(restButton, d, [this] { restClick(); });
 }
 
-void ControlPanel::Button4Click() {
+void ControlPanel::sleepClick() {
     rules::sleepCommand(state_);
 }
 
-void ControlPanel::Button14Click() {
+void ControlPanel::eatClick() {
     rules::eatCommand(state_, drawFrom(services().random));
 }
 
-void ControlPanel::Button16Click() {
+void ControlPanel::drinkClick() {
     rules::drinkCommand(state_, drawFrom(services().random));
 }
 
-void ControlPanel::Button8Click() {
+void ControlPanel::playClick() {
     rules::gameCommand(state_, drawFrom(services().random));
 }
 
@@ -48,7 +48,7 @@ void ControlPanel::takeSelfCare() {
     rules::selfCareTick(state_, levels(), drawFrom(services().random));
 }
 
-void ControlPanel::Button7Click() {
+void ControlPanel::restClick() {
     rules::restCommand(state_);
 }
 

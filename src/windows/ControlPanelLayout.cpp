@@ -2,6 +2,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <iterator>
+#include <utility>
 
 #include "Colors.h"
 #include "ControlPanel.h"
@@ -108,7 +110,7 @@ void ControlPanel::setPeers(CreatureWindow& creature, SpeechBubble& bubble, Opti
     tips_ = &tips;
 }
 
-void ControlPanel::FormCreate() {
+void ControlPanel::start() {
     state_.SoundOn = 1;
     state_.Stealth = 0;
     state_.Speech.clear();
@@ -130,97 +132,110 @@ void ControlPanel::createControls() {
 // Labels, bars and the small glyph buttons, drawn in this order on the panel's surface.
 void ControlPanel::createMeterRows() {
     const QFont meterFont = platform::uiFont(13, true);
-    Label5 = label(this, "Label5", QStringLiteral("Скука"), {0, 80, 45, 16}, meterFont, colors::clRed);
+    boredomLabel =
+        label(this, "boredomLabel", QStringLiteral("Скука"), {0, 80, 45, 16}, meterFont, colors::clRed);
     // One of the panel's own texts, like its captions: it reads "v 1.2.1" whatever the release number,
     // which is the CMake project's version.
-    Label4 = label(this, "Label4", QStringLiteral("v 1.2.1"), {200, 128, 41, 13}, platform::uiFont(11, true),
-                   colors::clGray);
-    Shape1 = place(new platform::Shape(this), "Shape1", {157, 32, 100, 65});
-    Shape1->setBrushColor(colors::clRed);
-    Image2 = bar(this, "Image2", "hunger", 48);
-    Image1 = bar(this, "Image1", "sleep", 32);
-    Image3 = bar(this, "Image3", "thirst", 64);
-    Label2 = label(this, "Label2", QStringLiteral("Голод"), {0, 48, 45, 16}, meterFont, colors::clLime);
-    Label3 = label(this, "Label3", QStringLiteral("Жажда"), {0, 64, 52, 16}, meterFont, colors::clBlue);
-    Label1 =
-        label(this, "Label1", QStringLiteral("Желание спать"), {0, 32, 115, 16}, meterFont, colors::clOlive);
+    versionLabel = label(this, "versionLabel", QStringLiteral("v 1.2.1"), {200, 128, 41, 13},
+                         platform::uiFont(11, true), colors::clGray);
+    meterBackground = place(new platform::Shape(this), "meterBackground", {157, 32, 100, 65});
+    meterBackground->setBrushColor(colors::clRed);
+    hungerBar = bar(this, "hungerBar", "hunger", 48);
+    sleepBar = bar(this, "sleepBar", "sleep", 32);
+    thirstBar = bar(this, "thirstBar", "thirst", 64);
+    hungerLabel =
+        label(this, "hungerLabel", QStringLiteral("Голод"), {0, 48, 45, 16}, meterFont, colors::clLime);
+    thirstLabel =
+        label(this, "thirstLabel", QStringLiteral("Жажда"), {0, 64, 52, 16}, meterFont, colors::clBlue);
+    sleepLabel = label(this, "sleepLabel", QStringLiteral("Желание спать"), {0, 32, 115, 16}, meterFont,
+                       colors::clOlive);
 }
 
 // The item pictures lie over the labels; the toy pictures also over the lock and plus buttons.
 void ControlPanel::createItemPictures() {
-    Image4 = itemPicture(this, "Image4", "porridge", {0, 32});
-    Image5 = itemPicture(this, "Image5", "icecream", {0, 48});
-    Image6 = itemPicture(this, "Image6", "burger", {0, 56});
-    Image7 = itemPicture(this, "Image7", "coffee", {80, 40});
-    Image8 = itemPicture(this, "Image8", "cola", {80, 40});
-    Image9 = bar(this, "Image9", "boredom", 80);
-    Image12 = itemPicture(this, "Image12", "water", {80, 64});
-    SB1 = glyphButton(this, "SB1", "lock", {144, 32, 17, 17});
-    SB2 = glyphButton(this, "SB2", "lock", {144, 48, 17, 17});
-    SB3 = glyphButton(this, "SB3", "lock", {144, 64, 17, 17});
-    SB4 = glyphButton(this, "SB4", "lock", {144, 80, 17, 17});
-    for (platform::SpeedButton* lock : {SB1, SB2, SB3, SB4}) {
+    porridgePicture = itemPicture(this, "porridgePicture", "porridge", {0, 32});
+    iceCreamPicture = itemPicture(this, "iceCreamPicture", "icecream", {0, 48});
+    burgerPicture = itemPicture(this, "burgerPicture", "burger", {0, 56});
+    coffeePicture = itemPicture(this, "coffeePicture", "coffee", {80, 40});
+    colaPicture = itemPicture(this, "colaPicture", "cola", {80, 40});
+    boredomBar = bar(this, "boredomBar", "boredom", 80);
+    waterPicture = itemPicture(this, "waterPicture", "water", {80, 64});
+    sleepLock = glyphButton(this, "sleepLock", "lock", {144, 32, 17, 17});
+    hungerLock = glyphButton(this, "hungerLock", "lock", {144, 48, 17, 17});
+    thirstLock = glyphButton(this, "thirstLock", "lock", {144, 64, 17, 17});
+    boredomLock = glyphButton(this, "boredomLock", "lock", {144, 80, 17, 17});
+    for (platform::SpeedButton* lock : {sleepLock, hungerLock, thirstLock, boredomLock}) {
         lock->setSticky(true);
     }
-    SpeedButton4 = glyphButton(this, "SpeedButton4", "plus", {128, 32, 17, 17});
-    SpeedButton3 = glyphButton(this, "SpeedButton3", "plus", {128, 48, 17, 17});
-    SpeedButton2 = glyphButton(this, "SpeedButton2", "plus", {128, 64, 17, 17});
-    SpeedButton1 = glyphButton(this, "SpeedButton1", "plus", {128, 80, 17, 17});
-    SpeedButton5 = glyphButton(this, "SpeedButton5", "book", {136, 104, 25, 25});
-    SpeedButton5->setCursor(Qt::ArrowCursor);
-    Image10 = itemPicture(this, "Image10", "ball", {112, 40});
-    Image11 = itemPicture(this, "Image11", "player", {112, 40});
+    sleepRefill = glyphButton(this, "sleepRefill", "plus", {128, 32, 17, 17});
+    hungerRefill = glyphButton(this, "hungerRefill", "plus", {128, 48, 17, 17});
+    thirstRefill = glyphButton(this, "thirstRefill", "plus", {128, 64, 17, 17});
+    boredomRefill = glyphButton(this, "boredomRefill", "plus", {128, 80, 17, 17});
+    tipsButton = glyphButton(this, "tipsButton", "book", {136, 104, 25, 25});
+    tipsButton->setCursor(Qt::ArrowCursor);
+    ballPicture = itemPicture(this, "ballPicture", "ball", {112, 40});
+    playerPicture = itemPicture(this, "playerPicture", "player", {112, 40});
 }
 
 void ControlPanel::createTopBar() {
-    Panel1 = place(new QFrame(this), "Panel1", {0, 0, ClientWidth(), kTopBarHeight});
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel1->setLineWidth(1);
-    platform::setBackground(Panel1, colors::clActiveBorder);
-    Button4 = pushButton(Panel1, "Button4", QStringLiteral("Сон"), {16, 0, 25, 25});
-    Button1 = pushButton(Panel1, "Button1", QStringLiteral("Выход"), {200, 0, 49, 25});
-    Button1->setFont(platform::uiFont(11, true, true));
-    platform::setTextColour(Button1, colors::clNavy);
-    Button3 = pushButton(Panel1, "Button3", QStringLiteral("Стелс"), {40, 0, 41, 25});
-    Button3->hide();
-    Button11 = pushButton(Panel1, "Button11", QStringLiteral("^"), {0, 0, 17, 25});
-    Button11->setFont(platform::uiFont(13, true));
-    Button14 = pushButton(Panel1, "Button14", QStringLiteral("Есть"), {80, 0, 33, 25});
-    Button16 = pushButton(Panel1, "Button16", QStringLiteral("Пить"), {112, 0, 33, 25});
-    Button8 = pushButton(Panel1, "Button8", QStringLiteral("Игра"), {144, 0, 41, 25});
+    topBar = place(new QFrame(this), "topBar", {0, 0, ClientWidth(), kTopBarHeight});
+    topBar->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    topBar->setLineWidth(1);
+    platform::setBackground(topBar, colors::clActiveBorder);
+    sleepButton = pushButton(topBar, "sleepButton", QStringLiteral("Сон"), {16, 0, 25, 25});
+    exitButton = pushButton(topBar, "exitButton", QStringLiteral("Выход"), {200, 0, 49, 25});
+    exitButton->setFont(platform::uiFont(11, true, true));
+    platform::setTextColour(exitButton, colors::clNavy);
+    stealthButton = pushButton(topBar, "stealthButton", QStringLiteral("Стелс"), {40, 0, 41, 25});
+    stealthButton->hide();
+    collapseButton = pushButton(topBar, "collapseButton", QStringLiteral("^"), {0, 0, 17, 25});
+    collapseButton->setFont(platform::uiFont(13, true));
+    eatButton = pushButton(topBar, "eatButton", QStringLiteral("Есть"), {80, 0, 33, 25});
+    drinkButton = pushButton(topBar, "drinkButton", QStringLiteral("Пить"), {112, 0, 33, 25});
+    playButton = pushButton(topBar, "playButton", QStringLiteral("Игра"), {144, 0, 41, 25});
 }
 
 // Every push button is a window of its own above the surface, a later one above an earlier one, so the
 // item buttons cover the lowest rows of the top bar.
 void ControlPanel::createPushButtons() {
-    Button7 = pushButton(this, "Button7", QStringLiteral("Отдыхай"), {8, 104, 49, 17});
-    Button9 = pushButton(this, "Button9", QStringLiteral("О программе"), {168, 104, 89, 25});
-    Button10 = pushButton(this, "Button10", QStringLiteral("_"), {184, 0, 17, 25});
-    Button10->setFont(platform::uiFont(13, true));
-    Button5 = itemButton(this, "Button5", QStringLiteral("Каша - малаша"), {32, 24, 81, 25});
-    platform::setTextColour(Button5, colors::clLime);
-    Button15 = itemButton(this, "Button15", QStringLiteral("Кофе"), {112, 24, 65, 25});
-    Button12 = itemButton(this, "Button12", QStringLiteral("Мороженое"), {32, 48, 81, 25});
-    Button13 = itemButton(this, "Button13", QStringLiteral("Чизбургер"), {32, 72, 81, 25});
-    Button6 = itemButton(this, "Button6", QStringLiteral("Кола"), {112, 48, 65, 25});
-    Button17 = itemButton(this, "Button17", QStringLiteral("Мячик"), {144, 24, 41, 25});
-    Button18 = itemButton(this, "Button18", QStringLiteral("Плеер"), {144, 48, 41, 25});
-    Button19 = pushButton(this, "Button19", QStringLiteral("Опции"), {64, 104, 57, 17});
-    Button21 = itemButton(this, "Button21", QStringLiteral("Минералка"), {112, 72, 65, 25});
-    Button20 = pushButton(this, "Button20", QStringLiteral("Ко мне"), {8, 120, 49, 17});
-    Button23 = pushButton(this, "Button23", QStringLiteral("Убегай"), {64, 120, 57, 17});
+    restButton = pushButton(this, "restButton", QStringLiteral("Отдыхай"), {8, 104, 49, 17});
+    aboutButton = pushButton(this, "aboutButton", QStringLiteral("О программе"), {168, 104, 89, 25});
+    minimiseButton = pushButton(this, "minimiseButton", QStringLiteral("_"), {184, 0, 17, 25});
+    minimiseButton->setFont(platform::uiFont(13, true));
+    porridgeButton = itemButton(this, "porridgeButton", QStringLiteral("Каша - малаша"), {32, 24, 81, 25});
+    platform::setTextColour(porridgeButton, colors::clLime);
+    coffeeButton = itemButton(this, "coffeeButton", QStringLiteral("Кофе"), {112, 24, 65, 25});
+    iceCreamButton = itemButton(this, "iceCreamButton", QStringLiteral("Мороженое"), {32, 48, 81, 25});
+    burgerButton = itemButton(this, "burgerButton", QStringLiteral("Чизбургер"), {32, 72, 81, 25});
+    colaButton = itemButton(this, "colaButton", QStringLiteral("Кола"), {112, 48, 65, 25});
+    ballButton = itemButton(this, "ballButton", QStringLiteral("Мячик"), {144, 24, 41, 25});
+    playerButton = itemButton(this, "playerButton", QStringLiteral("Плеер"), {144, 48, 41, 25});
+    optionsButton = pushButton(this, "optionsButton", QStringLiteral("Опции"), {64, 104, 57, 17});
+    waterButton = itemButton(this, "waterButton", QStringLiteral("Минералка"), {112, 72, 65, 25});
+    comeButton = pushButton(this, "comeButton", QStringLiteral("Ко мне"), {8, 120, 49, 17});
+    runAwayButton = pushButton(this, "runAwayButton", QStringLiteral("Убегай"), {64, 120, 57, 17});
 }
 
 void ControlPanel::resizeEvent(QResizeEvent* event) {
     Form::resizeEvent(event);
-    if (Panel1 != nullptr) {
-        Panel1->resize(event->size().width(), kTopBarHeight);
+    if (topBar != nullptr) {
+        topBar->resize(event->size().width(), kTopBarHeight);
     }
 }
 
-// In the order of the menus' one list of their controls.
 void ControlPanel::holdMenuControls() {
-#define FRUND_MENU_CONTROL_MEMBER(name) name,
-    menuControls_ = {FRUND_MENU_CONTROLS(FRUND_MENU_CONTROL_MEMBER)};
-#undef FRUND_MENU_CONTROL_MEMBER
+    using C = rules::MenuControl;
+    const std::pair<C, QWidget*> held[] = {
+        {C::Button14, eatButton},     {C::Button16, drinkButton},    {C::Button8, playButton},
+        {C::Button5, porridgeButton}, {C::Button12, iceCreamButton}, {C::Button13, burgerButton},
+        {C::Button15, coffeeButton},  {C::Button6, colaButton},      {C::Button21, waterButton},
+        {C::Button17, ballButton},    {C::Button18, playerButton},   {C::Image4, porridgePicture},
+        {C::Image5, iceCreamPicture}, {C::Image6, burgerPicture},    {C::Image7, coffeePicture},
+        {C::Image8, colaPicture},     {C::Image12, waterPicture},    {C::Image10, ballPicture},
+        {C::Image11, playerPicture},
+    };
+    static_assert(std::size(held) == rules::kMenuControlCount);
+    for (const auto& [c, widget] : held) {
+        menuControls_[static_cast<std::size_t>(c)] = widget;
+    }
 }

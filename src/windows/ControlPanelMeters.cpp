@@ -6,14 +6,14 @@
 
 void ControlPanel::wireMeterHandlers() {
     const platform::Dispatcher& d = services().dispatcher;
-    platform::onClick(SB1, d, [this] { SB1Click(); });
-    platform::onClick(SB2, d, [this] { SB2Click(); });
-    platform::onClick(SB3, d, [this] { SB3Click(); });
-    platform::onClick(SB4, d, [this] { SB4Click(); });
-    platform::onClick(SpeedButton1, d, [this] { SpeedButton1Click(); });
-    platform::onClick(SpeedButton2, d, [this] { SpeedButton2Click(); });
-    platform::onClick(SpeedButton3, d, [this] { SpeedButton3Click(); });
-    platform::onClick(SpeedButton4, d, [this] { SpeedButton4Click(); });
+    platform::onClick(sleepLock, d, [this] { sleepLockClick(); });
+    platform::onClick(hungerLock, d, [this] { hungerLockClick(); });
+    platform::onClick(thirstLock, d, [this] { thirstLockClick(); });
+    platform::onClick(boredomLock, d, [this] { boredomLockClick(); });
+    platform::onClick(boredomRefill, d, [this] { boredomRefillClick(); });
+    platform::onClick(thirstRefill, d, [this] { thirstRefillClick(); });
+    platform::onClick(hungerRefill, d, [this] { hungerRefillClick(); });
+    platform::onClick(sleepRefill, d, [this] { sleepRefillClick(); });
 }
 
 // The bars are the levels: read them, tick, and the new widths show at once.
@@ -23,39 +23,39 @@ void ControlPanel::tickMeters() {
     setLevels(now);
 }
 
-void ControlPanel::SB1Click() {
+void ControlPanel::sleepLockClick() {
     rules::toggleLock(state_.LockSleep);
 }
-void ControlPanel::SB2Click() {
+void ControlPanel::hungerLockClick() {
     rules::toggleLock(state_.LockHunger);
 }
-void ControlPanel::SB3Click() {
+void ControlPanel::thirstLockClick() {
     rules::toggleLock(state_.LockThirst);
 }
-void ControlPanel::SB4Click() {
+void ControlPanel::boredomLockClick() {
     rules::toggleLock(state_.LockBoredom);
 }
 
-void ControlPanel::SpeedButton4Click() {
-    Image1->setLevel(rules::kRefillLevel);
+void ControlPanel::sleepRefillClick() {
+    sleepBar->setLevel(rules::kRefillLevel);
 }
-void ControlPanel::SpeedButton3Click() {
-    Image2->setLevel(rules::kRefillLevel);
+void ControlPanel::hungerRefillClick() {
+    hungerBar->setLevel(rules::kRefillLevel);
 }
-void ControlPanel::SpeedButton2Click() {
-    Image3->setLevel(rules::kRefillLevel);
+void ControlPanel::thirstRefillClick() {
+    thirstBar->setLevel(rules::kRefillLevel);
 }
-void ControlPanel::SpeedButton1Click() {
-    Image9->setLevel(rules::kRefillLevel);
+void ControlPanel::boredomRefillClick() {
+    boredomBar->setLevel(rules::kRefillLevel);
 }
 
 rules::Levels ControlPanel::levels() const {
-    return {Image1->level(), Image2->level(), Image3->level(), Image9->level()};
+    return {sleepBar->level(), hungerBar->level(), thirstBar->level(), boredomBar->level()};
 }
 
 void ControlPanel::setLevels(const rules::Levels& levels) {
-    Image1->setLevel(levels.Sleep);
-    Image2->setLevel(levels.Hunger);
-    Image3->setLevel(levels.Thirst);
-    Image9->setLevel(levels.Boredom);
+    sleepBar->setLevel(levels.Sleep);
+    hungerBar->setLevel(levels.Hunger);
+    thirstBar->setLevel(levels.Thirst);
+    boredomBar->setLevel(levels.Boredom);
 }

@@ -30,15 +30,15 @@ void ControlPanel::watchJump() {
 
 void ControlPanel::wireChaseHandlers() {
     const platform::Dispatcher& d = services().dispatcher;
-    platform::onClick(Button20, d, [this] { Button20Click(); });
-    platform::onClick(Button23, d, [this] { Button23Click(); });
+    platform::onClick(comeButton, d, [this] { comeClick(); });
+    platform::onClick(runAwayButton, d, [this] { runAwayClick(); });
 }
 
-void ControlPanel::Button20Click() {
+void ControlPanel::comeClick() {
     rules::chaseCommand(state_, rules::kChaseCome);
 }
 
-void ControlPanel::Button23Click() {
+void ControlPanel::runAwayClick() {
     rules::chaseCommand(state_, rules::kChaseRunAway);
 }
 

@@ -26,8 +26,8 @@ const QColor& colourOf(rules::Ink ink) {
 
 void ControlPanel::wireSpeechHandlers() {
     const platform::Dispatcher& d = services().dispatcher;
-    platform::onClick(Button9, d, [this] { Button9Click(); });
-    platform::onClick(SpeedButton5, d, [this] { SpeedButton5Click(); });
+    platform::onClick(aboutButton, d, [this] { aboutClick(); });
+    platform::onClick(tipsButton, d, [this] { tipsClick(); });
 }
 
 void ControlPanel::speakIn(const QColor& colour, int delayMs) {
@@ -95,7 +95,7 @@ void ControlPanel::chat() {
     showBubble();
 }
 
-void ControlPanel::Button9Click() {
+void ControlPanel::aboutClick() {
     bubbleHideTimer.setInterval(rules::kPhraseDelayMs);
     rules::aboutCommand(state_);
     bubble_->setInk(colors::clPurple);
@@ -104,6 +104,6 @@ void ControlPanel::Button9Click() {
     showBubble();
 }
 
-void ControlPanel::SpeedButton5Click() {
+void ControlPanel::tipsClick() {
     tips_->setVisible(!tips_->onScreen());
 }

@@ -15,7 +15,7 @@ constexpr int kStealthDrop = 20;
 
 }  // namespace
 
-void ControlPanel::Button3Click() {
+void ControlPanel::stealthClick() {
     if (state_.Stealth == 0) {
         enterStealth();
     } else {
@@ -28,14 +28,14 @@ void ControlPanel::enterStealth() {
     dockByNewFrame_ = false;
     normalModeMarker.setInterval(0);
     setFrame(Frame::None);
-    setOuterSize(Button3->width(), Button3->height());
+    setOuterSize(stealthButton->width(), stealthButton->height());
     setAlphaBlendValue(kStealthOpacity);
-    moveTo(Left() + Button3->x(), Top() + Button3->y() + kStealthDrop);
-    Button3->move(0, Button3->y());
+    moveTo(Left() + stealthButton->x(), Top() + stealthButton->y() + kStealthDrop);
+    stealthButton->move(0, stealthButton->y());
     creature_->setAlphaBlendValue(kFaintCreature);
     state_.Stealth = 1;
     state_.CareMode = cmWatch;
-    Button11->hide();
+    collapseButton->hide();
     tips_->hide();
 }
 
@@ -48,10 +48,10 @@ void ControlPanel::leaveStealth() {
     dockByNewFrame_ = true;
     setFrame(Frame::ToolWindow);
     setAlphaBlendValue(kOpaque);
-    Button3->move(kStealthButtonLeft, Button3->y());
+    stealthButton->move(kStealthButtonLeft, stealthButton->y());
     creature_->setAlphaBlendValue(kOpaque);
     activate();
     state_.Stealth = 0;
     state_.Action = acWalkRight;
-    Button11->show();
+    collapseButton->show();
 }

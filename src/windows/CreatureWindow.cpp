@@ -29,7 +29,7 @@ QImage loadFrame(int n) {
 
 CreatureWindow::CreatureWindow(const platform::Services& services, CreatureState& state)
     : Form(services, QStringLiteral("CreatureWindow"), Frame::None),
-      Image1(new platform::PictureBox(this)),
+      display(new platform::PictureBox(this)),
       stepTimer(services.timers, 150, [this] { stepCharacter(); }),
       walkAgainTimer(services.timers, 50, [this] { walkAgain(); }),
       state_(state) {
@@ -41,14 +41,14 @@ CreatureWindow::CreatureWindow(const platform::Services& services, CreatureState
     setScreenSnap(true, 10);
     putOnEveryWorkspace();
     platform::setBackground(this, colors::clWindow);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setSmooth(false);
-    platform::fillClient(this, Image1);
-    platform::onClick(Image1, services.dispatcher, [this] { Image1Click(); });
+    display->setObjectName(QStringLiteral("display"));
+    display->setSmooth(false);
+    platform::fillClient(this, display);
+    platform::onClick(display, services.dispatcher, [this] { jumpClick(); });
     walkAgainTimer.setIdleWhile("CreatureWindow.walkAgainTimer", [this] { return state_.Animating != 0; });
 }
 
-void CreatureWindow::FormCreate() {
+void CreatureWindow::start() {
     showFrame(2);
     setOuterSize(kSide, kSide);
     state_.StepX = 12;
@@ -59,7 +59,7 @@ void CreatureWindow::FormCreate() {
     moveTo(left, top);
 }
 
-const QImage& CreatureWindow::Image(int n) const {
+const QImage& CreatureWindow::framePicture(int n) const {
     QImage& frame = frames_.at(n - kFirstFrame);
     if (frame.isNull()) {
         frame = loadFrame(n);
@@ -68,7 +68,7 @@ const QImage& CreatureWindow::Image(int n) const {
 }
 
 void CreatureWindow::showFrame(int n) {
-    Image1->setPicture(Image(n));
+    display->setPicture(framePicture(n));
     // At once, before the new frame reaches the screen through the old shape.
     refreshShape();
 }
@@ -92,7 +92,7 @@ void CreatureWindow::walkAgain() {
     state_.DriftCoin = 0;
 }
 
-void CreatureWindow::Image1Click() {
+void CreatureWindow::jumpClick() {
     activate();
     rules::startJump(state_, services().random.draw(2));
 }

@@ -21,21 +21,21 @@ public:
 
     CreatureWindow(const platform::Services& services, CreatureState& state);
 
-    void FormCreate();
+    void start();
     void stepCharacter();
     void walkAgain();
-    void Image1Click();
+    void jumpClick();
 
     // The hidden frame store: ImageN for N in 2..68, each decoded when it is first asked for, so that the
     // window comes up with only the frame it shows.
-    const QImage& Image(int n) const;
+    const QImage& framePicture(int n) const;
     // Shows a frame of the store in the display.
     void showFrame(int n);
     // The period of the character's step, which the life rhythm sets.
     int stepPeriod() const { return stepTimer.Interval(); }
     void setStepPeriod(int ms) { stepTimer.setInterval(ms); }
 
-    platform::PictureBox* Image1;
+    platform::PictureBox* display;
     platform::Timer stepTimer;
     platform::Timer walkAgainTimer;
 

@@ -25,12 +25,12 @@ struct RhythmButton {
     std::int32_t tempo;
 };
 constexpr std::array<RhythmButton, 6> kRhythmButtons{{
-    {&OptionsWindow::BitBtn1, 6},
-    {&OptionsWindow::BitBtn2, 5},
-    {&OptionsWindow::BitBtn3, 4},
-    {&OptionsWindow::BitBtn4, 3},
-    {&OptionsWindow::BitBtn5, 2},
-    {&OptionsWindow::BitBtn6, 1},
+    {&OptionsWindow::hyperButton, 6},
+    {&OptionsWindow::cheetahButton, 5},
+    {&OptionsWindow::tigerButton, 4},
+    {&OptionsWindow::normalButton, 3},
+    {&OptionsWindow::turtleButton, 2},
+    {&OptionsWindow::snailButton, 1},
 }};
 
 struct PresetButton {
@@ -38,9 +38,9 @@ struct PresetButton {
     rules::Transparency preset;
 };
 constexpr std::array<PresetButton, 3> kPresetButtons{{
-    {&OptionsWindow::Button2, rules::Transparency::None},
-    {&OptionsWindow::Button3, rules::Transparency::Semi},
-    {&OptionsWindow::Button4, rules::Transparency::Full},
+    {&OptionsWindow::noTransparencyButton, rules::Transparency::None},
+    {&OptionsWindow::semiTransparencyButton, rules::Transparency::Semi},
+    {&OptionsWindow::fullTransparencyButton, rules::Transparency::Full},
 }};
 
 }  // namespace
@@ -87,11 +87,11 @@ void OptionsWindow::wireHandlers() {
     for (const PresetButton& row : kPresetButtons) {
         platform::onClick(this->*row.button, d, [this, preset = row.preset] { presetClick(preset); });
     }
-    platform::onClick(Button8, d, [this] { Button8Click(); });
-    platform::onClick(Button9, d, [this] { Button9Click(); });
-    platform::onClick(Button10, d, [this] { Button10Click(); });
-    platform::onClick(Button11, d, [this] { Button11Click(); });
-    platform::onClick(BitBtn7, d, [this] { BitBtn7Click(); });
+    platform::onClick(autostartOnButton, d, [this] { autostartOnClick(); });
+    platform::onClick(autostartOffButton, d, [this] { autostartOffClick(); });
+    platform::onClick(plainTitleButton, d, [this] { plainTitleClick(); });
+    platform::onClick(runningTitleButton, d, [this] { runningTitleClick(); });
+    platform::onClick(okButton, d, [this] { okClick(); });
 }
 
 void OptionsWindow::setPeers(ControlPanel& panel, TipsWindow& tips) {
@@ -99,7 +99,7 @@ void OptionsWindow::setPeers(ControlPanel& panel, TipsWindow& tips) {
     tips_ = &tips;
 }
 
-void OptionsWindow::FormCreate() {
+void OptionsWindow::start() {
     state_.PreviewStep = 1;
 }
 
@@ -108,20 +108,20 @@ void OptionsWindow::rhythmClick(std::int32_t tempo) {
 }
 
 // A failure leaves the handler through the default error report; the window stays as it was.
-void OptionsWindow::Button8Click() {
+void OptionsWindow::autostartOnClick() {
     services().autostart.enable();
 }
 
-void OptionsWindow::Button9Click() {
+void OptionsWindow::autostartOffClick() {
     services().autostart.disable();
 }
 
-void OptionsWindow::Button10Click() {
+void OptionsWindow::plainTitleClick() {
     panel_->setTitleRunning(false);
 }
 
 // Already on, the countdown runs on; otherwise the panel's next tick shows the step where it stopped.
-void OptionsWindow::Button11Click() {
+void OptionsWindow::runningTitleClick() {
     panel_->setTitleRunning(true);
 }
 
@@ -142,14 +142,14 @@ void OptionsWindow::presetClick(rules::Transparency preset) {
     }
 }
 
-void OptionsWindow::BitBtn7Click() {
+void OptionsWindow::okClick() {
     hide();
 }
 
 // Its own step and its own timer: the preview runs whatever the panel's title does.
 void OptionsWindow::stepPreview() {
     if (const auto step = rules::titleStep(state_.PreviewStep)) {
-        Button11->setText(QString::fromUtf8(step->variant));
+        runningTitleButton->setText(QString::fromUtf8(step->variant));
         state_.PreviewStep = step->next;
     }
 }

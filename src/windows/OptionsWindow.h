@@ -22,36 +22,37 @@ public:
     // The windows its title mode and transparency buttons reach; they live as long as this one.
     void setPeers(ControlPanel& panel, TipsWindow& tips);
 
-    void FormCreate();
-    // A rhythm button, BitBtn1 (6, fastest) to BitBtn6 (1, slowest): stores its Tempo and nothing else.
+    void start();
+    // A rhythm button, hyperButton (6, fastest) to snailButton (1, slowest): stores its Tempo and nothing
+    // else.
     void rhythmClick(std::int32_t tempo);
-    void Button8Click();
-    void Button9Click();
-    void Button10Click();
-    void Button11Click();
-    // A transparency preset button: Button2, Button3, Button4.
+    void autostartOnClick();
+    void autostartOffClick();
+    void plainTitleClick();
+    void runningTitleClick();
+    // A transparency preset button: noTransparencyButton, semiTransparencyButton, fullTransparencyButton.
     void presetClick(rules::Transparency preset);
-    void BitBtn7Click();
+    void okClick();
     void stepPreview();
 
-    QGroupBox* GroupBox1 = nullptr;
-    QPushButton* BitBtn1 = nullptr;
-    QPushButton* BitBtn2 = nullptr;
-    QPushButton* BitBtn3 = nullptr;
-    QPushButton* BitBtn4 = nullptr;
-    QPushButton* BitBtn5 = nullptr;
-    QPushButton* BitBtn6 = nullptr;
-    QGroupBox* GroupBox2 = nullptr;
-    QPushButton* Button9 = nullptr;
-    QPushButton* Button8 = nullptr;
-    QGroupBox* GroupBox3 = nullptr;
-    QPushButton* Button11 = nullptr;
-    QPushButton* Button10 = nullptr;
-    QGroupBox* GroupBox4 = nullptr;
-    QPushButton* Button2 = nullptr;
-    QPushButton* Button3 = nullptr;
-    QPushButton* Button4 = nullptr;
-    QPushButton* BitBtn7 = nullptr;
+    QGroupBox* rhythmGroup = nullptr;
+    QPushButton* hyperButton = nullptr;
+    QPushButton* cheetahButton = nullptr;
+    QPushButton* tigerButton = nullptr;
+    QPushButton* normalButton = nullptr;
+    QPushButton* turtleButton = nullptr;
+    QPushButton* snailButton = nullptr;
+    QGroupBox* autostartGroup = nullptr;
+    QPushButton* autostartOffButton = nullptr;
+    QPushButton* autostartOnButton = nullptr;
+    QGroupBox* titleModeGroup = nullptr;
+    QPushButton* runningTitleButton = nullptr;
+    QPushButton* plainTitleButton = nullptr;
+    QGroupBox* transparencyGroup = nullptr;
+    QPushButton* noTransparencyButton = nullptr;
+    QPushButton* semiTransparencyButton = nullptr;
+    QPushButton* fullTransparencyButton = nullptr;
+    QPushButton* okButton = nullptr;
 
     platform::Timer previewTimer;
 

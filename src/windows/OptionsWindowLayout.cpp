@@ -29,7 +29,7 @@ struct ButtonRow {
     QGroupBox* OptionsWindow::*group;  // null: on the window itself
     QRect geometry;
     QStringView caption;
-    bool glyph;  // a glyph button, whose glyph is named after it
+    const char* glyph;  // the glyph picture's name; null: none
     Qt::CursorShape cursor;
 };
 
@@ -37,76 +37,112 @@ constexpr auto kHand = Qt::PointingHandCursor;
 constexpr auto kArrow = Qt::ArrowCursor;
 
 constexpr std::array<GroupRow, 4> kGroups{{
-    {&OptionsWindow::GroupBox1, "GroupBox1", {8, 0, 449, 49}, u"Ритм жизни фрундика"},
-    {&OptionsWindow::GroupBox2, "GroupBox2", {8, 56, 425, 49}, u"Загрузка"},
-    {&OptionsWindow::GroupBox3, "GroupBox3", {8, 112, 121, 65}, u"Режим заголовка"},
-    {&OptionsWindow::GroupBox4, "GroupBox4", {136, 112, 217, 65}, u"Прозрачность"},
+    {&OptionsWindow::rhythmGroup, "rhythmGroup", {8, 0, 449, 49}, u"Ритм жизни фрундика"},
+    {&OptionsWindow::autostartGroup, "autostartGroup", {8, 56, 425, 49}, u"Загрузка"},
+    {&OptionsWindow::titleModeGroup, "titleModeGroup", {8, 112, 121, 65}, u"Режим заголовка"},
+    {&OptionsWindow::transparencyGroup, "transparencyGroup", {136, 112, 217, 65}, u"Прозрачность"},
 }};
 
 // From the slowest rhythm on the left to the fastest on the right.
 constexpr std::array<ButtonRow, 14> kButtons{{
-    {&OptionsWindow::BitBtn1, "BitBtn1", &OptionsWindow::GroupBox1, {368, 16, 73, 25}, u"ГИПЕР", true, kHand},
-    {&OptionsWindow::BitBtn2,
-     "BitBtn2",
-     &OptionsWindow::GroupBox1,
+    {&OptionsWindow::hyperButton,
+     "hyperButton",
+     &OptionsWindow::rhythmGroup,
+     {368, 16, 73, 25},
+     u"ГИПЕР",
+     ":/glyphs/BitBtn1.png",
+     kHand},
+    {&OptionsWindow::cheetahButton,
+     "cheetahButton",
+     &OptionsWindow::rhythmGroup,
      {288, 16, 73, 25},
      u"Гепард",
-     true,
+     ":/glyphs/BitBtn2.png",
      kHand},
-    {&OptionsWindow::BitBtn3, "BitBtn3", &OptionsWindow::GroupBox1, {232, 16, 57, 25}, u"Тигр", true, kHand},
-    {&OptionsWindow::BitBtn4, "BitBtn4", &OptionsWindow::GroupBox1, {168, 16, 65, 25}, u"Норма", true, kHand},
-    {&OptionsWindow::BitBtn5,
-     "BitBtn5",
-     &OptionsWindow::GroupBox1,
+    {&OptionsWindow::tigerButton,
+     "tigerButton",
+     &OptionsWindow::rhythmGroup,
+     {232, 16, 57, 25},
+     u"Тигр",
+     ":/glyphs/BitBtn3.png",
+     kHand},
+    {&OptionsWindow::normalButton,
+     "normalButton",
+     &OptionsWindow::rhythmGroup,
+     {168, 16, 65, 25},
+     u"Норма",
+     ":/glyphs/BitBtn4.png",
+     kHand},
+    {&OptionsWindow::turtleButton,
+     "turtleButton",
+     &OptionsWindow::rhythmGroup,
      {80, 16, 89, 25},
      u"Черепаха",
-     true,
+     ":/glyphs/BitBtn5.png",
      kHand},
-    {&OptionsWindow::BitBtn6, "BitBtn6", &OptionsWindow::GroupBox1, {8, 16, 73, 25}, u"Улитка", true, kHand},
-    {&OptionsWindow::Button9,
-     "Button9",
-     &OptionsWindow::GroupBox2,
+    {&OptionsWindow::snailButton,
+     "snailButton",
+     &OptionsWindow::rhythmGroup,
+     {8, 16, 73, 25},
+     u"Улитка",
+     ":/glyphs/BitBtn6.png",
+     kHand},
+    {&OptionsWindow::autostartOffButton,
+     "autostartOffButton",
+     &OptionsWindow::autostartGroup,
      {200, 16, 217, 25},
      u"Не загружать при старте Системы",
-     false,
+     nullptr,
      kHand},
-    {&OptionsWindow::Button8,
-     "Button8",
-     &OptionsWindow::GroupBox2,
+    {&OptionsWindow::autostartOnButton,
+     "autostartOnButton",
+     &OptionsWindow::autostartGroup,
      {8, 16, 193, 25},
      u"Загружать при старте Системы",
-     false,
+     nullptr,
      kHand},
-    {&OptionsWindow::Button11,
-     "Button11",
-     &OptionsWindow::GroupBox3,
+    {&OptionsWindow::runningTitleButton,
+     "runningTitleButton",
+     &OptionsWindow::titleModeGroup,
      {8, 40, 105, 17},
      u"Фрундик",
-     false,
+     nullptr,
      kHand},
-    {&OptionsWindow::Button10,
-     "Button10",
-     &OptionsWindow::GroupBox3,
+    {&OptionsWindow::plainTitleButton,
+     "plainTitleButton",
+     &OptionsWindow::titleModeGroup,
      {8, 16, 105, 17},
      u"Фрундик",
-     false,
+     nullptr,
      kHand},
-    {&OptionsWindow::Button2, "Button2", &OptionsWindow::GroupBox4, {8, 16, 73, 25}, u"Нету", false, kArrow},
-    {&OptionsWindow::Button3,
-     "Button3",
-     &OptionsWindow::GroupBox4,
+    {&OptionsWindow::noTransparencyButton,
+     "noTransparencyButton",
+     &OptionsWindow::transparencyGroup,
+     {8, 16, 73, 25},
+     u"Нету",
+     nullptr,
+     kArrow},
+    {&OptionsWindow::semiTransparencyButton,
+     "semiTransparencyButton",
+     &OptionsWindow::transparencyGroup,
      {80, 16, 129, 25},
      u"Полупрозрачность",
-     false,
+     nullptr,
      kArrow},
-    {&OptionsWindow::Button4,
-     "Button4",
-     &OptionsWindow::GroupBox4,
+    {&OptionsWindow::fullTransparencyButton,
+     "fullTransparencyButton",
+     &OptionsWindow::transparencyGroup,
      {8, 40, 201, 17},
      u"Полная прозрачность",
-     false,
+     nullptr,
      kArrow},
-    {&OptionsWindow::BitBtn7, "BitBtn7", nullptr, {408, 152, 49, 25}, u"OK", true, kArrow},
+    {&OptionsWindow::okButton,
+     "okButton",
+     nullptr,
+     {408, 152, 49, 25},
+     u"OK",
+     ":/glyphs/BitBtn7.png",
+     kArrow},
 }};
 
 }  // namespace
@@ -125,12 +161,11 @@ void OptionsWindow::createControls() {
         QWidget* parent = row.group != nullptr ? static_cast<QWidget*>(this->*row.group) : this;
         QPushButton* button =
             platform::pushButton(parent, row.name, row.caption.toString(), row.geometry, row.cursor);
-        if (row.glyph) {
-            button->setIcon(platform::glyphIcon(
-                platform::readPicture(QStringLiteral(":/glyphs/%1.png").arg(QLatin1String(row.name)))));
+        if (row.glyph != nullptr) {
+            button->setIcon(platform::glyphIcon(platform::readPicture(QString::fromLatin1(row.glyph))));
             button->setIconSize(kGlyphSize);
         }
         this->*row.member = button;
     }
-    platform::setTextColour(BitBtn1, colors::clRed);
+    platform::setTextColour(hyperButton, colors::clRed);
 }

@@ -15,21 +15,21 @@ Program::Program(const platform::Services& services) : services_(services), app_
     services.app.setTitle(QStringLiteral("Фрундик"));
 
     panel_ = std::make_unique<ControlPanel>(services, State);
-    panel_->FormCreate();
+    panel_->start();
 
     creature_ = std::make_unique<CreatureWindow>(services, State);
-    creature_->FormCreate();
+    creature_->start();
     creature_->show();
 
     bubble_ = std::make_unique<SpeechBubble>(services);
 
     options_ = std::make_unique<OptionsWindow>(services, State);
-    options_->FormCreate();
+    options_->start();
 
     tips_ = std::make_unique<TipsWindow>(services, State, *creature_, *panel_);
     panel_->setPeers(*creature_, *bubble_, *options_, *tips_);
     options_->setPeers(*panel_, *tips_);
-    tips_->FormCreate();
+    tips_->start();
     tips_->show();
 
     services.screen.onChange([this] { services_.dispatcher.run([this] { keepOnDesktop(); }); });

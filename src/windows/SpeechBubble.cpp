@@ -11,8 +11,8 @@
 
 SpeechBubble::SpeechBubble(const platform::Services& services)
     : Form(services, QStringLiteral("SpeechBubble"), Frame::None),
-      Image1(new platform::PictureBox(this)),
-      Label1(new QLabel(this)) {
+      bubblePicture(new platform::PictureBox(this)),
+      wordsLabel(new QLabel(this)) {
     // A remark must not take the keyboard from whatever the user is typing into.
     setTakesFocus(false);
     putOnEveryWorkspace();
@@ -23,28 +23,28 @@ SpeechBubble::SpeechBubble(const platform::Services& services)
     setClientSize(193, 177);
     moveTo(311, 234);
 
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPictureFile(QStringLiteral(":/bubble.png"));
-    Image1->setSmooth(false);
-    platform::fillClient(this, Image1);
+    bubblePicture->setObjectName(QStringLiteral("bubblePicture"));
+    bubblePicture->setPictureFile(QStringLiteral(":/bubble.png"));
+    bubblePicture->setSmooth(false);
+    platform::fillClient(this, bubblePicture);
 
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(16, 16, 161, 121);
-    Label1->setWordWrap(true);
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label1->raise();
+    wordsLabel->setObjectName(QStringLiteral("wordsLabel"));
+    wordsLabel->setGeometry(16, 16, 161, 121);
+    wordsLabel->setWordWrap(true);
+    wordsLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    wordsLabel->raise();
     // The words never take the key colour, so the shape is the picture's, built once.
-    leaveOutOfShape(Label1);
+    leaveOutOfShape(wordsLabel);
 }
 
 QString SpeechBubble::words() const {
-    return Label1->text();
+    return wordsLabel->text();
 }
 
 void SpeechBubble::setWords(const QString& words) {
-    Label1->setText(words);
+    wordsLabel->setText(words);
 }
 
 void SpeechBubble::setInk(const QColor& colour) {
-    platform::setTextColour(Label1, colour);
+    platform::setTextColour(wordsLabel, colour);
 }

@@ -20,6 +20,6 @@ public:
     void setWords(const QString& words);
     void setInk(const QColor& colour);
 
-    platform::PictureBox* Image1;
-    QLabel* Label1;
+    platform::PictureBox* bubblePicture;
+    QLabel* wordsLabel;
 };

@@ -18,11 +18,11 @@
 TipsWindow::TipsWindow(const platform::Services& services, CreatureState& state,
                        const CreatureWindow& creature, const ControlPanel& panel)
     : Form(services, QStringLiteral("TipsWindow"), Frame::ToolWindowWithClose),
-      Panel1(new QFrame(this)),
-      Label2(new QLabel(QStringLiteral("А Знаете ли вы что:"), Panel1)),
-      Label1(new QLabel(Panel1)),
-      Bevel1(new platform::Bevel(Panel1)),
-      Image1(new platform::PictureBox(Panel1)),
+      background(new QFrame(this)),
+      headingLabel(new QLabel(QStringLiteral("А Знаете ли вы что:"), background)),
+      tipLabel(new QLabel(background)),
+      bevel(new platform::Bevel(background)),
+      creaturePicture(new platform::PictureBox(background)),
       tipTimer(services.timers, 10000, [this] { changeTip(); }),
       state_(state),
       panel_(panel) {
@@ -34,30 +34,30 @@ TipsWindow::TipsWindow(const platform::Services& services, CreatureState& state,
     setFont(platform::uiFont(11));
     setClientSize(217, 118);
 
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    platform::setBackground(Panel1, colors::clCream);
-    platform::fillClient(this, Panel1);
+    background->setObjectName(QStringLiteral("background"));
+    platform::setBackground(background, colors::clCream);
+    platform::fillClient(this, background);
 
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setGeometry(8, 8, 120, 13);
-    Label2->setFont(platform::uiFont(11, true));
+    headingLabel->setObjectName(QStringLiteral("headingLabel"));
+    headingLabel->setGeometry(8, 8, 120, 13);
+    headingLabel->setFont(platform::uiFont(11, true));
 
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(8, 24, 145, 89);
-    Label1->setWordWrap(true);
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    tipLabel->setObjectName(QStringLiteral("tipLabel"));
+    tipLabel->setGeometry(8, 24, 145, 89);
+    tipLabel->setWordWrap(true);
+    tipLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    Bevel1->setObjectName(QStringLiteral("Bevel1"));
-    Bevel1->setGeometry(8, 8, 201, 105);
+    bevel->setObjectName(QStringLiteral("bevel"));
+    bevel->setGeometry(8, 8, 201, 105);
 
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(160, 24, 49, 57);
-    Image1->setProportional(true);
-    Image1->setSeeThrough(colors::clFuchsia);
-    Image1->setPicture(creature.Image(2));
+    creaturePicture->setObjectName(QStringLiteral("creaturePicture"));
+    creaturePicture->setGeometry(160, 24, 49, 57);
+    creaturePicture->setProportional(true);
+    creaturePicture->setSeeThrough(colors::clFuchsia);
+    creaturePicture->setPicture(creature.framePicture(2));
 }
 
-void TipsWindow::FormCreate() {
+void TipsWindow::start() {
     placeAboveDockedPanel();
     changeTip();
 }
@@ -86,5 +86,5 @@ void TipsWindow::placeAgain() {
 }
 
 void TipsWindow::changeTip() {
-    Label1->setText(QString::fromUtf8(rules::tipChange(state_, drawFrom(services().random))));
+    tipLabel->setText(QString::fromUtf8(rules::tipChange(state_, drawFrom(services().random))));
 }

@@ -22,16 +22,16 @@ public:
     TipsWindow(const platform::Services& services, CreatureState& state, const CreatureWindow& creature,
                const ControlPanel& panel);
 
-    void FormCreate();
+    void start();
     void changeTip();
     // The panel's frame has become known, which moves its dock.
     void panelFrameMeasured();
 
-    QFrame* Panel1;
-    QLabel* Label2;
-    QLabel* Label1;
-    platform::Bevel* Bevel1;
-    platform::PictureBox* Image1;
+    QFrame* background;
+    QLabel* headingLabel;
+    QLabel* tipLabel;
+    platform::Bevel* bevel;
+    platform::PictureBox* creaturePicture;
     platform::Timer tipTimer;
 
 protected:

@@ -320,10 +320,10 @@ void Invariants::checkCodes() {
          "FrameStep " + std::to_string(s_.FrameStep) + " lies outside the clip of action " +
              std::to_string(static_cast<int>(s_.Action)));
     const std::array<std::pair<const platform::SpeedButton*, std::uint8_t>, 4> locks{{
-        {controlPanel_->SB1, s_.LockSleep},
-        {controlPanel_->SB2, s_.LockHunger},
-        {controlPanel_->SB3, s_.LockThirst},
-        {controlPanel_->SB4, s_.LockBoredom},
+        {controlPanel_->sleepLock, s_.LockSleep},
+        {controlPanel_->hungerLock, s_.LockHunger},
+        {controlPanel_->thirstLock, s_.LockThirst},
+        {controlPanel_->boredomLock, s_.LockBoredom},
     }};
     for (const auto& [button, lock] : locks) {
         RULE(button->isDown() == (lock == 1),
@@ -389,8 +389,8 @@ void Invariants::checkPanel() {
     const ControlPanel& p = *controlPanel_;
     const bool stealth = s_.Stealth == 1;
     RULE(stealth == (p.normalModeMarker.Interval() == 0) &&
-             stealth == (p.frame() == platform::Form::Frame::None) && stealth == p.Button11->isHidden() &&
-             p.Button3->x() == (stealth ? 0 : 40),
+             stealth == (p.frame() == platform::Form::Frame::None) &&
+             stealth == p.collapseButton->isHidden() && p.stealthButton->x() == (stealth ? 0 : 40),
          "the panel is half in stealth mode");
     const QSize size(p.Width(), p.Height());
     RULE(stealth ? size == QSize(41, 25)
@@ -415,8 +415,8 @@ void Invariants::checkOtherWindows() {
     RULE(b.ClientWidth() == 193 && b.ClientHeight() == 177, "the bubble changed its size");
     RULE(b.TransparentColor(), "the bubble lost its colour key");
     // Whoever speaks shows the words at once, shown or hidden.
-    RULE(b.Label1->text().toStdString() == s_.Speech,
-         "the bubble says \"" + b.Label1->text().toStdString() + "\", not \"" + s_.Speech + "\"");
+    RULE(b.wordsLabel->text().toStdString() == s_.Speech,
+         "the bubble says \"" + b.wordsLabel->text().toStdString() + "\", not \"" + s_.Speech + "\"");
 
     const TipsWindow& t = *tipsWindow_;
     RULE(t.ClientWidth() == 217 && t.ClientHeight() == 118, "the tips window changed its size");

@@ -50,9 +50,9 @@ std::vector<platform::Form*> Life::forms() const {
 }
 
 int Life::frameShown() const {
-    const qint64 shown = creatureWindow_->Image1->picture().cacheKey();
+    const qint64 shown = creatureWindow_->display->picture().cacheKey();
     for (int n = CreatureWindow::kFirstFrame; n <= CreatureWindow::kLastFrame; ++n) {
-        if (creatureWindow_->Image(n).cacheKey() == shown) {
+        if (creatureWindow_->framePicture(n).cacheKey() == shown) {
             return n;
         }
     }
@@ -295,7 +295,7 @@ std::optional<QPoint> Life::onAControl() {
             }
         }
         QWidget* control = controls[roll(static_cast<int>(controls.size()))];
-        if (rarely(control == controlPanel_->Button1)) {
+        if (rarely(control == controlPanel_->exitButton)) {
             return control->mapToGlobal(QPoint(roll(control->width()), roll(control->height())));
         }
     }
@@ -316,8 +316,8 @@ platform::Form* Life::framedWindow() {
 }
 
 void Life::freezeEveryNeed() {
-    for (const platform::SpeedButton* lock :
-         {controlPanel_->SB1, controlPanel_->SB2, controlPanel_->SB3, controlPanel_->SB4}) {
+    for (const platform::SpeedButton* lock : {controlPanel_->sleepLock, controlPanel_->hungerLock,
+                                              controlPanel_->thirstLock, controlPanel_->boredomLock}) {
         invariants_->beforeInput();
         click(lock->mapToGlobal(lock->rect().center()));
         settle();
@@ -460,7 +460,7 @@ std::string Life::describe() const {
         << "Screen " << services_.screen.width() << " x " << services_.screen.height() << ", cursor at "
         << text(services_.cursor.at) << "\n"
         << "Frame " << frameShown() << " shown, the bubble says \""
-        << speechBubble_->Label1->text().toStdString() << "\", the panel's caption \""
+        << speechBubble_->wordsLabel->text().toStdString() << "\", the panel's caption \""
         << controlPanel_->windowTitle().toStdString() << "\", " << services_.sound.played.size()
         << " sounds played, " << services_.dialogs.shown.size() << " boxes shown\n";
     for (const platform::Form* f : forms()) {

@@ -24,7 +24,7 @@ public:
     void release(QPoint global);
     void doubleClick(QPoint global);
 
-    // The window under a screen point, and what there is under it, for the record: "ControlPanel/Button14".
+    // The window under a screen point, and what there is under it, for the record: "ControlPanel/eatButton".
     QWidget* windowAt(QPoint global) const;
     std::string describe(QPoint global) const;
 

@@ -38,7 +38,7 @@ TEST_F(CharacterWindow, GreetingPlaysOnceWithEveryTimerHeldForTheSound) {
     // The character ticks that fell due while the sound played come out as one.
     EXPECT_EQ(fake.clock.now(), 2050);
     EXPECT_EQ(position(), QPoint(388, 288));
-    EXPECT_EQ(creatureWindow->Image1->picture(), creatureWindow->Image(3));
+    EXPECT_EQ(creatureWindow->display->picture(), creatureWindow->framePicture(3));
 
     state().Action = acWalkRight;
     fake.clock.advance(500);
@@ -59,7 +59,7 @@ TEST_F(CharacterWindow, StandsStillUntilTheGreeting) {
     creatureWindow->walkAgainTimer.setEnabled(false);
     fake.clock.advance(1000);
     EXPECT_EQ(position(), QPoint(400, 300));
-    EXPECT_EQ(creatureWindow->Image1->picture(), creatureWindow->Image(2));
+    EXPECT_EQ(creatureWindow->display->picture(), creatureWindow->framePicture(2));
 }
 
 TEST_F(CharacterWindow, WalksIntoTheLeftEdgeSnapsAndTurns) {
@@ -79,7 +79,7 @@ TEST_F(CharacterWindow, ClickJumpsAndTheWatcherHandsCareOverAndBack) {
     fake.clock.advance(50);  // greeted at 50
     fake.random.queued = {1};
     fake.clock.advance(40);  // 90
-    click(creatureWindow->Image1);
+    click(creatureWindow->display);
     EXPECT_EQ(state().Action, acJumpRight);
     EXPECT_EQ(state().JumpState, 1);
     fake.clock.advance(10);  // the watcher at 100

@@ -27,7 +27,7 @@ protected:
 
 TEST_F(ChaseWindow, ComeBringsTheCreatureToTheCursorWhereItSleeps) {
     fake.cursor.at = {600, 700};
-    press("Button20");
+    press("comeButton");
     EXPECT_EQ(state().Action, acWalkLeft);  // left to the next chase tick
     fake.clock.advance(10);
     EXPECT_EQ(position(), QPoint(403, 301));
@@ -46,7 +46,7 @@ TEST_F(ChaseWindow, ComeBringsTheCreatureToTheCursorWhereItSleeps) {
 TEST_F(ChaseWindow, RunningAwayIntoTheLeftEdgeEndsSnappedToIt) {
     creatureWindow->moveTo(30, creatureWindow->Top());
     fake.cursor.at = {900, 330};
-    press("Button23");
+    press("runAwayButton");
     fake.clock.advance(60);
     EXPECT_EQ(creatureWindow->Left(), 12);
     // 9 is within the snap's 10 px of the edge; each tick then brings it back to 10 and sends it there again.
@@ -69,7 +69,7 @@ class ChaseCommand : public ChaseWindow, public ::testing::WithParamInterface<Co
 TEST_P(ChaseCommand, EndsTheChaseOrIsOverriddenAtTheNextTick) {
     const CommandCase& c = GetParam();
     fake.cursor.at = {900, 330};
-    press("Button20");
+    press("comeButton");
     fake.clock.advance(10);
     press(c.button);
     const ActionCode commanded = state().Action;
@@ -83,22 +83,23 @@ TEST_P(ChaseCommand, EndsTheChaseOrIsOverriddenAtTheNextTick) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, ChaseCommand,
-                         ::testing::Values(CommandCase{"Button4", true}, CommandCase{"Button7", true},
-                                           CommandCase{"Button5", true}, CommandCase{"Button12", true},
-                                           CommandCase{"Button13", true}, CommandCase{"Button15", true},
-                                           CommandCase{"Button6", true}, CommandCase{"Button21", true},
-                                           CommandCase{"Button17", true}, CommandCase{"Button18", true},
-                                           CommandCase{"Button14", false}, CommandCase{"Button16", false},
-                                           CommandCase{"Button8", false}, CommandCase{"Button3", false},
-                                           CommandCase{"Button11", false}, CommandCase{"Button19", false},
-                                           CommandCase{"Button20", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, ChaseCommand,
+    ::testing::Values(CommandCase{"sleepButton", true}, CommandCase{"restButton", true},
+                      CommandCase{"porridgeButton", true}, CommandCase{"iceCreamButton", true},
+                      CommandCase{"burgerButton", true}, CommandCase{"coffeeButton", true},
+                      CommandCase{"colaButton", true}, CommandCase{"waterButton", true},
+                      CommandCase{"ballButton", true}, CommandCase{"playerButton", true},
+                      CommandCase{"eatButton", false}, CommandCase{"drinkButton", false},
+                      CommandCase{"playButton", false}, CommandCase{"stealthButton", false},
+                      CommandCase{"collapseButton", false}, CommandCase{"optionsButton", false},
+                      CommandCase{"comeButton", false}));
 
 TEST_F(ChaseWindow, ASecondCommandSwitchesTheModeAtOnce) {
     fake.cursor.at = {900, 330};
-    press("Button20");
+    press("comeButton");
     fake.clock.advance(10);
-    press("Button23");
+    press("runAwayButton");
     fake.clock.advance(10);
     EXPECT_EQ(position(), QPoint(400, 300));
     EXPECT_EQ(state().Action, acChaseLeft);

@@ -36,9 +36,9 @@ struct ComeBackCase {
 TEST_F(FrameMinimise, EveryCommandThatShowsAWindowShowsItUnminimised) {
     const std::vector<ComeBackCase> cases{
         {"\"Опции\"", [this] { return optionsWindow; },
-         [this](Program&) { controlPanel->Button19->click(); }},
+         [this](Program&) { controlPanel->optionsButton->click(); }},
         {"the book button, once", [this] { return tipsWindow; },
-         [this](Program&) { emit controlPanel->SpeedButton5->clicked(); }},
+         [this](Program&) { emit controlPanel->tipsButton->clicked(); }},
         {"a second start, the creature", [this] { return creatureWindow; },
          [](Program& p) { p.bringForward(); }},
         {"a second start, the options", [this] { return optionsWindow; },
@@ -59,10 +59,10 @@ TEST_F(FrameMinimise, EveryCommandThatShowsAWindowShowsItUnminimised) {
 
 // The same as "_": the program minimises, and only once.
 TEST_F(FrameMinimise, ThePanelMinimisedByTheWindowManagerMinimisesTheProgram) {
-    controlPanel->Button5->show();
+    controlPanel->porridgeButton->show();
     minimiseByWindowManager(controlPanel);
     EXPECT_EQ(fake.app.minimizeCalls, 1);
-    EXPECT_FALSE(controlPanel->Button5->isVisible());
+    EXPECT_FALSE(controlPanel->porridgeButton->isVisible());
     controlPanel->show();
     for (QWidget* other : std::initializer_list<QWidget*>{creatureWindow, tipsWindow}) {
         minimiseByWindowManager(other);

@@ -22,7 +22,7 @@ class Options : public ProgramFixture {
 protected:
     void SetUp() override {
         ProgramFixture::SetUp();
-        controlPanel->Button19->click();
+        controlPanel->optionsButton->click();
     }
 };
 
@@ -33,11 +33,11 @@ TEST_F(Options, GroupBoxesWriteInBoldAndSoDoesEverythingInThemButOK) {
             EXPECT_TRUE(b->font().bold()) << b->objectName().toStdString();
         }
     }
-    EXPECT_FALSE(optionsWindow->BitBtn7->font().bold());
-    EXPECT_EQ(optionsWindow->BitBtn7->font().pixelSize(), 11);
-    EXPECT_EQ(optionsWindow->BitBtn1->palette().color(QPalette::ButtonText), QColor(255, 0, 0));
-    EXPECT_EQ(optionsWindow->BitBtn2->palette().color(QPalette::ButtonText),
-              optionsWindow->Button8->palette().color(QPalette::ButtonText));
+    EXPECT_FALSE(optionsWindow->okButton->font().bold());
+    EXPECT_EQ(optionsWindow->okButton->font().pixelSize(), 11);
+    EXPECT_EQ(optionsWindow->hyperButton->palette().color(QPalette::ButtonText), QColor(255, 0, 0));
+    EXPECT_EQ(optionsWindow->cheetahButton->palette().color(QPalette::ButtonText),
+              optionsWindow->autostartOnButton->palette().color(QPalette::ButtonText));
 }
 
 TEST_F(Options, EveryCaptionFitsItsButtonBesideItsGlyph) {
@@ -51,8 +51,9 @@ TEST_F(Options, EveryCaptionFitsItsButtonBesideItsGlyph) {
 
 TEST_F(Options, GlyphsLeaveTheirBottomLeftColourSeeThrough) {
     for (QPushButton* b :
-         {optionsWindow->BitBtn1, optionsWindow->BitBtn2, optionsWindow->BitBtn3, optionsWindow->BitBtn4,
-          optionsWindow->BitBtn5, optionsWindow->BitBtn6, optionsWindow->BitBtn7}) {
+         {optionsWindow->hyperButton, optionsWindow->cheetahButton, optionsWindow->tigerButton,
+          optionsWindow->normalButton, optionsWindow->turtleButton, optionsWindow->snailButton,
+          optionsWindow->okButton}) {
         SCOPED_TRACE(b->objectName().toStdString());
         ASSERT_FALSE(b->icon().isNull());
         const QImage glyph = b->icon().pixmap(16, 16).toImage();
@@ -63,9 +64,9 @@ TEST_F(Options, GlyphsLeaveTheirBottomLeftColourSeeThrough) {
 
 TEST_F(Options, HandOverRhythmAutostartAndTitleButtonsArrowOverTheRest) {
     for (QPushButton* b : optionsWindow->findChildren<QPushButton*>()) {
-        const bool hand = b->parentWidget() == optionsWindow->GroupBox1 ||
-                          b->parentWidget() == optionsWindow->GroupBox2 ||
-                          b->parentWidget() == optionsWindow->GroupBox3;
+        const bool hand = b->parentWidget() == optionsWindow->rhythmGroup ||
+                          b->parentWidget() == optionsWindow->autostartGroup ||
+                          b->parentWidget() == optionsWindow->titleModeGroup;
         EXPECT_EQ(b->cursor().shape(), hand ? Qt::PointingHandCursor : Qt::ArrowCursor)
             << b->objectName().toStdString();
     }
@@ -78,9 +79,9 @@ struct RhythmCase {
 
 TEST_F(Options, RhythmButtonsSetTheTempoAndThePollTheTicks) {
     const std::vector<RhythmCase> table{
-        {&OptionsWindow::BitBtn1, 6, 300, 10},    {&OptionsWindow::BitBtn2, 5, 1000, 50},
-        {&OptionsWindow::BitBtn3, 4, 2500, 100},  {&OptionsWindow::BitBtn4, 3, 5000, 150},
-        {&OptionsWindow::BitBtn5, 2, 10000, 200}, {&OptionsWindow::BitBtn6, 1, 15000, 250}};
+        {&OptionsWindow::hyperButton, 6, 300, 10},     {&OptionsWindow::cheetahButton, 5, 1000, 50},
+        {&OptionsWindow::tigerButton, 4, 2500, 100},   {&OptionsWindow::normalButton, 3, 5000, 150},
+        {&OptionsWindow::turtleButton, 2, 10000, 200}, {&OptionsWindow::snailButton, 1, 15000, 250}};
     for (const RhythmCase& row : table) {
         (optionsWindow->*row.button)->click();
         EXPECT_EQ(state().Tempo, row.tempo);
@@ -93,14 +94,14 @@ TEST_F(Options, RhythmButtonsSetTheTempoAndThePollTheTicks) {
 TEST_F(Options, RhythmAlreadyCurrentOrClickedTwiceRestartsNoCountdown) {
     fake.clock.advance(1000);
     const platform::Millis meterDue = controlPanel->meterTimer.dueAt();
-    optionsWindow->BitBtn4->click();  // "Норма", the rhythm at start
+    optionsWindow->normalButton->click();  // "Норма", the rhythm at start
     fake.clock.advance(100);
     EXPECT_EQ(controlPanel->meterTimer.dueAt(), meterDue);
 
-    optionsWindow->BitBtn1->click();
+    optionsWindow->hyperButton->click();
     fake.clock.advance(50);
     const platform::Millis hyperDue = controlPanel->meterTimer.dueAt();
-    optionsWindow->BitBtn1->click();
+    optionsWindow->hyperButton->click();
     fake.clock.advance(50);
     EXPECT_EQ(controlPanel->meterTimer.dueAt(), hyperDue);
 }
@@ -108,13 +109,13 @@ TEST_F(Options, RhythmAlreadyCurrentOrClickedTwiceRestartsNoCountdown) {
 TEST_F(Options, TitleOffShowsThePlainNameAtOnceAndOnGoesOnFromWhereItStopped) {
     fake.clock.advance(6 * 155);
     ASSERT_EQ(controlPanel->Caption(), "фрундИк");
-    optionsWindow->Button10->click();
+    optionsWindow->plainTitleButton->click();
     EXPECT_EQ(controlPanel->Caption(), "Фрундик");
     EXPECT_EQ(fake.app.title(), "Фрундик");
     fake.clock.advance(2000);
     EXPECT_EQ(controlPanel->Caption(), "Фрундик");
 
-    optionsWindow->Button11->click();
+    optionsWindow->runningTitleButton->click();
     fake.clock.advance(154);
     EXPECT_EQ(controlPanel->Caption(), "Фрундик");
     fake.clock.advance(1);
@@ -125,22 +126,22 @@ TEST_F(Options, TitleOffShowsThePlainNameAtOnceAndOnGoesOnFromWhereItStopped) {
 TEST_F(Options, TitleOnWhileItRunsKeepsItsRhythm) {
     fake.clock.advance(200);
     const platform::Millis due = controlPanel->titleTimer.dueAt();
-    optionsWindow->Button11->click();
+    optionsWindow->runningTitleButton->click();
     EXPECT_EQ(controlPanel->titleTimer.dueAt(), due);
 }
 
 TEST_F(Options, PreviewRunsThroughTheSevenSpellingsEvery1085MsHiddenAndWithAPlainTitle) {
-    optionsWindow->Button10->click();
-    optionsWindow->BitBtn7->click();
+    optionsWindow->plainTitleButton->click();
+    optionsWindow->okButton->click();
     ASSERT_FALSE(optionsWindow->isVisible());
     const QStringList cycle{"Фрундик", "фРундик", "фрУндик", "фруНдик", "фрунДик", "фрундИк", "фрундиК"};
     for (int round = 0; round < 2; ++round) {
         for (const QString& variant : cycle) {
             fake.clock.advance(155);
-            EXPECT_EQ(optionsWindow->Button11->text(), variant);
+            EXPECT_EQ(optionsWindow->runningTitleButton->text(), variant);
         }
     }
-    EXPECT_EQ(optionsWindow->Button10->text(), "Фрундик");
+    EXPECT_EQ(optionsWindow->plainTitleButton->text(), "Фрундик");
     EXPECT_EQ(controlPanel->Caption(), "Фрундик");
 }
 
@@ -169,27 +170,27 @@ void expectLook(Program& program, const WindowLook& want) {
 
 TEST_F(Options, PresetsSetTheThreeWindowsOpacitiesAndColourKeys) {
     fake.clock.advance(1000);  // the panel has faded in
-    optionsWindow->Button2->click();
+    optionsWindow->noTransparencyButton->click();
     expectLook(*program, {255, 255, 255, false});
-    optionsWindow->Button3->click();
+    optionsWindow->semiTransparencyButton->click();
     expectLook(*program, {225, 255, 235, false});
     controlPanel->setAlphaBlendValue(150);
-    optionsWindow->Button4->click();
+    optionsWindow->fullTransparencyButton->click();
     expectLook(*program, {225, 150, 235, true});
-    optionsWindow->Button2->click();
+    optionsWindow->noTransparencyButton->click();
     expectLook(*program, {255, 255, 255, false});
 }
 
 TEST_F(Options, FullTransparencyNeitherDrawsNorHitsCream) {
     fake.clock.advance(1000);
-    optionsWindow->Button4->click();
+    optionsWindow->fullTransparencyButton->click();
     struct Spot {
         platform::Form* window;
         QPoint cream, control;  // a cream spot (inside a group box on the options window) and a control
     };
-    for (const Spot& s : {Spot{optionsWindow, {200, 44}, optionsWindow->BitBtn7->geometry().center()},
-                          Spot{controlPanel, {100, 145}, controlPanel->Button9->geometry().center()},
-                          Spot{tipsWindow, {200, 4}, tipsWindow->Image1->geometry().center()}}) {
+    for (const Spot& s : {Spot{optionsWindow, {200, 44}, optionsWindow->okButton->geometry().center()},
+                          Spot{controlPanel, {100, 145}, controlPanel->aboutButton->geometry().center()},
+                          Spot{tipsWindow, {200, 4}, tipsWindow->creaturePicture->geometry().center()}}) {
         SCOPED_TRACE(s.window->objectName().toStdString());
         const QRegion shape = s.window->mask();
         if (platform::kSystemKeysFramedWindows) {
@@ -200,15 +201,15 @@ TEST_F(Options, FullTransparencyNeitherDrawsNorHitsCream) {
         EXPECT_FALSE(shape.contains(s.cream));
         EXPECT_TRUE(shape.contains(s.control));
     }
-    optionsWindow->Button2->click();
+    optionsWindow->noTransparencyButton->click();
     EXPECT_TRUE(optionsWindow->mask().isEmpty());
 }
 
 TEST_F(Options, OKHidesItAndTheOptionsButtonShowsItWhereItWas) {
     optionsWindow->moveTo(100, 90);
-    optionsWindow->BitBtn7->click();
+    optionsWindow->okButton->click();
     EXPECT_FALSE(optionsWindow->isVisible());
-    controlPanel->Button19->click();
+    controlPanel->optionsButton->click();
     EXPECT_TRUE(optionsWindow->isVisible());
     EXPECT_EQ(QPoint(optionsWindow->Left(), optionsWindow->Top()), QPoint(100, 90));
 }
@@ -225,7 +226,7 @@ protected:
         fake.screen.size = GetParam().screen;
         fake.frames.frame = QMargins(3, 19, 3, 3);
         ProgramFixture::SetUp();
-        controlPanel->Button19->click();
+        controlPanel->optionsButton->click();
     }
 };
 
@@ -242,9 +243,9 @@ INSTANTIATE_TEST_SUITE_P(Screens, OptionsOnAScreen,
                                            SmallScreenCase{{512, 384}, {45, 182}}));
 
 TEST_F(Options, AutostartButtonsWriteOnAndOffEachTime) {
-    optionsWindow->Button8->click();
-    optionsWindow->Button8->click();
-    optionsWindow->Button9->click();
+    optionsWindow->autostartOnButton->click();
+    optionsWindow->autostartOnButton->click();
+    optionsWindow->autostartOffButton->click();
     EXPECT_EQ(fake.autostart.written, (std::vector<std::string>{"on", "on", "off"}));
 }
 
@@ -256,8 +257,9 @@ struct AutostartFailureCase {
 
 TEST_F(Options, AutostartFailureIsReportedWhileTimersRunAndTheProgramGoesOn) {
     const std::vector<AutostartFailureCase> table{
-        {&OptionsWindow::Button8, platform::kCannotCreatePlace, "Failed to create key Run."},
-        {&OptionsWindow::Button9, platform::kCannotWriteSetting, "Failed to set data for 'frund.exe'."},
+        {&OptionsWindow::autostartOnButton, platform::kCannotCreatePlace, "Failed to create key Run."},
+        {&OptionsWindow::autostartOffButton, platform::kCannotWriteSetting,
+         "Failed to set data for 'frund.exe'."},
     };
     fake.dialogs.openMs = 310;
     for (const AutostartFailureCase& row : table) {
@@ -272,7 +274,7 @@ TEST_F(Options, AutostartFailureIsReportedWhileTimersRunAndTheProgramGoesOn) {
         EXPECT_EQ(QPoint(optionsWindow->Left(), optionsWindow->Top()), QPoint(333, 271));
     }
     fake.autostart.failWith.reset();
-    optionsWindow->Button8->click();
+    optionsWindow->autostartOnButton->click();
     EXPECT_EQ(fake.autostart.written, std::vector<std::string>{"on"});
     EXPECT_TRUE(controlPanel->isVisible());
 }

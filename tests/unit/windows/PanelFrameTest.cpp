@@ -56,14 +56,14 @@ TEST_P(PanelOnFrame, ClientKeepsWhatTheContentNeedsAndTheDockKeepsItOnTheScreen)
 
 TEST_P(PanelOnFrame, CollapseKeepsTheTopBarsButtonsWhole) {
     const FrameCase& c = GetParam();
-    controlPanel->Button11Click();
+    controlPanel->collapseClick();
     EXPECT_EQ(controlPanel->Height(), 47);
     EXPECT_EQ(controlPanel->QWidget::height(), c.collapsedHeight);
-    for (const QPushButton* b : controlPanel->Panel1->findChildren<QPushButton*>()) {
+    for (const QPushButton* b : controlPanel->topBar->findChildren<QPushButton*>()) {
         EXPECT_LE(b->geometry().bottom(), controlPanel->QWidget::height() - 1)
             << b->objectName().toStdString();
     }
-    controlPanel->Button11Click();
+    controlPanel->collapseClick();
     EXPECT_EQ(controlPanel->Height(), 163);
     EXPECT_EQ(controlPanel->size(), c.client);
 }
@@ -72,7 +72,7 @@ TEST_P(PanelOnFrame, CollapseKeepsTheTopBarsButtonsWhole) {
 // below its outer top, however thick the frame it leaves.
 TEST_P(PanelOnFrame, EnteringStealthPutsTheButtonByTheFramedPanelsCorner) {
     fake.clock.advance(100);
-    controlPanel->Button3Click();
+    controlPanel->stealthClick();
     EXPECT_EQ(QPoint(controlPanel->Left(), controlPanel->Top()), GetParam().docked + QPoint(40, 20));
 }
 
@@ -80,8 +80,8 @@ TEST_P(PanelOnFrame, EnteringStealthPutsTheButtonByTheFramedPanelsCorner) {
 TEST_P(PanelOnFrame, LeavingStealthDocksTheFramedPanel) {
     const FrameCase& c = GetParam();
     fake.clock.advance(100);
-    controlPanel->Button3Click();
-    controlPanel->Button3Click();
+    controlPanel->stealthClick();
+    controlPanel->stealthClick();
     EXPECT_EQ(QPoint(controlPanel->Left(), controlPanel->Top()), c.redocked);
 }
 

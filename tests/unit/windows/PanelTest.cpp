@@ -58,8 +58,10 @@ protected:
 };
 
 const std::vector<const char*> kItemControls{
-    "Button5", "Button12", "Button13", "Button15", "Button6", "Button21", "Button17", "Button18",
-    "Image4",  "Image5",   "Image6",   "Image7",   "Image8",  "Image12",  "Image10",  "Image11"};
+    "porridgeButton",  "iceCreamButton",  "burgerButton",  "coffeeButton",
+    "colaButton",      "waterButton",     "ballButton",    "playerButton",
+    "porridgePicture", "iceCreamPicture", "burgerPicture", "coffeePicture",
+    "colaPicture",     "waterPicture",    "ballPicture",   "playerPicture"};
 
 struct HoverCase {
     const char* over;  // the control the mouse moves onto; null: the panel's background
@@ -69,29 +71,36 @@ struct HoverCase {
 // Every item control is named once in each row.
 const std::vector<HoverCase> kHoverCases{
     {nullptr, {}, kItemControls, {}},
-    {"Button14",
-     {"Button5", "Button12", "Button13"},
-     {"Button15", "Button6", "Button21", "Image7", "Image8", "Image12", "Button17", "Button18", "Image10",
-      "Image11"},
-     {"Image4", "Image5", "Image6"}},
-    {"Button16",
-     {"Button15", "Button6", "Button21"},
-     {"Button5", "Button12", "Button13", "Image4", "Image5", "Image6", "Button17", "Button18", "Image10",
-      "Image11", "Image12"},
-     {"Image7", "Image8"}},
-    {"Button8",
-     {"Button17", "Button18"},
-     {"Button5", "Button12", "Button13", "Button15", "Button6", "Button21", "Image4", "Image5", "Image6",
-      "Image7", "Image8", "Image12", "Image10", "Image11"},
+    {"eatButton",
+     {"porridgeButton", "iceCreamButton", "burgerButton"},
+     {"coffeeButton", "colaButton", "waterButton", "coffeePicture", "colaPicture", "waterPicture",
+      "ballButton", "playerButton", "ballPicture", "playerPicture"},
+     {"porridgePicture", "iceCreamPicture", "burgerPicture"}},
+    {"drinkButton",
+     {"coffeeButton", "colaButton", "waterButton"},
+     {"porridgeButton", "iceCreamButton", "burgerButton", "porridgePicture", "iceCreamPicture",
+      "burgerPicture", "ballButton", "playerButton", "ballPicture", "playerPicture", "waterPicture"},
+     {"coffeePicture", "colaPicture"}},
+    {"playButton",
+     {"ballButton", "playerButton"},
+     {"porridgeButton", "iceCreamButton", "burgerButton", "coffeeButton", "colaButton", "waterButton",
+      "porridgePicture", "iceCreamPicture", "burgerPicture", "coffeePicture", "colaPicture", "waterPicture",
+      "ballPicture", "playerPicture"},
      {}},
-    {"Button5", {"Image4"}, {"Image5", "Image6"}, {}},
-    {"Button12", {"Image5"}, {"Image4", "Image6"}, {}},
-    {"Button13", {"Image6"}, {"Image4", "Image5"}, {}},
-    {"Button15", {"Image7"}, {"Image8", "Image12"}, {}},
-    {"Button6", {"Image8"}, {"Image7", "Image12", "Button5", "Button12", "Button13"}, {}},
-    {"Button21", {"Image12"}, {"Image7", "Image8", "Button5", "Button12", "Button13"}, {}},
-    {"Button17", {"Image10"}, {"Image11"}, {}},
-    {"Button18", {"Image11"}, {"Image10"}, {}},
+    {"porridgeButton", {"porridgePicture"}, {"iceCreamPicture", "burgerPicture"}, {}},
+    {"iceCreamButton", {"iceCreamPicture"}, {"porridgePicture", "burgerPicture"}, {}},
+    {"burgerButton", {"burgerPicture"}, {"porridgePicture", "iceCreamPicture"}, {}},
+    {"coffeeButton", {"coffeePicture"}, {"colaPicture", "waterPicture"}, {}},
+    {"colaButton",
+     {"colaPicture"},
+     {"coffeePicture", "waterPicture", "porridgeButton", "iceCreamButton", "burgerButton"},
+     {}},
+    {"waterButton",
+     {"waterPicture"},
+     {"coffeePicture", "colaPicture", "porridgeButton", "iceCreamButton", "burgerButton"},
+     {}},
+    {"ballButton", {"ballPicture"}, {"playerPicture"}, {}},
+    {"playerButton", {"playerPicture"}, {"ballPicture"}, {}},
 };
 
 // What a row does not name it leaves as it was.
@@ -133,19 +142,21 @@ TEST_F(Panel, HoverHandlersShowHideAndLeaveTheItemControls) {
 }
 
 TEST_F(Panel, ControlsWithoutHandlerLeaveAnOpenMenuOpen) {
-    moveOnto(controlPanel->Button14);
-    moveOnto(controlPanel->Button5);
-    ASSERT_TRUE(controlPanel->Image4->isVisible());
-    for (const char* none : {"Image4", "Label4", "SpeedButton5", "Button19", "Button20", "Button23"}) {
+    moveOnto(controlPanel->eatButton);
+    moveOnto(controlPanel->porridgeButton);
+    ASSERT_TRUE(controlPanel->porridgePicture->isVisible());
+    for (const char* none :
+         {"porridgePicture", "versionLabel", "tipsButton", "optionsButton", "comeButton", "runAwayButton"}) {
         moveOnto(control(none));
-        EXPECT_TRUE(controlPanel->Button5->isVisible()) << none;
-        EXPECT_TRUE(controlPanel->Image4->isVisible()) << none;
+        EXPECT_TRUE(controlPanel->porridgeButton->isVisible()) << none;
+        EXPECT_TRUE(controlPanel->porridgePicture->isVisible()) << none;
     }
-    controlPanel->Image9->setLevel(50);  // the red background shows beside the boredom bar
-    for (const char* general : {"Label3", "Image9", "SB2", "SpeedButton3", "Shape1", "Panel1", "Button9"}) {
-        moveOnto(controlPanel->Button14);
+    controlPanel->boredomBar->setLevel(50);  // the red background shows beside the boredom bar
+    for (const char* general : {"thirstLabel", "boredomBar", "hungerLock", "hungerRefill", "meterBackground",
+                                "topBar", "aboutButton"}) {
+        moveOnto(controlPanel->eatButton);
         moveOnto(control(general));
-        EXPECT_FALSE(controlPanel->Button5->isVisible()) << general;
+        EXPECT_FALSE(controlPanel->porridgeButton->isVisible()) << general;
     }
 }
 
@@ -154,7 +165,7 @@ TEST_F(Panel, BackgroundKeepsTheStealthOpacity) {
     controlPanel->setAlphaBlendValue(60);
     moveToBackground();
     EXPECT_EQ(controlPanel->AlphaBlendValue(), 60);
-    moveOnto(controlPanel->Button14);
+    moveOnto(controlPanel->eatButton);
     EXPECT_EQ(controlPanel->AlphaBlendValue(), 255);
 }
 
@@ -166,19 +177,19 @@ struct StackCase {
 
 TEST_F(Panel, ItemButtonsCoverTheTopBarAndToyPicturesCoverTheSmallButtons) {
     const std::vector<StackCase> cases{
-        {"Button5", {40, 30}, "Button5"},     // the lowest rows of the top bar
-        {"Button17", {160, 28}, "Button17"},  // and of the menu button above it
-        {"Image4", {10, 40}, "Image4"},       // over the sleep label
-        {"Image10", {135, 50}, "Image10"},    // over the plus and lock buttons
-        {"Image7", {100, 60}, "Image7"},      // under the ice cream button once it shows
+        {"porridgeButton", {40, 30}, "porridgeButton"},    // the lowest rows of the top bar
+        {"ballButton", {160, 28}, "ballButton"},           // and of the menu button above it
+        {"porridgePicture", {10, 40}, "porridgePicture"},  // over the sleep label
+        {"ballPicture", {135, 50}, "ballPicture"},         // over the plus and lock buttons
+        {"coffeePicture", {100, 60}, "coffeePicture"},     // under the ice cream button once it shows
     };
     for (const StackCase& c : cases) {
         control(c.shown)->show();
         EXPECT_EQ(controlPanel->childAt(c.at)->objectName(), c.onTop) << c.shown;
     }
-    controlPanel->Button12->show();
-    EXPECT_EQ(controlPanel->childAt(100, 60), controlPanel->Button12);
-    EXPECT_EQ(controlPanel->childAt(190, 10), controlPanel->Button10);
+    controlPanel->iceCreamButton->show();
+    EXPECT_EQ(controlPanel->childAt(100, 60), controlPanel->iceCreamButton);
+    EXPECT_EQ(controlPanel->childAt(190, 10), controlPanel->minimiseButton);
 }
 
 TEST_F(Panel, EveryCaptionFitsItsControl) {
@@ -197,11 +208,11 @@ TEST_F(Panel, FadesInInThirteenTicksThenShowsTheStealthButton) {
     for (int tick = 1; tick <= 12; ++tick) {
         fake.clock.advance(50);
         EXPECT_EQ(controlPanel->AlphaBlendValue(), 20 * tick);
-        EXPECT_FALSE(controlPanel->Button3->isVisible());
+        EXPECT_FALSE(controlPanel->stealthButton->isVisible());
     }
     fake.clock.advance(50);
     EXPECT_EQ(controlPanel->AlphaBlendValue(), 255);
-    EXPECT_TRUE(controlPanel->Button3->isVisible());
+    EXPECT_TRUE(controlPanel->stealthButton->isVisible());
     EXPECT_EQ(controlPanel->fadeInTimer.Interval(), 0);
 }
 
@@ -210,7 +221,7 @@ TEST_F(Panel, HoverDuringTheFadeEndsItAtTheNextTick) {
     moveToBackground();
     EXPECT_EQ(controlPanel->AlphaBlendValue(), 255);
     fake.clock.advance(50);
-    EXPECT_TRUE(controlPanel->Button3->isVisible());
+    EXPECT_TRUE(controlPanel->stealthButton->isVisible());
     EXPECT_EQ(controlPanel->fadeInTimer.Interval(), 0);
 }
 
@@ -225,13 +236,13 @@ TEST_F(Panel, DocksOnceAtTheBottomRightCorner) {
 }
 
 TEST_F(Panel, CollapseTogglesBetweenFullAndCaptionHeight) {
-    click(controlPanel->Button11);
+    click(controlPanel->collapseButton);
     EXPECT_EQ(controlPanel->Height(), 47);
     EXPECT_EQ(controlPanel->Width(), 262);
-    controlPanel->Button11Click();
+    controlPanel->collapseClick();
     EXPECT_EQ(controlPanel->Height(), 163);
     controlPanel->setHeight(100);
-    controlPanel->Button11Click();
+    controlPanel->collapseClick();
     EXPECT_EQ(controlPanel->Height(), 163);
 }
 
@@ -252,7 +263,7 @@ TEST_F(Panel, TitleCyclesThroughTheSevenSpellingsIn1085Ms) {
 
 TEST_F(Panel, ExitPlaysTheGoodbyeWithEveryWindowStillUpThenCloses) {
     fake.sound.lengthMs = 1500;
-    click(controlPanel->Button1);
+    click(controlPanel->exitButton);
     EXPECT_EQ(fake.sound.played, QStringList{QDir::toNativeSeparators("/opt/frund/2.wav")});
     EXPECT_EQ(state().ProgramDir, QDir::toNativeSeparators("/opt/frund").toStdString());
     EXPECT_TRUE(controlPanel->isVisible());
@@ -263,7 +274,7 @@ TEST_F(Panel, ExitPlaysTheGoodbyeWithEveryWindowStillUpThenCloses) {
 
 TEST_F(Panel, ExitWithoutTheProgramsFolderPlaysNoFile) {
     fake.app.dir.clear();
-    click(controlPanel->Button1);
+    click(controlPanel->exitButton);
     EXPECT_EQ(fake.sound.played, QStringList{QString()});
 }
 
@@ -277,26 +288,26 @@ TEST_F(Panel, CloseFromTheFrameSaysGoodbyeLikeExit) {
 
 TEST_F(Panel, ExitWithSoundOffIsSilent) {
     state().SoundOn = 0;
-    controlPanel->Button1Click();
+    controlPanel->exitClick();
     EXPECT_TRUE(fake.sound.played.isEmpty());
 }
 
 TEST_F(Panel, MinimiseAsksTheApplicationAndHidesOnlyTheFoodButtons) {
-    for (QWidget* shown : std::initializer_list<QWidget*>{controlPanel->Button5, controlPanel->Image4,
-                                                          controlPanel->Button15}) {
+    for (QWidget* shown : std::initializer_list<QWidget*>{
+             controlPanel->porridgeButton, controlPanel->porridgePicture, controlPanel->coffeeButton}) {
         shown->show();
     }
-    controlPanel->Button10Click();
+    controlPanel->minimiseClick();
     EXPECT_EQ(fake.app.minimizeCalls, 1);
-    EXPECT_FALSE(controlPanel->Button5->isVisible());
-    EXPECT_TRUE(controlPanel->Image4->isVisible());
-    EXPECT_TRUE(controlPanel->Button15->isVisible());
+    EXPECT_FALSE(controlPanel->porridgeButton->isVisible());
+    EXPECT_TRUE(controlPanel->porridgePicture->isVisible());
+    EXPECT_TRUE(controlPanel->coffeeButton->isVisible());
 }
 
 TEST_F(Panel, OptionsButtonShowsTheOptionsWindow) {
-    click(controlPanel->Button19);
+    click(controlPanel->optionsButton);
     EXPECT_TRUE(optionsWindow->isVisible());
-    click(controlPanel->Button19);
+    click(controlPanel->optionsButton);
     EXPECT_TRUE(optionsWindow->isVisible());
 }
 
@@ -328,24 +339,24 @@ struct MeterCase {
 };
 
 TEST_F(Panel, PlusButtonsRefillTo101AndLocksFreezeTheirLevel) {
-    const std::vector<MeterCase> rows{{"SpeedButton4", &ControlPanel::Image1},
-                                      {"SpeedButton3", &ControlPanel::Image2},
-                                      {"SpeedButton2", &ControlPanel::Image3},
-                                      {"SpeedButton1", &ControlPanel::Image9}};
+    const std::vector<MeterCase> rows{{"sleepRefill", &ControlPanel::sleepBar},
+                                      {"hungerRefill", &ControlPanel::hungerBar},
+                                      {"thirstRefill", &ControlPanel::thirstBar},
+                                      {"boredomRefill", &ControlPanel::boredomBar}};
     for (const MeterCase& row : rows) {
         click(control(row.plus));
         EXPECT_EQ((controlPanel->*row.bar)->level(), 101) << row.plus;
         EXPECT_EQ((controlPanel->*row.bar)->width(), 101) << row.plus;
     }
-    click(controlPanel->SB2);
+    click(controlPanel->hungerLock);
     EXPECT_EQ(state().LockHunger, 1);
-    EXPECT_TRUE(controlPanel->SB2->isDown());
+    EXPECT_TRUE(controlPanel->hungerLock->isDown());
     controlPanel->tickMeters();
-    EXPECT_EQ(controlPanel->Image1->level(), 100);
-    EXPECT_EQ(controlPanel->Image2->level(), 101);
-    click(controlPanel->SB2);
+    EXPECT_EQ(controlPanel->sleepBar->level(), 100);
+    EXPECT_EQ(controlPanel->hungerBar->level(), 101);
+    click(controlPanel->hungerLock);
     EXPECT_EQ(state().LockHunger, 0);
-    EXPECT_FALSE(controlPanel->SB2->isDown());
+    EXPECT_FALSE(controlPanel->hungerLock->isDown());
 }
 
 TEST_F(Panel, MeterTickDrainsTheBarsAtItsPeriod) {
@@ -353,40 +364,40 @@ TEST_F(Panel, MeterTickDrainsTheBarsAtItsPeriod) {
     controlPanel->selfCareTimer.setEnabled(false);
     controlPanel->deathTimer.setEnabled(false);
     fake.clock.advance(5000);
-    EXPECT_EQ(controlPanel->Image1->level(), 99);
-    EXPECT_EQ(controlPanel->Image2->level(), 97);
-    EXPECT_EQ(controlPanel->Image3->level(), 95);
-    EXPECT_EQ(controlPanel->Image9->level(), 98);
+    EXPECT_EQ(controlPanel->sleepBar->level(), 99);
+    EXPECT_EQ(controlPanel->hungerBar->level(), 97);
+    EXPECT_EQ(controlPanel->thirstBar->level(), 95);
+    EXPECT_EQ(controlPanel->boredomBar->level(), 98);
 }
 
 TEST_F(Panel, ItemClicksSetTheActionAndRearrangeTheMenus) {
-    moveOnto(controlPanel->Button16);
-    moveOnto(controlPanel->Button6);
+    moveOnto(controlPanel->drinkButton);
+    moveOnto(controlPanel->colaButton);
     // The click hides the button under the still pointer: what comes up beneath it is no movement.
-    click(controlPanel->Button6);
+    click(controlPanel->colaButton);
     EXPECT_EQ(state().Action, acDrinkCola);
     EXPECT_EQ(state().CareMode, cmManual);
-    EXPECT_TRUE(controlPanel->Button5->isVisible());  // the food buttons come up from the drink menu
-    EXPECT_FALSE(controlPanel->Button6->isVisible());
-    EXPECT_TRUE(controlPanel->Button21->isVisible());
+    EXPECT_TRUE(controlPanel->porridgeButton->isVisible());  // the food buttons come up from the drink menu
+    EXPECT_FALSE(controlPanel->colaButton->isVisible());
+    EXPECT_TRUE(controlPanel->waterButton->isVisible());
 
-    click(controlPanel->Button5);
+    click(controlPanel->porridgeButton);
     EXPECT_EQ(state().Action, acEatPorridge);
-    EXPECT_FALSE(controlPanel->Button5->isVisible());
-    moveOnto(controlPanel->Button14);
-    click(controlPanel->Button5);
+    EXPECT_FALSE(controlPanel->porridgeButton->isVisible());
+    moveOnto(controlPanel->eatButton);
+    click(controlPanel->porridgeButton);
     EXPECT_EQ(state().Action, acWalkLeft);
 }
 
 TEST_F(Panel, MenuButtonsAndSleepRunTheirCommands) {
     fake.random.queued = {1};
-    click(controlPanel->Button14);
+    click(controlPanel->eatButton);
     EXPECT_EQ(state().Action, acEatBurger);
-    click(controlPanel->Button8);
+    click(controlPanel->playButton);
     EXPECT_EQ(state().Action, acPlayer);  // the scripted draw is 0 once the queue is empty
-    click(controlPanel->Button16);
+    click(controlPanel->drinkButton);
     EXPECT_EQ(state().Action, acDrinkCola);
-    click(controlPanel->Button4);
+    click(controlPanel->sleepButton);
     EXPECT_EQ(state().Action, acSleep);
 }
 

@@ -45,7 +45,7 @@ TEST_F(CharacterShape, ShapeFollowsEveryNewFrameAtOnce) {
         const int before = builds();
         for (int frame = CreatureWindow::kFirstFrame; frame <= CreatureWindow::kLastFrame; ++frame) {
             creatureWindow->showFrame(frame);
-            const QRegion body = bodyOf(creatureWindow->Image(frame));
+            const QRegion body = bodyOf(creatureWindow->framePicture(frame));
             EXPECT_FALSE(body.isEmpty()) << "Image" << frame;
             EXPECT_EQ(creatureWindow->mask(), body) << "pass " << pass << ", Image" << frame;
         }
@@ -56,9 +56,9 @@ TEST_F(CharacterShape, ShapeFollowsEveryNewFrameAtOnce) {
 
 // A picture set without asking for the shape still reaches the screen through its own shape.
 TEST_F(CharacterShape, ShapeFollowsANewPictureBeforeItIsDrawn) {
-    creatureWindow->Image1->setPicture(creatureWindow->Image(13));
+    creatureWindow->display->setPicture(creatureWindow->framePicture(13));
     creatureWindow->repaint();
-    EXPECT_EQ(creatureWindow->mask(), bodyOf(creatureWindow->Image(13)));
+    EXPECT_EQ(creatureWindow->mask(), bodyOf(creatureWindow->framePicture(13)));
 }
 
 TEST_F(CharacterShape, RepaintWithoutANewFrameBuildsNoShape) {
@@ -79,7 +79,7 @@ TEST_F(CharacterShape, WalkingBuildsEachFramesShapeOnce) {
     for (int tick = 0; tick < 40; ++tick) {
         fake.clock.advance(150);
         QCoreApplication::sendPostedEvents();
-        frames.insert(creatureWindow->Image1->picture().cacheKey());
+        frames.insert(creatureWindow->display->picture().cacheKey());
     }
     EXPECT_GE(frames.size(), 2u);
     EXPECT_LE(builds() - before, static_cast<int>(frames.size()));

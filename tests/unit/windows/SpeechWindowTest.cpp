@@ -34,7 +34,7 @@ protected:
     platform::Millis now() const { return fake.clock.now(); }
     // Lets time run to the instant `at`, counted from start.
     void advanceTo(platform::Millis at) { fake.clock.advance(at - now()); }
-    QColor ink() const { return speechBubble->Label1->palette().color(QPalette::WindowText); }
+    QColor ink() const { return speechBubble->wordsLabel->palette().color(QPalette::WindowText); }
     void chatter(int row) {
         fake.random.queued = {row};
         controlPanel->chat();
@@ -67,7 +67,7 @@ TEST_F(Speech, BubbleFollowsTheCreatureHiddenOrShownWithNoBounds) {
 }
 
 TEST_F(Speech, BubbleIsShapedOnceByItsPictureWhateverItSays) {
-    controlPanel->Button9->click();
+    controlPanel->aboutButton->click();
     fake.clock.advance(50);
     const int builds = speechBubble->shape().builds();
     EXPECT_FALSE(speechBubble->mask().contains(QPoint(0, 0)));
@@ -98,8 +98,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == speechBubble && event->type() == QEvent::Show) {
             ++shows;
-            text = speechBubble->Label1->text();
-            ink = speechBubble->Label1->palette().color(QPalette::WindowText);
+            text = speechBubble->wordsLabel->text();
+            ink = speechBubble->wordsLabel->palette().color(QPalette::WindowText);
             place = speechBubble->geometry().topLeft();
         }
         return false;
@@ -114,7 +114,8 @@ TEST_F(Speech, EverySpeakerShowsItsWordsAboveTheCreatureFromTheFirstFrame) {
         QColor ink;
     } cases[] = {
         {"chatter", [this] { chatter(19); }, "<пук>", kLime},
-        {"about", [this] { controlPanel->Button9->click(); }, rules::aboutText(rules::creditText()), kPurple},
+        {"about", [this] { controlPanel->aboutButton->click(); }, rules::aboutText(rules::creditText()),
+         kPurple},
         {"complaint",
          [this] {
              hold(3, 100);
@@ -142,13 +143,13 @@ TEST_F(Speech, AboutShowsAtOnceFor20s) {
     fake.clock.advance(70);
     state().CareMode = cmSeekDrink;
     state().Action = acDrinkWater;
-    controlPanel->Button9->click();
+    controlPanel->aboutButton->click();
     EXPECT_TRUE(speechBubble->isVisible());
     EXPECT_EQ(ink(), kPurple);
     EXPECT_EQ(state().Action, acDrinkCola);
     EXPECT_EQ(state().CareMode, cmManual);
     EXPECT_EQ(controlPanel->complaintTimer.Interval(), 0);
-    EXPECT_EQ(speechBubble->Label1->text().toStdString(), rules::aboutText(rules::creditText()));
+    EXPECT_EQ(speechBubble->wordsLabel->text().toStdString(), rules::aboutText(rules::creditText()));
     expectHiddenFrom(70 + 20000);
     EXPECT_EQ(controlPanel->bubbleHideTimer.Interval(), 0);
     EXPECT_EQ(state().Action, acDrinkCola) << "self-care left the user's choice alone";
@@ -172,7 +173,7 @@ TEST_F(Speech, ComplaintDuringALongPhraseTurnsRedAndRestartsTheCountdownAt4s) {
 TEST_F(Speech, LongSpeakerDuringALongPhraseStartsItsCountdownAfresh) {
     chatter(2);
     advanceTo(4000);
-    controlPanel->Button9->click();
+    controlPanel->aboutButton->click();
     EXPECT_EQ(ink(), kPurple);
     expectHiddenFrom(24000);
 }
@@ -181,7 +182,7 @@ TEST_F(Speech, SecondSayWithTheSameDelayGetsOnlyWhatIsLeft) {
     chatter(0);
     advanceTo(3000);
     chatter(3);
-    EXPECT_EQ(speechBubble->Label1->text(), "Где-то я тебя уже видел...")
+    EXPECT_EQ(speechBubble->wordsLabel->text(), "Где-то я тебя уже видел...")
         << "the shown bubble's words change at once";
     expectHiddenFrom(5000);
 }
@@ -228,7 +229,7 @@ TEST_F(Speech, TiredOfWalkingStopsAMealOnTheStandingFrame) {
     creatureWindow->showFrame(20);
     chatter(2);
     EXPECT_EQ(state().Action, acStopped);
-    EXPECT_EQ(creatureWindow->Image1->picture(), creatureWindow->Image(2));
+    EXPECT_EQ(creatureWindow->display->picture(), creatureWindow->framePicture(2));
     EXPECT_EQ(ink(), kLime);
     EXPECT_EQ(controlPanel->bubbleHideTimer.dueAt(), now() + 20000);
 }
@@ -242,8 +243,8 @@ QSize wrapped(const QLabel* label, const QString& text) {
 
 TEST_F(Speech, EveryPhraseFitsTheBubblesTextBoxInsideThePicture) {
     SKIP_WITHOUT_OFFSCREEN_FONTS();
-    const QLabel* box = speechBubble->Label1;
-    const QImage bubble = speechBubble->Image1->grab().toImage();
+    const QLabel* box = speechBubble->wordsLabel;
+    const QImage bubble = speechBubble->bubblePicture->grab().toImage();
     std::vector<std::string> texts;
     for (int row = 0; row < rules::kChatterRows; ++row) {
         chatter(row);
@@ -266,7 +267,7 @@ TEST_F(Speech, EveryPhraseFitsTheBubblesTextBoxInsideThePicture) {
 
 TEST_F(Speech, EveryTipFitsItsLabel) {
     SKIP_WITHOUT_OFFSCREEN_FONTS();
-    const QLabel* box = tipsWindow->Label1;
+    const QLabel* box = tipsWindow->tipLabel;
     EXPECT_FALSE(box->text().isEmpty()) << "a first tip at creation";
     for (int slot = 0; slot < 10; ++slot) {
         fake.random.queued = {slot};
@@ -285,11 +286,11 @@ TEST_F(Speech, BookButtonShowsTheClosedTipsInPlaceWithTheTipDrawnMeanwhile) {
     fake.random.queued = {7};
     fake.clock.advance(1);
     EXPECT_EQ(state().TipIndex, 7);
-    emit controlPanel->SpeedButton5->clicked();
+    emit controlPanel->tipsButton->clicked();
     EXPECT_TRUE(tipsWindow->isVisible());
     EXPECT_EQ(QPoint(tipsWindow->Left(), tipsWindow->Top()), place);
-    EXPECT_EQ(tipsWindow->Label1->text(), "Фрундик был создан на Delphi7 и анимирован в 3D max5");
-    emit controlPanel->SpeedButton5->clicked();
+    EXPECT_EQ(tipsWindow->tipLabel->text(), "Фрундик был создан на Delphi7 и анимирован в 3D max5");
+    emit controlPanel->tipsButton->clicked();
     EXPECT_FALSE(tipsWindow->isVisible());
 }
 

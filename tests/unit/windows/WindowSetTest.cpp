@@ -85,7 +85,7 @@ TEST_F(WindowSet, SizesAndPlaces) {
 TEST_F(WindowSet, CaptionsAndTitle) {
     EXPECT_EQ(fake.app.title(), "Фрундик");
     EXPECT_EQ(controlPanel->Caption(), "Фрундик");
-    EXPECT_EQ(tipsWindow->Label2->text(), "А Знаете ли вы что:");
+    EXPECT_EQ(tipsWindow->headingLabel->text(), "А Знаете ли вы что:");
 }
 
 // The untouched program, with the character well inside the screen.
@@ -109,7 +109,7 @@ TEST_F(FirstSeconds, GoAsTheStartValuesSay) {
         {49, "Animating 0: the creature stands still until the greeting",
          [this] {
              EXPECT_EQ(position(), QPoint(400, 300));
-             EXPECT_EQ(creatureWindow->Image1->picture(), creatureWindow->Image(2));
+             EXPECT_EQ(creatureWindow->display->picture(), creatureWindow->framePicture(2));
          }},
         {50, "SoundOn 1: the greeting is heard",
          [this] { EXPECT_EQ(fake.sound.played, QStringList{QDir::toNativeSeparators("/opt/frund/1.wav")}); }},
@@ -118,7 +118,7 @@ TEST_F(FirstSeconds, GoAsTheStartValuesSay) {
          "walk's first frame",
          [this] {
              EXPECT_EQ(position(), QPoint(388, 288));
-             EXPECT_EQ(creatureWindow->Image1->picture(), creatureWindow->Image(3));
+             EXPECT_EQ(creatureWindow->display->picture(), creatureWindow->framePicture(3));
          }},
         {155, "TitleStep 1: the title animation starts from its first spelling",
          [this] { EXPECT_EQ(controlPanel->Caption(), "Фрундик"); }},
@@ -162,7 +162,7 @@ TEST_F(WindowSet, CharacterStartsAtARandomPointWhollyOnTheScreen) {
 }
 
 TEST_F(WindowSet, CharacterShowsTheStandingFrame) {
-    EXPECT_EQ(creatureWindow->Image1->picture(), creatureWindow->Image(2));
+    EXPECT_EQ(creatureWindow->display->picture(), creatureWindow->framePicture(2));
 }
 
 using platform::Millis;
