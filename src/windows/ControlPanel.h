@@ -35,69 +35,32 @@ public:
     static constexpr int kStartWidth = 262;
     static constexpr int kExpandedHeight = 163;
     static constexpr int kOpaque = 255;
-    // The normal-mode marker's period in normal mode.
-    static constexpr int kNormalModeMarker = 100;
 
     ControlPanel(const platform::Services& services, CreatureState& state);
     // The other windows, which the panel's commands reach; they live as long as the panel.
     void setPeers(CreatureWindow& creature, SpeechBubble& bubble, OptionsWindow& options, TipsWindow& tips);
-    // The running title on, from where it stopped; or off, with the plain title at once.
-    void setTitleRunning(bool running);
-
     void start();
 
-    // Need meters
-    void tickMeters();
-    void sleepLockClick();
-    void hungerLockClick();
-    void thirstLockClick();
-    void boredomLockClick();
-    void boredomRefillClick();
-    void thirstRefillClick();
-    void hungerRefillClick();
-    void sleepRefillClick();
+    // What the other windows ask of the panel.
+    // The running title on, from where it stopped; or off, with the plain title at once.
+    void setTitleRunning(bool running);
+    // Where the dock puts the panel's outer top-left, counting the frame the window manager really draws.
+    QPoint dockPlace() const;
+
     // The four need levels, held as the widths of their bars.
     rules::Levels levels() const;
     void setLevels(const rules::Levels& levels);
-    // Care commands, self-care and death
-    void sleepClick();
-    void eatClick();
-    void drinkClick();
-    void playClick();
-    // An item button's click: its action, then the controls its row shows and hides.
-    void itemClick(const rules::ItemButton& item);
-    void takeSelfCare();
-    void restClick();
-    void checkDeath();
-    // The panel's own behaviour
-    void dockAtStart();
-    void fadeIn();
-    void stepTitle();
-    void backgroundMouseMove();
-    // The mouse over a menu button or an item button.
-    void menuMouseMove(const rules::HoverRow& row);
+
+    // Handlers that tests run at an instant of their choosing.
+    void tickMeters();
     void collapseClick();
     void minimiseClick();
     void exitClick();
-    void optionsClick();
-    // Where the dock puts the panel's outer top-left, counting the frame the window manager really draws.
-    QPoint dockPlace() const;
-    // Stealth mode
     void stealthClick();
-    // Character: life rhythm, jump watcher and cursor chase
-    void applyRhythm();
-    void watchJump();
-    void comeClick();
-    void runAwayClick();
     void chaseStep();
-    // Speech
-    void followCreature();
     void complain();
     void hideBubble();
-    void restartComplaints();
     void chat();
-    void aboutClick();
-    void tipsClick();
 
     // Controls, in creation order: the ones drawn on the panel's surface first, then the top bar and the
     // push buttons above them.
@@ -182,6 +145,47 @@ protected:
     bool standsWherePlaced() const override;
 
 private:
+    // The normal-mode marker's period in normal mode.
+    static constexpr int kNormalModeMarker = 100;
+
+    // Need meters
+    void sleepLockClick();
+    void hungerLockClick();
+    void thirstLockClick();
+    void boredomLockClick();
+    void boredomRefillClick();
+    void thirstRefillClick();
+    void hungerRefillClick();
+    void sleepRefillClick();
+    // Care commands, self-care and death
+    void sleepClick();
+    void eatClick();
+    void drinkClick();
+    void playClick();
+    // An item button's click: its action, then the controls its row shows and hides.
+    void itemClick(const rules::ItemButton& item);
+    void takeSelfCare();
+    void restClick();
+    void checkDeath();
+    // The panel's own behaviour
+    void dockAtStart();
+    void fadeIn();
+    void stepTitle();
+    void backgroundMouseMove();
+    // The mouse over a menu button or an item button.
+    void menuMouseMove(const rules::HoverRow& row);
+    void optionsClick();
+    // Character: life rhythm, jump watcher and cursor chase
+    void applyRhythm();
+    void watchJump();
+    void comeClick();
+    void runAwayClick();
+    // Speech
+    void followCreature();
+    void restartComplaints();
+    void aboutClick();
+    void tipsClick();
+
     void createControls();
     void createMeterRows();
     void createItemPictures();

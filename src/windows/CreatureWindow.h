@@ -23,11 +23,9 @@ public:
 
     void start();
     void stepCharacter();
-    void walkAgain();
-    void jumpClick();
 
-    // The hidden frame store: ImageN for N in 2..68, each decoded when it is first asked for, so that the
-    // window comes up with only the frame it shows.
+    // The hidden frame store, frames 2 to 68, each decoded when it is first asked for, so that the window
+    // comes up with only the frame it shows.
     const QImage& framePicture(int n) const;
     // Shows a frame of the store in the display.
     void showFrame(int n);
@@ -40,6 +38,9 @@ public:
     platform::Timer walkAgainTimer;
 
 private:
+    void walkAgain();
+    void jumpClick();
+
     CreatureState& state_;
     mutable std::array<QImage, kLastFrame - kFirstFrame + 1> frames_;
 };

@@ -23,17 +23,8 @@ public:
     void setPeers(ControlPanel& panel, TipsWindow& tips);
 
     void start();
-    // A rhythm button, hyperButton (6, fastest) to snailButton (1, slowest): stores its Tempo and nothing
-    // else.
-    void rhythmClick(std::int32_t tempo);
-    void autostartOnClick();
-    void autostartOffClick();
-    void plainTitleClick();
-    void runningTitleClick();
     // A transparency preset button: noTransparencyButton, semiTransparencyButton, fullTransparencyButton.
     void presetClick(rules::Transparency preset);
-    void okClick();
-    void stepPreview();
 
     QGroupBox* rhythmGroup = nullptr;
     QPushButton* hyperButton = nullptr;
@@ -60,6 +51,16 @@ protected:
     void frameMeasured() override;
 
 private:
+    // A rhythm button, hyperButton (6, fastest) to snailButton (1, slowest): stores its Tempo and nothing
+    // else.
+    void rhythmClick(std::int32_t tempo);
+    void autostartOnClick();
+    void autostartOffClick();
+    void plainTitleClick();
+    void runningTitleClick();
+    void okClick();
+    void stepPreview();
+
     void createControls();
     void wireHandlers();
     void placeOnScreen();
