@@ -130,8 +130,6 @@ public:
     platform::Timer rhythmTimer;
     platform::Timer titleTimer;
     platform::Timer chaseTimer;
-    // Never enabled, so it never ticks: its period marks normal mode (100) or stealth mode (0).
-    platform::Timer normalModeMarker;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -145,9 +143,6 @@ protected:
     bool standsWherePlaced() const override;
 
 private:
-    // The normal-mode marker's period in normal mode.
-    static constexpr int kNormalModeMarker = 100;
-
     // Need meters
     void sleepLockClick();
     void hungerLockClick();

@@ -127,7 +127,8 @@ void ControlPanel::stepTitle() {
 
 void ControlPanel::backgroundMouseMove() {
     setShown(rules::itemControls(), false);
-    if (normalModeMarker.Interval() == kNormalModeMarker) {
+    // Stealth mode keeps its faint button.
+    if (state_.Stealth == 0) {
         setAlphaBlendValue(kOpaque);
     }
 }

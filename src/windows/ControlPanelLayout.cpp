@@ -82,8 +82,6 @@ ControlPanel::ControlPanel(const platform::Services& services, CreatureState& st
       rhythmTimer(services.timers, 50, [this] { applyRhythm(); }),
       titleTimer(services.timers, 155, [this] { stepTitle(); }),
       chaseTimer(services.timers, 10, [this] { chaseStep(); }),
-      normalModeMarker(
-          services.timers, kNormalModeMarker, [] {}, false),
       state_(state) {
     createControls();
     holdMenuControls();

@@ -26,7 +26,6 @@ void ControlPanel::stealthClick() {
 // Only the stealth button is left: every other control lies outside its 41 x 25 or under it.
 void ControlPanel::enterStealth() {
     dockByNewFrame_ = false;
-    normalModeMarker.setInterval(0);
     setFrame(Frame::None);
     setOuterSize(stealthButton->width(), stealthButton->height());
     setAlphaBlendValue(kStealthOpacity);
@@ -42,7 +41,6 @@ void ControlPanel::enterStealth() {
 // Back expanded and docked, wherever the panel was before; the tips window stays hidden. Docked before the
 // frame comes back, so that the window manager frames it where it is to stay.
 void ControlPanel::leaveStealth() {
-    normalModeMarker.setInterval(kNormalModeMarker);
     setOuterSize(kNormalWidth, kExpandedHeight);
     dock();
     dockByNewFrame_ = true;

@@ -102,7 +102,6 @@ Invariants::Invariants(Program& program, const LifeServices& services, const Eve
         {"ControlPanel.rhythmTimer", &controlPanel_->rhythmTimer, {50}, false},
         {"ControlPanel.titleTimer", &controlPanel_->titleTimer, {155}, false},
         {"ControlPanel.chaseTimer", &controlPanel_->chaseTimer, {10}, false},
-        {"ControlPanel.normalModeMarker", &controlPanel_->normalModeMarker, {100, 0}, false},
         {"OptionsWindow.previewTimer", &optionsWindow_->previewTimer, {155}, false},
         {"TipsWindow.tipTimer", &tipsWindow_->tipTimer, {10000}, false},
     }};
@@ -343,9 +342,7 @@ void Invariants::checkTimers() {
             stoppedForGood_[i] = stoppedForGood_[i] || period == 0;
         }
         const bool mayStop = rule.timer == &controlPanel_->titleTimer;
-        const bool enabled = rule.timer != &controlPanel_->normalModeMarker;
-        RULE(mayStop || rule.timer->Enabled() == enabled,
-             std::string(rule.name) + (enabled ? " was disabled" : " was enabled"));
+        RULE(mayStop || rule.timer->Enabled(), std::string(rule.name) + " was disabled");
     }
     bool fromTable = false;
     for (int tempo = 1; tempo <= 6; ++tempo) {
@@ -388,9 +385,8 @@ void Invariants::followPanelMoves() {
 void Invariants::checkPanel() {
     const ControlPanel& p = *controlPanel_;
     const bool stealth = s_.Stealth == 1;
-    RULE(stealth == (p.normalModeMarker.Interval() == 0) &&
-             stealth == (p.frame() == platform::Form::Frame::None) &&
-             stealth == p.collapseButton->isHidden() && p.stealthButton->x() == (stealth ? 0 : 40),
+    RULE(stealth == (p.frame() == platform::Form::Frame::None) && stealth == p.collapseButton->isHidden() &&
+             p.stealthButton->x() == (stealth ? 0 : 40),
          "the panel is half in stealth mode");
     const QSize size(p.Width(), p.Height());
     RULE(stealth ? size == QSize(41, 25)

@@ -50,7 +50,7 @@ private:
         std::vector<int> periods;
         bool stopsForGood;  // once at 0, it stays there
     };
-    static constexpr std::size_t kTimers = 19;
+    static constexpr std::size_t kTimers = 18;
     // What an instant of ticks or an input started from.
     struct Frame {
         bool input;

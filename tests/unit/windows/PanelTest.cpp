@@ -161,7 +161,7 @@ TEST_F(Panel, ControlsWithoutHandlerLeaveAnOpenMenuOpen) {
 }
 
 TEST_F(Panel, BackgroundKeepsTheStealthOpacity) {
-    controlPanel->normalModeMarker.setInterval(0);
+    state().Stealth = 1;
     controlPanel->setAlphaBlendValue(60);
     moveToBackground();
     EXPECT_EQ(controlPanel->AlphaBlendValue(), 60);

@@ -50,8 +50,6 @@ TEST_F(Stealth, EnteringShrinksThePanelToTheFaintButtonAndHandsCareToSelfCare) {
     EXPECT_EQ(state().Stealth, 1);
     EXPECT_EQ(state().CareMode, cmWatch);
     EXPECT_EQ(state().Action, acEatPorridge);
-    EXPECT_EQ(controlPanel->normalModeMarker.Interval(), 0);
-    EXPECT_FALSE(controlPanel->normalModeMarker.running());
 }
 
 TEST_F(Stealth, LeavingDocksTheFullPanelAndSetsTheCreatureWalkingRight) {
@@ -70,8 +68,6 @@ TEST_F(Stealth, LeavingDocksTheFullPanelAndSetsTheCreatureWalkingRight) {
     EXPECT_EQ(state().Stealth, 0);
     EXPECT_EQ(state().CareMode, cmSeekFood);
     EXPECT_EQ(state().Action, acWalkRight);
-    EXPECT_EQ(controlPanel->normalModeMarker.Interval(), 100);
-    EXPECT_FALSE(controlPanel->normalModeMarker.running());
 }
 
 // Framing the panel anew, a loaded window manager may first report the place the frameless panel had, which

@@ -233,10 +233,6 @@ TEST_F(WindowSet, EveryTimerOfTheInventoryTicksAtItsPeriod) {
         {"ControlPanel.chaseTimer", &controlPanel->chaseTimer, 10, {10, 20}},
         {"OptionsWindow.previewTimer", &optionsWindow->previewTimer, 155, {155, 310}},
         {"TipsWindow.tipTimer", &tipsWindow->tipTimer, 10000, {10000, 20000}},
-        {"ControlPanel.normalModeMarker",
-         &controlPanel->normalModeMarker,
-         100,
-         {}},  // the normal-mode marker, disabled: it never ticks
     };
     std::vector<WatchedTimer> watched;
     for (const TimerRow& row : inventory) {
