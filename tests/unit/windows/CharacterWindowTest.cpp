@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <ostream>
@@ -91,6 +92,20 @@ TEST_F(CharacterWindow, ClickJumpsAndTheWatcherHandsCareOverAndBack) {
     EXPECT_EQ(state().CareMode, cmWatch);
     // 130 to the right and back to its height; walking by the landing tick, coin 0 drifts it up 12.
     EXPECT_EQ(position(), takeOff + QPoint(130, -12));
+}
+
+// The window manager may hand the keyboard to another window; a click on the creature takes it back.
+TEST_F(CharacterWindow, ClickGivesTheCreaturesWindowTheFocus) {
+    fake.clock.advance(50);
+    const auto active = [] {
+        QCoreApplication::processEvents();
+        const QWidget* window = QApplication::activeWindow();
+        return window ? window->objectName().toStdString() : "none";
+    };
+    Form3->activateWindow();
+    ASSERT_EQ(active(), "Form3");
+    click(Form1->Image1);
+    EXPECT_EQ(active(), "Form1");
 }
 
 struct TickMoveCase {
