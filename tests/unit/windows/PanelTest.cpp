@@ -281,14 +281,21 @@ TEST_F(Panel, ExitWithSoundOffIsSilent) {
 }
 
 TEST_F(Panel, MinimiseAsksTheApplicationAndHidesOnlyTheFoodButtons) {
-    for (QWidget* shown : std::initializer_list<QWidget*>{Form3->Button5, Form3->Image4, Form3->Button15}) {
-        shown->show();
+    const struct {
+        QWidget* control;
+        bool hidden;
+    } rows[] = {
+        {Form3->Button5, true}, {Form3->Button12, true},  {Form3->Button13, true},
+        {Form3->Image4, false}, {Form3->Button15, false},
+    };
+    for (const auto& row : rows) {
+        row.control->show();
     }
     Form3->Button10Click();
     EXPECT_EQ(fake.app.minimizeCalls, 1);
-    EXPECT_FALSE(Form3->Button5->isVisible());
-    EXPECT_TRUE(Form3->Image4->isVisible());
-    EXPECT_TRUE(Form3->Button15->isVisible());
+    for (const auto& row : rows) {
+        EXPECT_EQ(row.control->isVisibleTo(Form3), !row.hidden) << row.control->objectName().toStdString();
+    }
 }
 
 TEST_F(Panel, OptionsButtonShowsTheOptionsWindow) {
