@@ -274,6 +274,11 @@ TEST_F(Speech, EveryTipFitsItsLabel) {
     }
 }
 
+// Beside the tip stands the creature on its first frame, as it greets.
+TEST_F(Speech, TipsShowTheCreaturesStandingFrame) {
+    EXPECT_EQ(Form6->Image1->picture().cacheKey(), Form1->Image(2).cacheKey());
+}
+
 TEST_F(Speech, BookButtonShowsTheClosedTipsInPlaceWithTheTipDrawnMeanwhile) {
     const QPoint place(Form6->Left(), Form6->Top());
     Form6->QWidget::close();
