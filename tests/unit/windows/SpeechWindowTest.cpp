@@ -67,6 +67,17 @@ TEST_F(Speech, BubbleFollowsTheCreatureHiddenOrShownWithNoBounds) {
     EXPECT_EQ(QPoint(Form5->Left(), Form5->Top()), QPoint(952, -117));
 }
 
+// A hidden bubble where it belongs, with words it does not show yet, still needs its follow tick: the
+// fixture fails a tick passed over as idle that changes the words.
+TEST_F(Speech, HiddenBubbleInPlaceTakesNewWordsAtTheFollowTick) {
+    fake.clock.advance(50);
+    ASSERT_FALSE(Form5->isVisible());
+    ASSERT_EQ(QPoint(Form5->Left(), Form5->Top()), QPoint(452, 143));
+    state().Speech = kThirsty;
+    fake.clock.advance(50);
+    EXPECT_EQ(Form5->Label1->text().toStdString(), kThirsty);
+}
+
 TEST_F(Speech, BubbleIsShapedOnceByItsPictureWhateverItSays) {
     Form3->Button9->click();
     fake.clock.advance(50);
