@@ -88,7 +88,7 @@ void TForm1::Timer3Timer() {
         services().sound.play(soundPath(state_.ProgramDir, QStringLiteral("1.wav")));
     }
     state_.Animating = 1;
-    state_.Action = acWalkLeft;
+    state_.Action = ActionCode::WalkLeft;
     state_.DriftCoin = 0;
 }
 

@@ -104,7 +104,7 @@ void TForm3::FormCreate() {
     state_.SoundOn = 1;
     state_.Stealth = 0;
     state_.Speech.clear();
-    state_.CareMode = cmWatch;
+    state_.CareMode = CareModeCode::Watch;
     setHeight(kPanelHeight);
     setWidth(kPanelWidth);
     state_.TitleStep = 1;

@@ -35,7 +35,7 @@ void TForm3::enterStealth() {
     Button3->move(0, Button3->y());
     Form1->setAlphaBlendValue(kFaintCreature);
     state_.Stealth = 1;
-    state_.CareMode = cmWatch;
+    state_.CareMode = CareModeCode::Watch;
     Button11->hide();
     Form6->hide();
 }
@@ -53,6 +53,6 @@ void TForm3::leaveStealth() {
     Form1->setAlphaBlendValue(kOpaque);
     activate();
     state_.Stealth = 0;
-    state_.Action = acWalkRight;
+    state_.Action = ActionCode::WalkRight;
     Button11->show();
 }

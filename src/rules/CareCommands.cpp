@@ -8,9 +8,11 @@ namespace {
 
 constexpr std::uint8_t kNoPick = 255;
 
-constexpr std::array<ActionCode, 3> kMealCycle{acEatPorridge, acEatBurger, acEatIceCream};
-constexpr std::array<ActionCode, 3> kDrinkCycle{acDrinkCola, acDrinkWater, acDrinkCoffee};
-constexpr std::array<ActionCode, 2> kGameCycle{acPlayer, acPlayBall};
+constexpr std::array<ActionCode, 3> kMealCycle{ActionCode::EatPorridge, ActionCode::EatBurger,
+                                               ActionCode::EatIceCream};
+constexpr std::array<ActionCode, 3> kDrinkCycle{ActionCode::DrinkCola, ActionCode::DrinkWater,
+                                                ActionCode::DrinkCoffee};
+constexpr std::array<ActionCode, 2> kGameCycle{ActionCode::Player, ActionCode::PlayBall};
 
 // Item i follows item i - 1 of the cycle and is also the pick for draw i; the first match wins.
 void cycleCommand(CreatureState& s, const Draw& draw, std::span<const ActionCode> cycle) {
@@ -18,7 +20,7 @@ void cycleCommand(CreatureState& s, const Draw& draw, std::span<const ActionCode
     if (std::ranges::find(cycle, s.Action) != cycle.end()) {
         s.MenuPick = kNoPick;
     } else {
-        s.CareMode = cmManual;
+        s.CareMode = CareModeCode::Manual;
         s.MenuPick = static_cast<std::uint8_t>(draw(n));
     }
     for (int i = 0; i < n; ++i) {
@@ -38,27 +40,27 @@ constexpr std::array kBallHides{Button6, Button15, Button17, Button18, Image7, I
 constexpr std::array kPlayerHides{Button6, Button15, Image7, Image8, Button17, Button18};
 
 constexpr std::array<ItemButton, 8> kItemButtons{{
-    {Button5, acEatPorridge, {}, kFoodHides},
-    {Button12, acEatIceCream, {}, kFoodHides},
-    {Button13, acEatBurger, {}, kFoodHides},
-    {Button15, acDrinkCoffee, kFoodButtons, kDrinkHides},
-    {Button6, acDrinkCola, kFoodButtons, kDrinkHides},
-    {Button21, acDrinkWater, kFoodButtons, kWaterHides},
-    {Button17, acPlayBall, {}, kBallHides},
-    {Button18, acPlayer, kFoodButtons, kPlayerHides},
+    {Button5, ActionCode::EatPorridge, {}, kFoodHides},
+    {Button12, ActionCode::EatIceCream, {}, kFoodHides},
+    {Button13, ActionCode::EatBurger, {}, kFoodHides},
+    {Button15, ActionCode::DrinkCoffee, kFoodButtons, kDrinkHides},
+    {Button6, ActionCode::DrinkCola, kFoodButtons, kDrinkHides},
+    {Button21, ActionCode::DrinkWater, kFoodButtons, kWaterHides},
+    {Button17, ActionCode::PlayBall, {}, kBallHides},
+    {Button18, ActionCode::Player, kFoodButtons, kPlayerHides},
 }};
 
 }  // namespace
 
 void sleepCommand(CreatureState& s) {
-    s.CareMode = cmManual;
-    s.Action = s.Action != acSleep ? acSleep : acWalkRight;
+    s.CareMode = CareModeCode::Manual;
+    s.Action = s.Action != ActionCode::Sleep ? ActionCode::Sleep : ActionCode::WalkRight;
     s.Chase = 0;
 }
 
 void itemCommand(CreatureState& s, ActionCode item) {
-    s.CareMode = cmManual;
-    s.Action = s.Action != item ? item : acWalkLeft;
+    s.CareMode = CareModeCode::Manual;
+    s.Action = s.Action != item ? item : ActionCode::WalkLeft;
     s.Chase = 0;
 }
 

@@ -16,22 +16,22 @@ constexpr std::array<JumpMove, 5> kJumpMoves{{{30, -15}, {30, -15}, {25, 0}, {25
 constexpr std::uint8_t kLandingStep = 4;
 
 bool isWalk(ActionCode action) {
-    return action == acWalkLeft || action == acWalkRight;
+    return action == ActionCode::WalkLeft || action == ActionCode::WalkRight;
 }
 
 bool isClipInPlace(ActionCode action) {
     switch (action) {
-        case acChaseRight:
-        case acChaseLeft:
-        case acDrinkWater:
-        case acPlayBall:
-        case acPlayer:
-        case acEatBurger:
-        case acEatIceCream:
-        case acSleep:
-        case acEatPorridge:
-        case acDrinkCoffee:
-        case acDrinkCola:
+        case ActionCode::ChaseRight:
+        case ActionCode::ChaseLeft:
+        case ActionCode::DrinkWater:
+        case ActionCode::PlayBall:
+        case ActionCode::Player:
+        case ActionCode::EatBurger:
+        case ActionCode::EatIceCream:
+        case ActionCode::Sleep:
+        case ActionCode::EatPorridge:
+        case ActionCode::DrinkCoffee:
+        case ActionCode::DrinkCola:
             return true;
         default:
             return false;
@@ -51,11 +51,11 @@ void jumpStep(CreatureState& s, CharacterWindow& w) {
     if (step >= kJumpMoves.size()) {
         return;
     }
-    const bool right = s.Action == acJumpRight;
+    const bool right = s.Action == ActionCode::JumpRight;
     playClipStep(s, w);
     if (step == kLandingStep) {
         s.JumpState = 2;
-        s.Action = right ? acWalkRight : acWalkLeft;
+        s.Action = right ? ActionCode::WalkRight : ActionCode::WalkLeft;
     }
     const JumpMove move = kJumpMoves[step];
     w.setLeft(w.Left() + (right ? move.sideways : -move.sideways));
@@ -65,12 +65,12 @@ void jumpStep(CreatureState& s, CharacterWindow& w) {
 }
 
 void clipAndMove(CreatureState& s, CharacterWindow& w) {
-    if (s.Action == acWalkLeft || s.Action == acWalkRight) {
+    if (s.Action == ActionCode::WalkLeft || s.Action == ActionCode::WalkRight) {
         playClipStep(s, w);
-        w.setLeft(w.Left() + (s.Action == acWalkLeft ? -s.StepX : s.StepX));
+        w.setLeft(w.Left() + (s.Action == ActionCode::WalkLeft ? -s.StepX : s.StepX));
     } else if (isClipInPlace(s.Action)) {
         playClipStep(s, w);
-    } else if (s.Action == acJumpRight || s.Action == acJumpLeft) {
+    } else if (s.Action == ActionCode::JumpRight || s.Action == ActionCode::JumpLeft) {
         jumpStep(s, w);
     }
 }
@@ -86,9 +86,9 @@ void drift(CreatureState& s, CharacterWindow& w) {
 
 void turnAtTheSides(CreatureState& s, const CharacterWindow& w) {
     if (w.Left() > w.screenWidth() - kTurnMargin) {
-        s.Action = acWalkLeft;
+        s.Action = ActionCode::WalkLeft;
     } else if (w.Left() < 0) {
-        s.Action = acWalkRight;
+        s.Action = ActionCode::WalkRight;
     }
 }
 

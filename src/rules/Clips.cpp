@@ -15,24 +15,24 @@ struct Clip {
 };
 
 constexpr std::array<Clip, 13> kLoopingClips{{
-    {acWalkLeft, {3, 4, 5, 6, 7}},
-    {acChaseLeft, {3, 4, 5, 6, 7}},
-    {acWalkRight, {12, 11, 10, 9, 8}},
-    {acChaseRight, {12, 11, 10, 9, 8}},
-    {acDrinkCola, {27, 26, 25, 24, 23}},
-    {acEatPorridge, {22, 21, 20, 19, 18}},
-    {acSleep, {17, 16, 15, 14, 13}},
-    {acEatBurger, {35, 34, 33, 32, 31}},
-    {acEatIceCream, {36, 37, 38, 39, 40}},
-    {acDrinkCoffee, {45, 44, 43, 42, 41}},
-    {acDrinkWater, {58, 57, 56, 29, 28}},
-    {acPlayBall, {50, 49, 48, 47, 46}},
-    {acPlayer, {55, 54, 53, 52, 51}},
+    {ActionCode::WalkLeft, {3, 4, 5, 6, 7}},
+    {ActionCode::ChaseLeft, {3, 4, 5, 6, 7}},
+    {ActionCode::WalkRight, {12, 11, 10, 9, 8}},
+    {ActionCode::ChaseRight, {12, 11, 10, 9, 8}},
+    {ActionCode::DrinkCola, {27, 26, 25, 24, 23}},
+    {ActionCode::EatPorridge, {22, 21, 20, 19, 18}},
+    {ActionCode::Sleep, {17, 16, 15, 14, 13}},
+    {ActionCode::EatBurger, {35, 34, 33, 32, 31}},
+    {ActionCode::EatIceCream, {36, 37, 38, 39, 40}},
+    {ActionCode::DrinkCoffee, {45, 44, 43, 42, 41}},
+    {ActionCode::DrinkWater, {58, 57, 56, 29, 28}},
+    {ActionCode::PlayBall, {50, 49, 48, 47, 46}},
+    {ActionCode::Player, {55, 54, 53, 52, 51}},
 }};
 
 constexpr std::array<Clip, 2> kJumpClips{{
-    {acJumpRight, {63, 62, 61, 60, 59}},
-    {acJumpLeft, {64, 65, 66, 67, 68}},
+    {ActionCode::JumpRight, {63, 62, 61, 60, 59}},
+    {ActionCode::JumpLeft, {64, 65, 66, 67, 68}},
 }};
 
 // Forwards to F5 and back: step 0..8 shows F1 F2 F3 F4 F5 F4 F3 F2 F1.

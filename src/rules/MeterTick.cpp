@@ -12,7 +12,7 @@ void change(std::int32_t& level, std::uint8_t lock, std::int32_t by) {
 }
 
 void sleepStep(const CreatureState& s, Levels& l) {
-    if (s.Action == acSleep && l.Sleep < kFull && s.LockSleep != 1) {
+    if (s.Action == ActionCode::Sleep && l.Sleep < kFull && s.LockSleep != 1) {
         l.Sleep += 8;
     } else {
         change(l.Sleep, s.LockSleep, -1);
@@ -21,30 +21,30 @@ void sleepStep(const CreatureState& s, Levels& l) {
 
 // Porridge costs boredom whether or not hunger still fills.
 void hungerSteps(const CreatureState& s, Levels& l) {
-    if (s.Action == acEatPorridge && l.Hunger < kFull) {
+    if (s.Action == ActionCode::EatPorridge && l.Hunger < kFull) {
         change(l.Hunger, s.LockHunger, 10);
         change(l.Boredom, s.LockBoredom, -5);
     } else {
-        if (s.Action == acEatPorridge) {
+        if (s.Action == ActionCode::EatPorridge) {
             change(l.Boredom, s.LockBoredom, -5);
         }
         change(l.Hunger, s.LockHunger, -3);
     }
-    if (s.Action == acEatIceCream && l.Hunger < kFull) {
+    if (s.Action == ActionCode::EatIceCream && l.Hunger < kFull) {
         change(l.Hunger, s.LockHunger, 9);
     }
-    if (s.Action == acEatBurger && l.Hunger < kFull) {
+    if (s.Action == ActionCode::EatBurger && l.Hunger < kFull) {
         change(l.Hunger, s.LockHunger, 6);
     }
 }
 
 void thirstSteps(const CreatureState& s, Levels& l) {
-    if (s.Action == acDrinkCola && l.Thirst < kFull) {
+    if (s.Action == ActionCode::DrinkCola && l.Thirst < kFull) {
         change(l.Thirst, s.LockThirst, 20);
     } else {
         change(l.Thirst, s.LockThirst, -4);
     }
-    if (s.Action == acDrinkWater && l.Thirst < kFull) {
+    if (s.Action == ActionCode::DrinkWater && l.Thirst < kFull) {
         change(l.Thirst, s.LockThirst, 28);
     } else {
         change(l.Thirst, s.LockThirst, -1);
@@ -52,20 +52,20 @@ void thirstSteps(const CreatureState& s, Levels& l) {
 }
 
 void boredomSteps(const CreatureState& s, Levels& l) {
-    if (s.Action == acPlayBall && l.Boredom < kFull) {
+    if (s.Action == ActionCode::PlayBall && l.Boredom < kFull) {
         change(l.Boredom, s.LockBoredom, 15);
         change(l.Sleep, s.LockSleep, -5);
     } else {
         change(l.Boredom, s.LockBoredom, -2);
     }
-    if (s.Action == acPlayer && l.Boredom < kFull) {
+    if (s.Action == ActionCode::Player && l.Boredom < kFull) {
         change(l.Boredom, s.LockBoredom, 12);
     }
 }
 
 // Last, so it sees thirst after both drains; it wakes the creature a little too.
 void coffeeStep(const CreatureState& s, Levels& l) {
-    if (s.Action == acDrinkCoffee && l.Thirst < kFull) {
+    if (s.Action == ActionCode::DrinkCoffee && l.Thirst < kFull) {
         change(l.Thirst, s.LockThirst, 20);
         change(l.Sleep, s.LockSleep, 4);
     }

@@ -20,12 +20,14 @@
 
 namespace {
 
-constexpr std::array<ActionCode, 16> kActions{acWalkLeft,   acWalkRight,  acDrinkCola,   acEatPorridge,
-                                              acSleep,      acEatBurger,  acEatIceCream, acDrinkCoffee,
-                                              acDrinkWater, acJumpRight,  acJumpLeft,    acPlayBall,
-                                              acPlayer,     acChaseRight, acChaseLeft,   acStopped};
-constexpr std::array<CareModeCode, 6> kCareModes{cmManual,   cmWatch,     cmSeekDrink,
-                                                 cmSeekFood, cmSeekSleep, cmSeekPlay};
+constexpr std::array<ActionCode, 16> kActions{
+    ActionCode::WalkLeft,   ActionCode::WalkRight,  ActionCode::DrinkCola,   ActionCode::EatPorridge,
+    ActionCode::Sleep,      ActionCode::EatBurger,  ActionCode::EatIceCream, ActionCode::DrinkCoffee,
+    ActionCode::DrinkWater, ActionCode::JumpRight,  ActionCode::JumpLeft,    ActionCode::PlayBall,
+    ActionCode::Player,     ActionCode::ChaseRight, ActionCode::ChaseLeft,   ActionCode::Stopped};
+constexpr std::array<CareModeCode, 6> kCareModes{CareModeCode::Manual,    CareModeCode::Watch,
+                                                 CareModeCode::SeekDrink, CareModeCode::SeekFood,
+                                                 CareModeCode::SeekSleep, CareModeCode::SeekPlay};
 
 template <typename List, typename T>
 bool among(const List& list, T value) {
@@ -240,11 +242,12 @@ void Invariants::checkAfterTicks(const Frame& f) {
         checkBubblePlace(f);
     }
     if (ran(f, Form3->TimCur) && s_.Chase == 1) {
-        const bool chasing = s_.Action == acChaseRight || s_.Action == acChaseLeft ||
-                             (s_.ChaseMode == 1 && s_.Action == acSleep);
+        const bool chasing = s_.Action == ActionCode::ChaseRight || s_.Action == ActionCode::ChaseLeft ||
+                             (s_.ChaseMode == 1 && s_.Action == ActionCode::Sleep);
         const int left = Form1->Left(), width = services_.screen.width();
-        const bool turned = ran(f, Form1->Timer1) && ((s_.Action == acWalkLeft && left > width - 200) ||
-                                                      (s_.Action == acWalkRight && left < 0));
+        const bool turned =
+            ran(f, Form1->Timer1) && ((s_.Action == ActionCode::WalkLeft && left > width - 200) ||
+                                      (s_.Action == ActionCode::WalkRight && left < 0));
         expect(chasing || turned, [&] {
             return "after a chase tick in mode " + std::to_string(s_.ChaseMode) + " the action is " +
                    std::to_string(static_cast<int>(s_.Action));
