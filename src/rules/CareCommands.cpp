@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <array>
 
+#include "rules/Actions.h"
+
 namespace rules {
 namespace {
 
 constexpr std::uint8_t kNoPick = 255;
 
-constexpr std::array<ActionCode, 3> kMealCycle{ActionCode::EatPorridge, ActionCode::EatBurger,
-                                               ActionCode::EatIceCream};
-constexpr std::array<ActionCode, 3> kDrinkCycle{ActionCode::DrinkCola, ActionCode::DrinkWater,
-                                                ActionCode::DrinkCoffee};
-constexpr std::array<ActionCode, 2> kGameCycle{ActionCode::Player, ActionCode::PlayBall};
+constexpr auto kMealCycle = menuCycleOf<ActionKind::Food>();
+constexpr auto kDrinkCycle = menuCycleOf<ActionKind::Drink>();
+constexpr auto kGameCycle = menuCycleOf<ActionKind::Toy>();
 
 // Item i follows item i - 1 of the cycle and is also the pick for draw i; the first match wins.
 void cycleCommand(CreatureState& s, const Draw& draw, std::span<const ActionCode> cycle) {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "rules/Actions.h"
 #include "rules/Clips.h"
 
 namespace rules {
@@ -14,29 +15,6 @@ struct JumpMove {
 
 constexpr std::array<JumpMove, 5> kJumpMoves{{{30, -15}, {30, -15}, {25, 0}, {25, 15}, {20, 15}}};
 constexpr std::uint8_t kLandingStep = 4;
-
-bool isWalk(ActionCode action) {
-    return action == ActionCode::WalkLeft || action == ActionCode::WalkRight;
-}
-
-bool isClipInPlace(ActionCode action) {
-    switch (action) {
-        case ActionCode::ChaseRight:
-        case ActionCode::ChaseLeft:
-        case ActionCode::DrinkWater:
-        case ActionCode::PlayBall:
-        case ActionCode::Player:
-        case ActionCode::EatBurger:
-        case ActionCode::EatIceCream:
-        case ActionCode::Sleep:
-        case ActionCode::EatPorridge:
-        case ActionCode::DrinkCoffee:
-        case ActionCode::DrinkCola:
-            return true;
-        default:
-            return false;
-    }
-}
 
 void playClipStep(CreatureState& s, CharacterWindow& w) {
     const ClipStep step = clipStep(s.Action, s.FrameStep);
@@ -65,18 +43,19 @@ void jumpStep(CreatureState& s, CharacterWindow& w) {
 }
 
 void clipAndMove(CreatureState& s, CharacterWindow& w) {
-    if (s.Action == ActionCode::WalkLeft || s.Action == ActionCode::WalkRight) {
+    const ActionKind kind = kindOf(s.Action);
+    if (kind == ActionKind::Walk) {
         playClipStep(s, w);
         w.setLeft(w.Left() + (s.Action == ActionCode::WalkLeft ? -s.StepX : s.StepX));
-    } else if (isClipInPlace(s.Action)) {
-        playClipStep(s, w);
-    } else if (s.Action == ActionCode::JumpRight || s.Action == ActionCode::JumpLeft) {
+    } else if (kind == ActionKind::Jump) {
         jumpStep(s, w);
+    } else if (kind != ActionKind::Still) {
+        playClipStep(s, w);
     }
 }
 
 void drift(CreatureState& s, CharacterWindow& w) {
-    const bool walking = isWalk(s.Action);
+    const bool walking = kindOf(s.Action) == ActionKind::Walk;
     if (s.DriftCoin == 1 && w.Top() < w.screenHeight() - kDriftBottomMargin && walking) {
         w.setTop(w.Top() + s.StepY);
     } else if (s.DriftCoin == 0 && w.Top() > kDriftTop && walking) {

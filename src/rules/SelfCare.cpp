@@ -3,6 +3,7 @@
 #include <array>
 #include <span>
 
+#include "rules/Actions.h"
 #include "rules/ChangesNothing.h"
 
 namespace rules {
@@ -11,16 +12,9 @@ namespace {
 // Above this hunger no meal or toy stays chosen.
 constexpr std::int32_t kLatchReleaseHunger = 97;
 
-constexpr std::array<ActionCode, 3> kDrinks{ActionCode::DrinkCola, ActionCode::DrinkCoffee,
-                                            ActionCode::DrinkWater};
-constexpr std::array<ActionCode, 3> kFoods{ActionCode::EatPorridge, ActionCode::EatBurger,
-                                           ActionCode::EatIceCream};
-constexpr std::array<ActionCode, 2> kToys{ActionCode::PlayBall, ActionCode::Player};
-
-bool isDrink(ActionCode action) {
-    return action == ActionCode::DrinkCola || action == ActionCode::DrinkCoffee ||
-           action == ActionCode::DrinkWater;
-}
+constexpr auto kDrinks = actionsOf<ActionKind::Drink>();
+constexpr auto kFoods = actionsOf<ActionKind::Food>();
+constexpr auto kToys = actionsOf<ActionKind::Toy>();
 
 void drawPick(CreatureState& s, const Draw& draw, std::span<const ActionCode> choices) {
     s.MenuPick = static_cast<std::uint8_t>(draw(static_cast<int>(choices.size())));
@@ -41,7 +35,7 @@ void watch(CreatureState& s, const Levels& l) {
         s.CareMode = CareModeCode::SeekSleep;
     } else if (l.Boredom < kWatchBoredom) {
         s.CareMode = CareModeCode::SeekPlay;
-    } else if (s.Action != ActionCode::WalkLeft && s.Action != ActionCode::WalkRight) {
+    } else if (kindOf(s.Action) != ActionKind::Walk) {
         s.Action = ActionCode::WalkLeft;
     }
 }
@@ -58,7 +52,7 @@ void drinkStep(CreatureState& s, const Levels& l, const Draw& draw) {
         return;
     }
     drawPick(s, draw, kDrinks);
-    if (!isDrink(s.Action)) {
+    if (kindOf(s.Action) != ActionKind::Drink) {
         choose(s, kDrinks);
     }
     s.CareLatch = 1;

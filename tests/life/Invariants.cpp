@@ -15,16 +15,12 @@
 #include "platform/Timer.h"
 #include "platform/widgets/NeedBar.h"
 #include "platform/widgets/SpeedButton.h"
+#include "rules/Actions.h"
 #include "rules/Clips.h"
 #include "rules/Rhythm.h"
 
 namespace {
 
-constexpr std::array<ActionCode, 16> kActions{
-    ActionCode::WalkLeft,   ActionCode::WalkRight,  ActionCode::DrinkCola,   ActionCode::EatPorridge,
-    ActionCode::Sleep,      ActionCode::EatBurger,  ActionCode::EatIceCream, ActionCode::DrinkCoffee,
-    ActionCode::DrinkWater, ActionCode::JumpRight,  ActionCode::JumpLeft,    ActionCode::PlayBall,
-    ActionCode::Player,     ActionCode::ChaseRight, ActionCode::ChaseLeft,   ActionCode::Stopped};
 constexpr std::array<CareModeCode, 6> kCareModes{CareModeCode::Manual,    CareModeCode::Watch,
                                                  CareModeCode::SeekDrink, CareModeCode::SeekFood,
                                                  CareModeCode::SeekSleep, CareModeCode::SeekPlay};
@@ -290,7 +286,8 @@ void Invariants::checkAlways() {
 }
 
 void Invariants::checkCodes() {
-    RULE(among(kActions, s_.Action),
+    RULE(std::ranges::find(rules::kActionTable, s_.Action, &rules::ActionRow::action) !=
+             rules::kActionTable.end(),
          "Action " + std::to_string(static_cast<int>(s_.Action)) + " is no action code");
     RULE(among(kCareModes, s_.CareMode),
          "CareMode " + std::to_string(static_cast<int>(s_.CareMode)) + " is no care mode");
