@@ -4,12 +4,13 @@
 #include "Unit1.h"
 #include "Unit3.h"
 #include "Unit6.h"
+#include "rules/Dock.h"
 
 namespace {
 
 constexpr int kStealthOpacity = 150;
 constexpr int kFaintCreature = 50;
-constexpr int kNormalWidth = 259;
+constexpr int kNormalWidth = rules::kPanelDockedSize.Width;
 constexpr int kStealthButtonLeft = 40;
 // About a caption bar's height: the shrunken panel lands near where the button was on the screen.
 constexpr int kStealthDrop = 20;

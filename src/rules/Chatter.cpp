@@ -2,10 +2,10 @@
 
 #include <array>
 
+#include "rules/Clips.h"
+
 namespace rules {
 namespace {
-
-constexpr int kStandingFrame = 2;
 
 constexpr std::array<ChatterRow, kChatterRows> kRows{{
     {"Мне надо в туалет..."},

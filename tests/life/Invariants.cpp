@@ -17,6 +17,7 @@
 #include "platform/widgets/SpeedButton.h"
 #include "rules/Actions.h"
 #include "rules/Clips.h"
+#include "rules/Dock.h"
 #include "rules/Rhythm.h"
 
 namespace {
@@ -54,7 +55,8 @@ constexpr int kStealthOpacity = 150, kFaintCreature = 50, kOpaque = 255;
 constexpr QPoint kStealthShift{40, 20};
 
 QPoint docked(const FakeScreen& screen) {
-    return {screen.width() - 259, screen.height() - 163 - 25};
+    return {screen.width() - rules::kPanelDockedSize.Width,
+            screen.height() - rules::kPanelDockedSize.Height - rules::kRoomBelowPanel};
 }
 
 QPoint at(const platform::Form& form) {
@@ -382,7 +384,8 @@ void Invariants::checkPanel() {
          "the panel is half in stealth mode");
     const QSize size(p.Width(), p.Height());
     RULE(stealth ? size == QSize(41, 25)
-                 : among(std::array{262, 259}, size.width()) && among(std::array{163, 47}, size.height()),
+                 : among(std::array{262, rules::kPanelDockedSize.Width}, size.width()) &&
+                       among(std::array{163, 47}, size.height()),
          "the panel is " + std::to_string(size.width()) + " x " + std::to_string(size.height()));
     const int opacity = p.AlphaBlendValue();
     RULE(opacity == kOpaque || opacity == kStealthOpacity || (opacity % 20 == 0 && opacity <= 240),
