@@ -32,22 +32,26 @@ void cycleCommand(CreatureState& s, const Draw& draw, std::span<const ActionCode
 }
 
 using enum MenuControl;
-constexpr std::array kFoodButtons{Button5, Button12, Button13};
-constexpr std::array kFoodHides{Button5, Button12, Button13, Image4, Image5, Image6};
-constexpr std::array kDrinkHides{Button6, Button15, Image7, Image8};
-constexpr std::array kWaterHides{Button6, Button15, Image7, Image8, Image12, Button21};
-constexpr std::array kBallHides{Button6, Button15, Button17, Button18, Image7, Image8};
-constexpr std::array kPlayerHides{Button6, Button15, Image7, Image8, Button17, Button18};
+constexpr std::array kFoodButtons{PorridgeButton, IceCreamButton, BurgerButton};
+constexpr std::array kFoodHides{PorridgeButton,  IceCreamButton,  BurgerButton,
+                                PorridgePicture, IceCreamPicture, BurgerPicture};
+constexpr std::array kDrinkHides{ColaButton, CoffeeButton, CoffeePicture, ColaPicture};
+constexpr std::array kWaterHides{ColaButton,  CoffeeButton, CoffeePicture,
+                                 ColaPicture, WaterPicture, WaterButton};
+constexpr std::array kBallHides{ColaButton,   CoffeeButton,  BallButton,
+                                PlayerButton, CoffeePicture, ColaPicture};
+constexpr std::array kPlayerHides{ColaButton,  CoffeeButton, CoffeePicture,
+                                  ColaPicture, BallButton,   PlayerButton};
 
 constexpr std::array<ItemButton, 8> kItemButtons{{
-    {Button5, ActionCode::EatPorridge, {}, kFoodHides},
-    {Button12, ActionCode::EatIceCream, {}, kFoodHides},
-    {Button13, ActionCode::EatBurger, {}, kFoodHides},
-    {Button15, ActionCode::DrinkCoffee, kFoodButtons, kDrinkHides},
-    {Button6, ActionCode::DrinkCola, kFoodButtons, kDrinkHides},
-    {Button21, ActionCode::DrinkWater, kFoodButtons, kWaterHides},
-    {Button17, ActionCode::PlayBall, {}, kBallHides},
-    {Button18, ActionCode::Player, kFoodButtons, kPlayerHides},
+    {PorridgeButton, ActionCode::EatPorridge, {}, kFoodHides},
+    {IceCreamButton, ActionCode::EatIceCream, {}, kFoodHides},
+    {BurgerButton, ActionCode::EatBurger, {}, kFoodHides},
+    {CoffeeButton, ActionCode::DrinkCoffee, kFoodButtons, kDrinkHides},
+    {ColaButton, ActionCode::DrinkCola, kFoodButtons, kDrinkHides},
+    {WaterButton, ActionCode::DrinkWater, kFoodButtons, kWaterHides},
+    {BallButton, ActionCode::PlayBall, {}, kBallHides},
+    {PlayerButton, ActionCode::Player, kFoodButtons, kPlayerHides},
 }};
 
 }  // namespace

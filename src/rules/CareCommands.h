@@ -23,7 +23,7 @@ void eatCommand(CreatureState& s, const Draw& draw);
 void drinkCommand(CreatureState& s, const Draw& draw);
 void gameCommand(CreatureState& s, const Draw& draw);
 
-// An item button's action, and what its click shows, then hides, among the panel's controls.
+// An item's button, its action, and what its click shows, then hides, of the menus.
 struct ItemButton {
     MenuControl button;
     ActionCode action;

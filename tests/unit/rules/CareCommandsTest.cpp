@@ -30,11 +30,11 @@ TEST(ItemCommand, EveryItemStartsThenStopsToWalkLeftInManualEndingAChase) {
         s.Chase = 1;
         s.Action = ActionCode::Sleep;
         rules::itemCommand(s, item.action);
-        EXPECT_EQ(s.Action, item.action) << rules::controlName(item.button);
-        EXPECT_EQ(s.CareMode, CareModeCode::Manual) << rules::controlName(item.button);
-        EXPECT_EQ(s.Chase, 0) << rules::controlName(item.button);
+        EXPECT_EQ(s.Action, item.action) << static_cast<int>(item.action);
+        EXPECT_EQ(s.CareMode, CareModeCode::Manual) << static_cast<int>(item.action);
+        EXPECT_EQ(s.Chase, 0) << static_cast<int>(item.action);
         rules::itemCommand(s, item.action);
-        EXPECT_EQ(s.Action, ActionCode::WalkLeft) << rules::controlName(item.button);
+        EXPECT_EQ(s.Action, ActionCode::WalkLeft) << static_cast<int>(item.action);
     }
 }
 
