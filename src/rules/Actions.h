@@ -10,6 +10,8 @@
 
 namespace rules {
 
+// Walks move and drift, jumps move and play their clip once, the other kinds play theirs in place; Still has
+// no clip.
 enum class ActionKind : std::uint8_t { Walk, Chase, Jump, Sleep, Food, Drink, Toy, Still };
 
 // A clip's five pictures F1..F5; a frame number N names ImageN of the character window.

@@ -14,6 +14,13 @@ constexpr auto kMealCycle = menuCycleOf<ActionKind::Food>();
 constexpr auto kDrinkCycle = menuCycleOf<ActionKind::Drink>();
 constexpr auto kGameCycle = menuCycleOf<ActionKind::Toy>();
 
+// Two items on one turn would leave another turn to the default walk.
+constexpr bool allOf(ActionKind kind, std::span<const ActionCode> cycle) {
+    return std::ranges::all_of(cycle, [kind](ActionCode action) { return kindOf(action) == kind; });
+}
+static_assert(allOf(ActionKind::Food, kMealCycle) && allOf(ActionKind::Drink, kDrinkCycle) &&
+              allOf(ActionKind::Toy, kGameCycle));
+
 // Item i follows item i - 1 of the cycle and is also the pick for draw i; the first match wins.
 void cycleCommand(CreatureState& s, const Draw& draw, std::span<const ActionCode> cycle) {
     const int n = static_cast<int>(cycle.size());
