@@ -8,6 +8,7 @@
 #include "platform/Dialogs.h"
 #include "platform/widgets/Events.h"
 #include "rules/CareCommands.h"
+#include "rules/Clips.h"
 #include "rules/Death.h"
 #include "rules/SelfCare.h"
 
@@ -61,7 +62,7 @@ void TForm3::Timer3Timer() {
     if (fate == rules::Fate::Boredom) {
         Form1->setAlphaBlendValue(0);  // it has run away
     } else {
-        Form1->showFrame(30);  // fallen
+        Form1->showFrame(rules::kFallenFrame);
     }
     // Stopped before the box: the other timers tick on inside it, this one must not ask again.
     Timer3.setInterval(0);

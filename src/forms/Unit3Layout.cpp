@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <utility>
 
 #include "Colors.h"
 #include "Unit3.h"
@@ -104,7 +105,7 @@ void TForm3::FormCreate() {
     state_.SoundOn = 1;
     state_.Stealth = 0;
     state_.Speech.clear();
-    state_.CareMode = cmWatch;
+    state_.CareMode = CareModeCode::Watch;
     setHeight(kPanelHeight);
     setWidth(kPanelWidth);
     state_.TitleStep = 1;
@@ -210,9 +211,19 @@ void TForm3::resizeEvent(QResizeEvent* event) {
     }
 }
 
-// In the order of the menus' one list of their controls.
+// The one place that knows which of the panel's widgets is which menu or item.
 void TForm3::holdMenuControls() {
-#define FRUND_MENU_CONTROL_MEMBER(name) name,
-    menuControls_ = {FRUND_MENU_CONTROLS(FRUND_MENU_CONTROL_MEMBER)};
-#undef FRUND_MENU_CONTROL_MEMBER
+    using enum rules::MenuControl;
+    const std::pair<rules::MenuControl, QWidget*> widgets[]{
+        {FoodMenu, Button14},      {DrinkMenu, Button16},      {ToyMenu, Button8},
+        {PorridgeButton, Button5}, {IceCreamButton, Button12}, {BurgerButton, Button13},
+        {CoffeeButton, Button15},  {ColaButton, Button6},      {WaterButton, Button21},
+        {BallButton, Button17},    {PlayerButton, Button18},   {PorridgePicture, Image4},
+        {IceCreamPicture, Image5}, {BurgerPicture, Image6},    {CoffeePicture, Image7},
+        {ColaPicture, Image8},     {WaterPicture, Image12},    {BallPicture, Image10},
+        {PlayerPicture, Image11},
+    };
+    for (const auto& [control, widget] : widgets) {
+        menuControls_.at(static_cast<std::size_t>(control)) = widget;
+    }
 }

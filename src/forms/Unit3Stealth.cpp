@@ -4,12 +4,13 @@
 #include "Unit1.h"
 #include "Unit3.h"
 #include "Unit6.h"
+#include "rules/Dock.h"
 
 namespace {
 
 constexpr int kStealthOpacity = 150;
 constexpr int kFaintCreature = 50;
-constexpr int kNormalWidth = 259;
+constexpr int kNormalWidth = rules::kPanelDockedSize.Width;
 constexpr int kStealthButtonLeft = 40;
 // About a caption bar's height: the shrunken panel lands near where the button was on the screen.
 constexpr int kStealthDrop = 20;
@@ -35,7 +36,7 @@ void TForm3::enterStealth() {
     Button3->move(0, Button3->y());
     Form1->setAlphaBlendValue(kFaintCreature);
     state_.Stealth = 1;
-    state_.CareMode = cmWatch;
+    state_.CareMode = CareModeCode::Watch;
     Button11->hide();
     Form6->hide();
 }
@@ -53,6 +54,6 @@ void TForm3::leaveStealth() {
     Form1->setAlphaBlendValue(kOpaque);
     activate();
     state_.Stealth = 0;
-    state_.Action = acWalkRight;
+    state_.Action = ActionCode::WalkRight;
     Button11->show();
 }

@@ -354,7 +354,7 @@ TEST_F(Panel, PlusButtonsRefillTo101AndLocksFreezeTheirLevel) {
 }
 
 TEST_F(Panel, MeterTickDrainsTheBarsAtItsPeriod) {
-    state().Action = acWalkLeft;
+    state().Action = ActionCode::WalkLeft;
     Form3->Timer2.setEnabled(false);
     Form3->Timer3.setEnabled(false);
     fake.clock.advance(5000);
@@ -369,30 +369,30 @@ TEST_F(Panel, ItemClicksSetTheActionAndRearrangeTheMenus) {
     moveOnto(Form3->Button6);
     // The click hides the button under the still pointer: what comes up beneath it is no movement.
     click(Form3->Button6);
-    EXPECT_EQ(state().Action, acDrinkCola);
-    EXPECT_EQ(state().CareMode, cmManual);
+    EXPECT_EQ(state().Action, ActionCode::DrinkCola);
+    EXPECT_EQ(state().CareMode, CareModeCode::Manual);
     EXPECT_TRUE(Form3->Button5->isVisible());  // the food buttons come up from the drink menu
     EXPECT_FALSE(Form3->Button6->isVisible());
     EXPECT_TRUE(Form3->Button21->isVisible());
 
     click(Form3->Button5);
-    EXPECT_EQ(state().Action, acEatPorridge);
+    EXPECT_EQ(state().Action, ActionCode::EatPorridge);
     EXPECT_FALSE(Form3->Button5->isVisible());
     moveOnto(Form3->Button14);
     click(Form3->Button5);
-    EXPECT_EQ(state().Action, acWalkLeft);
+    EXPECT_EQ(state().Action, ActionCode::WalkLeft);
 }
 
 TEST_F(Panel, MenuButtonsAndSleepRunTheirCommands) {
     fake.random.queued = {1};
     click(Form3->Button14);
-    EXPECT_EQ(state().Action, acEatBurger);
+    EXPECT_EQ(state().Action, ActionCode::EatBurger);
     click(Form3->Button8);
-    EXPECT_EQ(state().Action, acPlayer);  // the scripted draw is 0 once the queue is empty
+    EXPECT_EQ(state().Action, ActionCode::Player);  // the scripted draw is 0 once the queue is empty
     click(Form3->Button16);
-    EXPECT_EQ(state().Action, acDrinkCola);
+    EXPECT_EQ(state().Action, ActionCode::DrinkCola);
     click(Form3->Button4);
-    EXPECT_EQ(state().Action, acSleep);
+    EXPECT_EQ(state().Action, ActionCode::Sleep);
 }
 
 }  // namespace

@@ -39,10 +39,10 @@ TEST_F(ScreenChange, TheChaseKeepsTheCreatureOnTheNewScreen) {
 
 TEST_F(ScreenChange, AWalkTurnsAtTheNewRightEdge) {
     Form1->moveTo(900, Form1->Top());
-    state().CareMode = cmManual;
-    state().Action = acWalkRight;
+    state().CareMode = CareModeCode::Manual;
+    state().Action = ActionCode::WalkRight;
     fake.clock.advance(1000);
-    EXPECT_EQ(state().Action, acWalkLeft);
+    EXPECT_EQ(state().Action, ActionCode::WalkLeft);
     EXPECT_LT(Form1->Left(), 900);
 }
 
@@ -57,8 +57,8 @@ protected:
     void SetUp() override {
         ProgramFixture::SetUp();
         fake.clock.advance(700);  // the panel has docked
-        state().CareMode = cmManual;
-        state().Action = acStopped;
+        state().CareMode = CareModeCode::Manual;
+        state().Action = ActionCode::Stopped;
     }
 
     static QPoint placeOf(const platform::Form* window) { return {window->Left(), window->Top()}; }

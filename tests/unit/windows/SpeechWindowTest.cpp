@@ -148,24 +148,24 @@ TEST_F(Speech, EverySpeakerShowsItsWordsAboveTheCreatureFromTheFirstFrame) {
 
 TEST_F(Speech, AboutShowsAtOnceFor20s) {
     fake.clock.advance(70);
-    state().CareMode = cmSeekDrink;
-    state().Action = acDrinkWater;
+    state().CareMode = CareModeCode::SeekDrink;
+    state().Action = ActionCode::DrinkWater;
     Form3->Button9->click();
     EXPECT_TRUE(Form5->isVisible());
     EXPECT_EQ(ink(), kPurple);
-    EXPECT_EQ(state().Action, acDrinkCola);
-    EXPECT_EQ(state().CareMode, cmManual);
+    EXPECT_EQ(state().Action, ActionCode::DrinkCola);
+    EXPECT_EQ(state().CareMode, CareModeCode::Manual);
     EXPECT_EQ(Form3->Timer7.Interval(), 0);
     EXPECT_EQ(Form5->Label1->text().toStdString(), rules::aboutText(rules::creditText()));
     expectHiddenFrom(70 + 20000);
     EXPECT_EQ(Form3->Timer8.Interval(), 0);
-    EXPECT_EQ(state().Action, acDrinkCola) << "self-care left the user's choice alone";
+    EXPECT_EQ(state().Action, ActionCode::DrinkCola) << "self-care left the user's choice alone";
 }
 
 TEST_F(Speech, ComplaintDuringALongPhraseTurnsRedAndRestartsTheCountdownAt4s) {
     chatter(15);
     EXPECT_EQ(ink(), kLime);
-    EXPECT_EQ(state().Action, acDrinkCola);
+    EXPECT_EQ(state().Action, ActionCode::DrinkCola);
     EXPECT_EQ(Form3->Timer8.dueAt(), 20000);
     hold(3, 100);
     advanceTo(10049);
@@ -231,11 +231,11 @@ TEST_F(Speech, ChatterAt25sPausesComplaintsUntilTheNextReArm) {
 }
 
 TEST_F(Speech, TiredOfWalkingStopsAMealOnTheStandingFrame) {
-    state().CareMode = cmManual;
-    state().Action = acEatPorridge;
+    state().CareMode = CareModeCode::Manual;
+    state().Action = ActionCode::EatPorridge;
     Form1->showFrame(20);
     chatter(2);
-    EXPECT_EQ(state().Action, acStopped);
+    EXPECT_EQ(state().Action, ActionCode::Stopped);
     EXPECT_EQ(Form1->Image1->picture(), Form1->Image(2));
     EXPECT_EQ(ink(), kLime);
     EXPECT_EQ(Form3->Timer8.dueAt(), now() + 20000);

@@ -37,8 +37,8 @@ protected:
 };
 
 TEST_F(Stealth, EnteringShrinksThePanelToTheFaintButtonAndHandsCareToSelfCare) {
-    state().CareMode = cmManual;
-    state().Action = acEatPorridge;
+    state().CareMode = CareModeCode::Manual;
+    state().Action = ActionCode::EatPorridge;
     Form3->Button3->click();
     EXPECT_EQ(Form3->frame(), platform::Form::Frame::None);
     EXPECT_EQ(outer(Form3), QRect(805, 600, 41, 25));
@@ -49,8 +49,8 @@ TEST_F(Stealth, EnteringShrinksThePanelToTheFaintButtonAndHandsCareToSelfCare) {
     EXPECT_EQ(Form1->AlphaBlendValue(), 50);
     EXPECT_FALSE(Form6->isVisible());
     EXPECT_EQ(state().Stealth, 1);
-    EXPECT_EQ(state().CareMode, cmWatch);
-    EXPECT_EQ(state().Action, acEatPorridge);
+    EXPECT_EQ(state().CareMode, CareModeCode::Watch);
+    EXPECT_EQ(state().Action, ActionCode::EatPorridge);
     EXPECT_EQ(Form3->alfa.Interval(), 0);
     EXPECT_FALSE(Form3->alfa.running());
 }
@@ -58,8 +58,8 @@ TEST_F(Stealth, EnteringShrinksThePanelToTheFaintButtonAndHandsCareToSelfCare) {
 TEST_F(Stealth, LeavingDocksTheFullPanelAndSetsTheCreatureWalkingRight) {
     Form3->Button3->click();
     fake.clock.advance(500);
-    state().CareMode = cmSeekFood;
-    state().Action = acEatBurger;
+    state().CareMode = CareModeCode::SeekFood;
+    state().Action = ActionCode::EatBurger;
     Form3->Button3->click();
     EXPECT_EQ(Form3->frame(), platform::Form::Frame::ToolWindow);
     EXPECT_EQ(outer(Form3), QRect(765, 580, 259, 163));
@@ -69,8 +69,8 @@ TEST_F(Stealth, LeavingDocksTheFullPanelAndSetsTheCreatureWalkingRight) {
     EXPECT_EQ(Form1->AlphaBlendValue(), 255);
     EXPECT_FALSE(Form6->isVisible());  // until the book button shows it
     EXPECT_EQ(state().Stealth, 0);
-    EXPECT_EQ(state().CareMode, cmSeekFood);
-    EXPECT_EQ(state().Action, acWalkRight);
+    EXPECT_EQ(state().CareMode, CareModeCode::SeekFood);
+    EXPECT_EQ(state().Action, ActionCode::WalkRight);
     EXPECT_EQ(Form3->alfa.Interval(), 100);
     EXPECT_FALSE(Form3->alfa.running());
 }
