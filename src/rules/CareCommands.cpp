@@ -3,14 +3,23 @@
 #include <algorithm>
 #include <array>
 
+#include "rules/Actions.h"
+
 namespace rules {
 namespace {
 
 constexpr std::uint8_t kNoPick = 255;
 
-constexpr std::array<ActionCode, 3> kMealCycle{acEatPorridge, acEatBurger, acEatIceCream};
-constexpr std::array<ActionCode, 3> kDrinkCycle{acDrinkCola, acDrinkWater, acDrinkCoffee};
-constexpr std::array<ActionCode, 2> kGameCycle{acPlayer, acPlayBall};
+constexpr auto kMealCycle = menuCycleOf<ActionKind::Food>();
+constexpr auto kDrinkCycle = menuCycleOf<ActionKind::Drink>();
+constexpr auto kGameCycle = menuCycleOf<ActionKind::Toy>();
+
+// Two items on one turn would leave another turn to the default walk.
+constexpr bool allOf(ActionKind kind, std::span<const ActionCode> cycle) {
+    return std::ranges::all_of(cycle, [kind](ActionCode action) { return kindOf(action) == kind; });
+}
+static_assert(allOf(ActionKind::Food, kMealCycle) && allOf(ActionKind::Drink, kDrinkCycle) &&
+              allOf(ActionKind::Toy, kGameCycle));
 
 // Item i follows item i - 1 of the cycle and is also the pick for draw i; the first match wins.
 void cycleCommand(CreatureState& s, const Draw& draw, std::span<const ActionCode> cycle) {
@@ -18,7 +27,7 @@ void cycleCommand(CreatureState& s, const Draw& draw, std::span<const ActionCode
     if (std::ranges::find(cycle, s.Action) != cycle.end()) {
         s.MenuPick = kNoPick;
     } else {
-        s.CareMode = cmManual;
+        s.CareMode = CareModeCode::Manual;
         s.MenuPick = static_cast<std::uint8_t>(draw(n));
     }
     for (int i = 0; i < n; ++i) {
@@ -30,35 +39,39 @@ void cycleCommand(CreatureState& s, const Draw& draw, std::span<const ActionCode
 }
 
 using enum MenuControl;
-constexpr std::array kFoodButtons{Button5, Button12, Button13};
-constexpr std::array kFoodHides{Button5, Button12, Button13, Image4, Image5, Image6};
-constexpr std::array kDrinkHides{Button6, Button15, Image7, Image8};
-constexpr std::array kWaterHides{Button6, Button15, Image7, Image8, Image12, Button21};
-constexpr std::array kBallHides{Button6, Button15, Button17, Button18, Image7, Image8};
-constexpr std::array kPlayerHides{Button6, Button15, Image7, Image8, Button17, Button18};
+constexpr std::array kFoodButtons{PorridgeButton, IceCreamButton, BurgerButton};
+constexpr std::array kFoodHides{PorridgeButton,  IceCreamButton,  BurgerButton,
+                                PorridgePicture, IceCreamPicture, BurgerPicture};
+constexpr std::array kDrinkHides{ColaButton, CoffeeButton, CoffeePicture, ColaPicture};
+constexpr std::array kWaterHides{ColaButton,  CoffeeButton, CoffeePicture,
+                                 ColaPicture, WaterPicture, WaterButton};
+constexpr std::array kBallHides{ColaButton,   CoffeeButton,  BallButton,
+                                PlayerButton, CoffeePicture, ColaPicture};
+constexpr std::array kPlayerHides{ColaButton,  CoffeeButton, CoffeePicture,
+                                  ColaPicture, BallButton,   PlayerButton};
 
 constexpr std::array<ItemButton, 8> kItemButtons{{
-    {Button5, acEatPorridge, {}, kFoodHides},
-    {Button12, acEatIceCream, {}, kFoodHides},
-    {Button13, acEatBurger, {}, kFoodHides},
-    {Button15, acDrinkCoffee, kFoodButtons, kDrinkHides},
-    {Button6, acDrinkCola, kFoodButtons, kDrinkHides},
-    {Button21, acDrinkWater, kFoodButtons, kWaterHides},
-    {Button17, acPlayBall, {}, kBallHides},
-    {Button18, acPlayer, kFoodButtons, kPlayerHides},
+    {PorridgeButton, ActionCode::EatPorridge, {}, kFoodHides},
+    {IceCreamButton, ActionCode::EatIceCream, {}, kFoodHides},
+    {BurgerButton, ActionCode::EatBurger, {}, kFoodHides},
+    {CoffeeButton, ActionCode::DrinkCoffee, kFoodButtons, kDrinkHides},
+    {ColaButton, ActionCode::DrinkCola, kFoodButtons, kDrinkHides},
+    {WaterButton, ActionCode::DrinkWater, kFoodButtons, kWaterHides},
+    {BallButton, ActionCode::PlayBall, {}, kBallHides},
+    {PlayerButton, ActionCode::Player, kFoodButtons, kPlayerHides},
 }};
 
 }  // namespace
 
 void sleepCommand(CreatureState& s) {
-    s.CareMode = cmManual;
-    s.Action = s.Action != acSleep ? acSleep : acWalkRight;
+    s.CareMode = CareModeCode::Manual;
+    s.Action = s.Action != ActionCode::Sleep ? ActionCode::Sleep : ActionCode::WalkRight;
     s.Chase = 0;
 }
 
 void itemCommand(CreatureState& s, ActionCode item) {
-    s.CareMode = cmManual;
-    s.Action = s.Action != item ? item : acWalkLeft;
+    s.CareMode = CareModeCode::Manual;
+    s.Action = s.Action != item ? item : ActionCode::WalkLeft;
     s.Chase = 0;
 }
 

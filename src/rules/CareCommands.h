@@ -17,13 +17,13 @@ void sleepCommand(CreatureState& s);
 void itemCommand(CreatureState& s, ActionCode item);
 
 // "Есть", "Пить", "Игра": while already doing something of the kind, move on to the next item and keep
-// CareMode; otherwise a random item in cmManual. MenuPick is 255 in the first case, the draw in the
-// other. Chase is left alone, so a running chase overrides the choice at its next tick.
+// CareMode; otherwise a random item in CareModeCode::Manual. MenuPick is 255 in the first case, the draw in
+// the other. Chase is left alone, so a running chase overrides the choice at its next tick.
 void eatCommand(CreatureState& s, const Draw& draw);
 void drinkCommand(CreatureState& s, const Draw& draw);
 void gameCommand(CreatureState& s, const Draw& draw);
 
-// An item button's action, and what its click shows, then hides, among the panel's controls.
+// An item's button, its action, and what its click shows, then hides, of the menus.
 struct ItemButton {
     MenuControl button;
     ActionCode action;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "rules/Actions.h"
 #include "rules/Clips.h"
 
 namespace rules {
@@ -14,29 +15,6 @@ struct JumpMove {
 
 constexpr std::array<JumpMove, 5> kJumpMoves{{{30, -15}, {30, -15}, {25, 0}, {25, 15}, {20, 15}}};
 constexpr std::uint8_t kLandingStep = 4;
-
-bool isWalk(ActionCode action) {
-    return action == acWalkLeft || action == acWalkRight;
-}
-
-bool isClipInPlace(ActionCode action) {
-    switch (action) {
-        case acChaseRight:
-        case acChaseLeft:
-        case acDrinkWater:
-        case acPlayBall:
-        case acPlayer:
-        case acEatBurger:
-        case acEatIceCream:
-        case acSleep:
-        case acEatPorridge:
-        case acDrinkCoffee:
-        case acDrinkCola:
-            return true;
-        default:
-            return false;
-    }
-}
 
 void playClipStep(CreatureState& s, CharacterWindow& w) {
     const ClipStep step = clipStep(s.Action, s.FrameStep);
@@ -51,11 +29,11 @@ void jumpStep(CreatureState& s, CharacterWindow& w) {
     if (step >= kJumpMoves.size()) {
         return;
     }
-    const bool right = s.Action == acJumpRight;
+    const bool right = s.Action == ActionCode::JumpRight;
     playClipStep(s, w);
     if (step == kLandingStep) {
         s.JumpState = 2;
-        s.Action = right ? acWalkRight : acWalkLeft;
+        s.Action = right ? ActionCode::WalkRight : ActionCode::WalkLeft;
     }
     const JumpMove move = kJumpMoves[step];
     w.setLeft(w.Left() + (right ? move.sideways : -move.sideways));
@@ -65,18 +43,19 @@ void jumpStep(CreatureState& s, CharacterWindow& w) {
 }
 
 void clipAndMove(CreatureState& s, CharacterWindow& w) {
-    if (s.Action == acWalkLeft || s.Action == acWalkRight) {
+    const ActionKind kind = kindOf(s.Action);
+    if (kind == ActionKind::Walk) {
         playClipStep(s, w);
-        w.setLeft(w.Left() + (s.Action == acWalkLeft ? -s.StepX : s.StepX));
-    } else if (isClipInPlace(s.Action)) {
-        playClipStep(s, w);
-    } else if (s.Action == acJumpRight || s.Action == acJumpLeft) {
+        w.setLeft(w.Left() + (s.Action == ActionCode::WalkLeft ? -s.StepX : s.StepX));
+    } else if (kind == ActionKind::Jump) {
         jumpStep(s, w);
+    } else if (kind != ActionKind::Still) {
+        playClipStep(s, w);
     }
 }
 
 void drift(CreatureState& s, CharacterWindow& w) {
-    const bool walking = isWalk(s.Action);
+    const bool walking = kindOf(s.Action) == ActionKind::Walk;
     if (s.DriftCoin == 1 && w.Top() < w.screenHeight() - kDriftBottomMargin && walking) {
         w.setTop(w.Top() + s.StepY);
     } else if (s.DriftCoin == 0 && w.Top() > kDriftTop && walking) {
@@ -86,9 +65,9 @@ void drift(CreatureState& s, CharacterWindow& w) {
 
 void turnAtTheSides(CreatureState& s, const CharacterWindow& w) {
     if (w.Left() > w.screenWidth() - kTurnMargin) {
-        s.Action = acWalkLeft;
+        s.Action = ActionCode::WalkLeft;
     } else if (w.Left() < 0) {
-        s.Action = acWalkRight;
+        s.Action = ActionCode::WalkRight;
     }
 }
 

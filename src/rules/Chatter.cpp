@@ -2,15 +2,15 @@
 
 #include <array>
 
+#include "rules/Clips.h"
+
 namespace rules {
 namespace {
-
-constexpr int kStandingFrame = 2;
 
 constexpr std::array<ChatterRow, kChatterRows> kRows{{
     {"Мне надо в туалет..."},
     {"Картинку на столе смени..."},
-    {"Ходить надоело", Ink::Lime, acStopped, kStandingFrame, kLongPhraseDelayMs},
+    {"Ходить надоело", Ink::Lime, ActionCode::Stopped, kStandingFrame, kLongPhraseDelayMs},
     {"Где-то я тебя уже видел..."},
     {"click me, please!"},
     {"BIG_SYSTEM_ERROR, PRESS_RESET_TO_REBOOT"},
@@ -23,7 +23,7 @@ constexpr std::array<ChatterRow, kChatterRows> kRows{{
     {"Как дела?"},
     {"Press RESET, please..."},
     {"Пишите на " FRUND_AUTHOR_ADDRESS "!!!", Ink::Lime},
-    {FRUND_CREDIT_TEXT, Ink::Lime, acDrinkCola, std::nullopt, kLongPhraseDelayMs},
+    {FRUND_CREDIT_TEXT, Ink::Lime, ActionCode::DrinkCola, std::nullopt, kLongPhraseDelayMs},
     {"ХОЧУ ЕСТЬ!!!"},
     {"Игромания rulez!!!!"},
     {"(:привет:)"},

@@ -2,64 +2,28 @@
 
 #include <array>
 
-#include "rules/CreatureState.h"
+#include "rules/Actions.h"
 
 namespace rules {
 namespace {
-
-using Frames = std::array<int, 5>;
-
-struct Clip {
-    ActionCode action;
-    Frames frames;  // F1..F5
-};
-
-constexpr std::array<Clip, 13> kLoopingClips{{
-    {acWalkLeft, {3, 4, 5, 6, 7}},
-    {acChaseLeft, {3, 4, 5, 6, 7}},
-    {acWalkRight, {12, 11, 10, 9, 8}},
-    {acChaseRight, {12, 11, 10, 9, 8}},
-    {acDrinkCola, {27, 26, 25, 24, 23}},
-    {acEatPorridge, {22, 21, 20, 19, 18}},
-    {acSleep, {17, 16, 15, 14, 13}},
-    {acEatBurger, {35, 34, 33, 32, 31}},
-    {acEatIceCream, {36, 37, 38, 39, 40}},
-    {acDrinkCoffee, {45, 44, 43, 42, 41}},
-    {acDrinkWater, {58, 57, 56, 29, 28}},
-    {acPlayBall, {50, 49, 48, 47, 46}},
-    {acPlayer, {55, 54, 53, 52, 51}},
-}};
-
-constexpr std::array<Clip, 2> kJumpClips{{
-    {acJumpRight, {63, 62, 61, 60, 59}},
-    {acJumpLeft, {64, 65, 66, 67, 68}},
-}};
 
 // Forwards to F5 and back: step 0..8 shows F1 F2 F3 F4 F5 F4 F3 F2 F1.
 constexpr std::array<int, 9> kPingPong{0, 1, 2, 3, 4, 3, 2, 1, 0};
 constexpr std::uint8_t kLoopLength = 9;
 constexpr std::uint8_t kJumpLength = 5;
 
-template <std::size_t N>
-const Clip* find(const std::array<Clip, N>& clips, ActionCode action) {
-    for (const Clip& c : clips) {
-        if (c.action == action) {
-            return &c;
-        }
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 ClipStep clipStep(ActionCode action, std::uint8_t frameStep) {
-    if (const Clip* loop = find(kLoopingClips, action); loop && frameStep < kLoopLength) {
-        return {loop->frames[kPingPong[frameStep]], static_cast<std::uint8_t>((frameStep + 1) % kLoopLength)};
+    const ActionRow& row = actionRow(action);
+    const bool once = row.kind == ActionKind::Jump;
+    if (!row.clip || frameStep >= (once ? kJumpLength : kLoopLength)) {
+        return {std::nullopt, frameStep};
     }
-    if (const Clip* jump = find(kJumpClips, action); jump && frameStep < kJumpLength) {
-        return {jump->frames[frameStep], static_cast<std::uint8_t>(frameStep + 1)};
+    if (once) {
+        return {(*row.clip)[frameStep], static_cast<std::uint8_t>(frameStep + 1)};
     }
-    return {std::nullopt, frameStep};
+    return {(*row.clip)[kPingPong[frameStep]], static_cast<std::uint8_t>((frameStep + 1) % kLoopLength)};
 }
 
 }  // namespace rules

@@ -7,6 +7,10 @@
 
 namespace rules {
 
+// The pictures outside the clips: standing still, and fallen dead.
+inline constexpr int kStandingFrame = 2;
+inline constexpr int kFallenFrame = 30;
+
 // One step of the current action's clip. A frame number N names ImageN of the character window.
 struct ClipStep {
     std::optional<int> frame;  // none: the picture stays as it is

@@ -5,35 +5,33 @@
 
 // What the creature does. No other value is ever written to CreatureState::Action.
 enum class ActionCode : std::uint8_t {
-    acWalkLeft = 0,
-    acWalkRight = 1,
-    acDrinkCola = 8,
-    acEatPorridge = 9,
-    acSleep = 10,
-    acEatBurger = 41,
-    acEatIceCream = 43,
-    acDrinkCoffee = 61,
-    acDrinkWater = 88,
-    acJumpRight = 132,
-    acJumpLeft = 133,
-    acPlayBall = 201,
-    acPlayer = 202,
-    acChaseRight = 206,
-    acChaseLeft = 207,
-    acStopped = 255,
+    WalkLeft = 0,
+    WalkRight = 1,
+    DrinkCola = 8,
+    EatPorridge = 9,
+    Sleep = 10,
+    EatBurger = 41,
+    EatIceCream = 43,
+    DrinkCoffee = 61,
+    DrinkWater = 88,
+    JumpRight = 132,
+    JumpLeft = 133,
+    PlayBall = 201,
+    Player = 202,
+    ChaseRight = 206,
+    ChaseLeft = 207,
+    Stopped = 255,
 };
-using enum ActionCode;
 
 // Who looks after the needs.
 enum class CareModeCode : std::uint8_t {
-    cmManual = 0,
-    cmWatch = 1,
-    cmSeekDrink = 8,
-    cmSeekFood = 9,
-    cmSeekSleep = 10,
-    cmSeekPlay = 11,
+    Manual = 0,
+    Watch = 1,
+    SeekDrink = 8,
+    SeekFood = 9,
+    SeekSleep = 10,
+    SeekPlay = 11,
 };
-using enum CareModeCode;
 
 struct ScreenPoint {
     std::int32_t X = 0;
@@ -45,7 +43,7 @@ struct ScreenPoint {
 // it its start values. The four need levels are not here: the control panel holds them as its bars.
 struct CreatureState {
     // Character
-    ActionCode Action = acWalkLeft;
+    ActionCode Action = ActionCode::WalkLeft;
     std::uint8_t FrameStep = 0;  // 0..8, shared by all clips
     std::uint8_t Animating = 0;  // 1 once the greeting has run
     std::uint8_t DriftCoin = 0;
@@ -58,7 +56,7 @@ struct CreatureState {
     ScreenPoint CursorPos;
 
     // Needs and care
-    CareModeCode CareMode = cmManual;
+    CareModeCode CareMode = CareModeCode::Manual;
     std::uint8_t CareLatch = 0;
     std::uint8_t MenuPick = 0;  // 255: no random pick, cycle from the current action
     std::uint8_t LockSleep = 0;

@@ -46,12 +46,12 @@ void come(CreatureState& s, DeskWindow& w, int step, int vstep) {
     const int x = s.CursorPos.X;
     if (left < x - w.Height()) {
         w.setLeft(left + step);
-        s.Action = acChaseRight;
+        s.Action = ActionCode::ChaseRight;
     } else if (x < left) {
-        s.Action = acChaseLeft;
+        s.Action = ActionCode::ChaseLeft;
         w.setLeft(left - step);
     } else {
-        s.Action = acSleep;
+        s.Action = ActionCode::Sleep;
         return;
     }
     stepY(w, towardsCursorY(s, w), vstep);
@@ -61,9 +61,9 @@ void runAway(CreatureState& s, DeskWindow& w, int step, int vstep) {
     const int left = w.Left();
     if (s.CursorPos.X >= left) {
         w.setLeft(left - step);
-        s.Action = acChaseLeft;
+        s.Action = ActionCode::ChaseLeft;
     } else {
-        s.Action = acChaseRight;
+        s.Action = ActionCode::ChaseRight;
         w.setLeft(left + step);
     }
     stepY(w, -towardsCursorY(s, w), vstep);
@@ -74,7 +74,7 @@ void runAway(CreatureState& s, DeskWindow& w, int step, int vstep) {
 void chaseCommand(CreatureState& s, std::uint8_t mode) {
     s.Chase = 1;
     s.ChaseMode = mode;
-    s.CareMode = cmManual;
+    s.CareMode = CareModeCode::Manual;
 }
 
 bool chaseIdle(const CreatureState& s) {

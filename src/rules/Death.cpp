@@ -26,9 +26,9 @@ Fate fateOf(const Levels& l) {
 Fate deathCheck(CreatureState& s, const Levels& l) {
     const Fate fate = fateOf(l);
     if (fate == Fate::ForcedSleep) {
-        s.Action = acSleep;
+        s.Action = ActionCode::Sleep;
     } else if (fate != Fate::Alive) {
-        s.Action = acStopped;
+        s.Action = ActionCode::Stopped;
     }
     return fate;
 }

@@ -14,7 +14,8 @@ inline constexpr std::int32_t kDeathLevel = -5;
 enum class Fate { Alive, ForcedSleep, Hunger, Boredom, Thirst };
 
 // One death check. Exhaustion comes first and stops the check for this tick; then hunger, boredom and
-// thirst, in that order. A death stops the creature (acStopped); the window shows and closes the rest.
+// thirst, in that order. A death stops the creature (ActionCode::Stopped); the window shows and closes the
+// rest.
 Fate deathCheck(CreatureState& s, const Levels& l);
 
 // True while a death check would change nothing and end nothing, as the check itself tells.

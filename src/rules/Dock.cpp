@@ -5,10 +5,8 @@
 namespace rules {
 namespace {
 
-constexpr int kFromRight = 259;
-constexpr int kFromBottom = 188;
-// The room the dock leaves below the panel, as for a task bar.
-constexpr int kBelow = 25;
+constexpr int kFromRight = kPanelDockedSize.Width;
+constexpr int kFromBottom = kPanelDockedSize.Height + kRoomBelowPanel;
 
 // One side of the dock: the designed start where the panel is no larger than designed, else a start that
 // ends the panel by the limit.
@@ -20,7 +18,8 @@ int dockStart(int designedStart, int designedSize, int drawnSize, int limit) {
 
 ScreenPoint dockPlace(OuterSize screen, OuterSize designed, OuterSize drawn) {
     return {dockStart(screen.Width - kFromRight, designed.Width, drawn.Width, screen.Width),
-            dockStart(screen.Height - kFromBottom, designed.Height, drawn.Height, screen.Height - kBelow)};
+            dockStart(screen.Height - kFromBottom, designed.Height, drawn.Height,
+                      screen.Height - kRoomBelowPanel)};
 }
 
 }  // namespace rules

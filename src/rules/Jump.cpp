@@ -8,16 +8,16 @@ void startJump(CreatureState& s, int coin) {
     s.JumpState = 1;
     s.JumpCoin = static_cast<std::uint8_t>(coin);
     s.FrameStep = 0;
-    s.Action = s.JumpCoin == 1 ? acJumpRight : acJumpLeft;
+    s.Action = s.JumpCoin == 1 ? ActionCode::JumpRight : ActionCode::JumpLeft;
 }
 
 void watchJump(CreatureState& s) {
     if (s.JumpState == 1) {
         s.JumpState = 0;
-        s.CareMode = cmManual;
+        s.CareMode = CareModeCode::Manual;
     } else if (s.JumpState == 2) {
         s.JumpState = 0;
-        s.CareMode = cmWatch;
+        s.CareMode = CareModeCode::Watch;
     }
 }
 

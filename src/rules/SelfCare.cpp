@@ -3,6 +3,7 @@
 #include <array>
 #include <span>
 
+#include "rules/Actions.h"
 #include "rules/ChangesNothing.h"
 
 namespace rules {
@@ -11,13 +12,9 @@ namespace {
 // Above this hunger no meal or toy stays chosen.
 constexpr std::int32_t kLatchReleaseHunger = 97;
 
-constexpr std::array<ActionCode, 3> kDrinks{acDrinkCola, acDrinkCoffee, acDrinkWater};
-constexpr std::array<ActionCode, 3> kFoods{acEatPorridge, acEatBurger, acEatIceCream};
-constexpr std::array<ActionCode, 2> kToys{acPlayBall, acPlayer};
-
-bool isDrink(ActionCode action) {
-    return action == acDrinkCola || action == acDrinkCoffee || action == acDrinkWater;
-}
+constexpr auto kDrinks = actionsOf<ActionKind::Drink>();
+constexpr auto kFoods = actionsOf<ActionKind::Food>();
+constexpr auto kToys = actionsOf<ActionKind::Toy>();
 
 void drawPick(CreatureState& s, const Draw& draw, std::span<const ActionCode> choices) {
     s.MenuPick = static_cast<std::uint8_t>(draw(static_cast<int>(choices.size())));
@@ -31,20 +28,20 @@ void choose(CreatureState& s, std::span<const ActionCode> choices) {
 
 void watch(CreatureState& s, const Levels& l) {
     if (l.Thirst < kWatchThirst) {
-        s.CareMode = cmSeekDrink;
+        s.CareMode = CareModeCode::SeekDrink;
     } else if (l.Hunger < kWatchHunger) {
-        s.CareMode = cmSeekFood;
+        s.CareMode = CareModeCode::SeekFood;
     } else if (l.Sleep < kWatchSleep) {
-        s.CareMode = cmSeekSleep;
+        s.CareMode = CareModeCode::SeekSleep;
     } else if (l.Boredom < kWatchBoredom) {
-        s.CareMode = cmSeekPlay;
-    } else if (s.Action != acWalkLeft && s.Action != acWalkRight) {
-        s.Action = acWalkLeft;
+        s.CareMode = CareModeCode::SeekPlay;
+    } else if (kindOf(s.Action) != ActionKind::Walk) {
+        s.Action = ActionCode::WalkLeft;
     }
 }
 
 void satisfied(CreatureState& s) {
-    s.CareMode = cmWatch;
+    s.CareMode = CareModeCode::Watch;
     s.CareLatch = 0;
 }
 
@@ -55,7 +52,7 @@ void drinkStep(CreatureState& s, const Levels& l, const Draw& draw) {
         return;
     }
     drawPick(s, draw, kDrinks);
-    if (!isDrink(s.Action)) {
+    if (kindOf(s.Action) != ActionKind::Drink) {
         choose(s, kDrinks);
     }
     s.CareLatch = 1;
@@ -77,9 +74,9 @@ void latchedStep(CreatureState& s, std::int32_t level, const Draw& draw,
 
 void sleepStep(CreatureState& s, const Levels& l) {
     if (l.Sleep < kSatisfiedLevel) {
-        s.Action = acSleep;
+        s.Action = ActionCode::Sleep;
     } else {
-        s.CareMode = cmWatch;
+        s.CareMode = CareModeCode::Watch;
     }
 }
 
@@ -88,13 +85,13 @@ bool enters(const CreatureState& s, CareModeCode mode, std::int32_t level) {
 }
 
 void careSteps(CreatureState& s, const Levels& l, const Draw& draw) {
-    if (enters(s, cmSeekDrink, l.Thirst)) {
+    if (enters(s, CareModeCode::SeekDrink, l.Thirst)) {
         drinkStep(s, l, draw);
-    } else if (enters(s, cmSeekPlay, l.Boredom)) {
+    } else if (enters(s, CareModeCode::SeekPlay, l.Boredom)) {
         latchedStep(s, l.Boredom, draw, kToys);
-    } else if (enters(s, cmSeekFood, l.Hunger)) {
+    } else if (enters(s, CareModeCode::SeekFood, l.Hunger)) {
         latchedStep(s, l.Hunger, draw, kFoods);
-    } else if (enters(s, cmSeekSleep, l.Sleep)) {
+    } else if (enters(s, CareModeCode::SeekSleep, l.Sleep)) {
         sleepStep(s, l);
     }
 }
@@ -102,7 +99,7 @@ void careSteps(CreatureState& s, const Levels& l, const Draw& draw) {
 }  // namespace
 
 void selfCareTick(CreatureState& s, const Levels& l, const Draw& draw) {
-    if (s.CareMode == cmWatch) {
+    if (s.CareMode == CareModeCode::Watch) {
         watch(s, l);
     } else {
         careSteps(s, l, draw);
@@ -120,7 +117,7 @@ bool selfCareIdle(const CreatureState& s, const Levels& l) {
 }
 
 void restCommand(CreatureState& s) {
-    s.CareMode = cmWatch;
+    s.CareMode = CareModeCode::Watch;
     s.Chase = 0;
 }
 

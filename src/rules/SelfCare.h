@@ -17,8 +17,8 @@ inline constexpr std::int32_t kWatchBoredom = 55;
 inline constexpr std::int32_t kEmergencyLevel = 15;
 inline constexpr std::int32_t kSatisfiedLevel = 97;
 
-// One self-care tick. In cmWatch: pick the first pressing need's mode, or keep the creature walking.
-// Otherwise the first of the drink, play, food and sleep steps that its mode or an emergency enters.
+// One self-care tick. In CareModeCode::Watch: pick the first pressing need's mode, or keep the creature
+// walking. Otherwise the first of the drink, play, food and sleep steps that its mode or an emergency enters.
 // CareLatch keeps a chosen meal or toy from being redrawn; it is released whenever hunger is above 97.
 void selfCareTick(CreatureState& s, const Levels& l, const Draw& draw);
 

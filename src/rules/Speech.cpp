@@ -73,9 +73,9 @@ std::string aboutText(std::string_view credit) {
 
 void aboutCommand(CreatureState& s) {
     static const std::string text = aboutText(creditText());
-    s.Action = acDrinkCola;
+    s.Action = ActionCode::DrinkCola;
     s.Speech = text;
-    s.CareMode = cmManual;
+    s.CareMode = CareModeCode::Manual;
 }
 
 }  // namespace rules

@@ -226,6 +226,6 @@ private:
     // Left stealth mode, the panel docks by its new frame once that is known, whatever place the window
     // manager reported for it while framing it.
     bool dockByNewFrame_ = false;
-    // The controls the menus show and hide, by the rules' name for each.
+    // The widgets of the menus and items, by rules::MenuControl.
     std::array<QWidget*, rules::kMenuControlCount> menuControls_{};
 };

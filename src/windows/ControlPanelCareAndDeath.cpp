@@ -7,6 +7,7 @@
 #include "platform/Dialogs.h"
 #include "platform/widgets/Events.h"
 #include "rules/CareCommands.h"
+#include "rules/Clips.h"
 #include "rules/Death.h"
 #include "rules/SelfCare.h"
 
@@ -60,7 +61,7 @@ void ControlPanel::checkDeath() {
     if (fate == rules::Fate::Boredom) {
         creature_->setAlphaBlendValue(0);  // it has run away
     } else {
-        creature_->showFrame(30);  // fallen
+        creature_->showFrame(rules::kFallenFrame);
     }
     // Stopped before the box: the other timers tick on inside it, this one must not ask again.
     deathTimer.setInterval(0);

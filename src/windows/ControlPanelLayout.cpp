@@ -2,7 +2,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <iterator>
 #include <utility>
 
 #include "Colors.h"
@@ -112,7 +111,7 @@ void ControlPanel::start() {
     state_.SoundOn = 1;
     state_.Stealth = 0;
     state_.Speech.clear();
-    state_.CareMode = cmWatch;
+    state_.CareMode = CareModeCode::Watch;
     setHeight(kPanelHeight);
     setWidth(kPanelWidth);
     state_.TitleStep = 1;
@@ -221,19 +220,31 @@ void ControlPanel::resizeEvent(QResizeEvent* event) {
     }
 }
 
+// The one place that knows which of the panel's widgets is which menu or item.
 void ControlPanel::holdMenuControls() {
-    using C = rules::MenuControl;
-    const std::pair<C, QWidget*> held[] = {
-        {C::Button14, eatButton},     {C::Button16, drinkButton},    {C::Button8, playButton},
-        {C::Button5, porridgeButton}, {C::Button12, iceCreamButton}, {C::Button13, burgerButton},
-        {C::Button15, coffeeButton},  {C::Button6, colaButton},      {C::Button21, waterButton},
-        {C::Button17, ballButton},    {C::Button18, playerButton},   {C::Image4, porridgePicture},
-        {C::Image5, iceCreamPicture}, {C::Image6, burgerPicture},    {C::Image7, coffeePicture},
-        {C::Image8, colaPicture},     {C::Image12, waterPicture},    {C::Image10, ballPicture},
-        {C::Image11, playerPicture},
+    using enum rules::MenuControl;
+    const std::pair<rules::MenuControl, QWidget*> widgets[]{
+        {FoodMenu, eatButton},
+        {DrinkMenu, drinkButton},
+        {ToyMenu, playButton},
+        {PorridgeButton, porridgeButton},
+        {IceCreamButton, iceCreamButton},
+        {BurgerButton, burgerButton},
+        {CoffeeButton, coffeeButton},
+        {ColaButton, colaButton},
+        {WaterButton, waterButton},
+        {BallButton, ballButton},
+        {PlayerButton, playerButton},
+        {PorridgePicture, porridgePicture},
+        {IceCreamPicture, iceCreamPicture},
+        {BurgerPicture, burgerPicture},
+        {CoffeePicture, coffeePicture},
+        {ColaPicture, colaPicture},
+        {WaterPicture, waterPicture},
+        {BallPicture, ballPicture},
+        {PlayerPicture, playerPicture},
     };
-    static_assert(std::size(held) == rules::kMenuControlCount);
-    for (const auto& [c, widget] : held) {
-        menuControls_[static_cast<std::size_t>(c)] = widget;
+    for (const auto& [control, widget] : widgets) {
+        menuControls_.at(static_cast<std::size_t>(control)) = widget;
     }
 }

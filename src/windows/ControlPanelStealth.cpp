@@ -3,12 +3,13 @@
 #include "ControlPanel.h"
 #include "CreatureWindow.h"
 #include "TipsWindow.h"
+#include "rules/Dock.h"
 
 namespace {
 
 constexpr int kStealthOpacity = 150;
 constexpr int kFaintCreature = 50;
-constexpr int kNormalWidth = 259;
+constexpr int kNormalWidth = rules::kPanelDockedSize.Width;
 constexpr int kStealthButtonLeft = 40;
 // About a caption bar's height: the shrunken panel lands near where the button was on the screen.
 constexpr int kStealthDrop = 20;
@@ -33,7 +34,7 @@ void ControlPanel::enterStealth() {
     stealthButton->move(0, stealthButton->y());
     creature_->setAlphaBlendValue(kFaintCreature);
     state_.Stealth = 1;
-    state_.CareMode = cmWatch;
+    state_.CareMode = CareModeCode::Watch;
     collapseButton->hide();
     tips_->hide();
 }
@@ -50,6 +51,6 @@ void ControlPanel::leaveStealth() {
     creature_->setAlphaBlendValue(kOpaque);
     activate();
     state_.Stealth = 0;
-    state_.Action = acWalkRight;
+    state_.Action = ActionCode::WalkRight;
     collapseButton->show();
 }

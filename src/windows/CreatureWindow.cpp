@@ -13,6 +13,7 @@
 #include "platform/widgets/PictureBox.h"
 #include "platform/widgets/PictureFile.h"
 #include "rules/CharacterTick.h"
+#include "rules/Clips.h"
 #include "rules/Jump.h"
 
 namespace {
@@ -49,7 +50,7 @@ CreatureWindow::CreatureWindow(const platform::Services& services, CreatureState
 }
 
 void CreatureWindow::start() {
-    showFrame(2);
+    showFrame(rules::kStandingFrame);
     setOuterSize(kSide, kSide);
     state_.StepX = 12;
     state_.StepY = 12;
@@ -82,13 +83,13 @@ void CreatureWindow::walkAgain() {
     if (state_.Animating != 0) {
         return;
     }
-    showFrame(2);
+    showFrame(rules::kStandingFrame);
     state_.ProgramDir = services().app.exeDir().toStdString();
     if (state_.SoundOn == 1) {
         services().sound.play(soundPath(state_.ProgramDir, QStringLiteral("1.wav")));
     }
     state_.Animating = 1;
-    state_.Action = acWalkLeft;
+    state_.Action = ActionCode::WalkLeft;
     state_.DriftCoin = 0;
 }
 

@@ -13,6 +13,7 @@
 #include "platform/widgets/FillClient.h"
 #include "platform/widgets/Fonts.h"
 #include "platform/widgets/PictureBox.h"
+#include "rules/Clips.h"
 #include "rules/Tips.h"
 
 TipsWindow::TipsWindow(const platform::Services& services, CreatureState& state,
@@ -54,7 +55,7 @@ TipsWindow::TipsWindow(const platform::Services& services, CreatureState& state,
     creaturePicture->setGeometry(160, 24, 49, 57);
     creaturePicture->setProportional(true);
     creaturePicture->setSeeThrough(colors::clFuchsia);
-    creaturePicture->setPicture(creature.framePicture(2));
+    creaturePicture->setPicture(creature.framePicture(rules::kStandingFrame));
 }
 
 void TipsWindow::start() {

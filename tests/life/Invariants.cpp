@@ -15,17 +15,16 @@
 #include "platform/Timer.h"
 #include "platform/widgets/NeedBar.h"
 #include "platform/widgets/SpeedButton.h"
+#include "rules/Actions.h"
 #include "rules/Clips.h"
+#include "rules/Dock.h"
 #include "rules/Rhythm.h"
 
 namespace {
 
-constexpr std::array<ActionCode, 16> kActions{acWalkLeft,   acWalkRight,  acDrinkCola,   acEatPorridge,
-                                              acSleep,      acEatBurger,  acEatIceCream, acDrinkCoffee,
-                                              acDrinkWater, acJumpRight,  acJumpLeft,    acPlayBall,
-                                              acPlayer,     acChaseRight, acChaseLeft,   acStopped};
-constexpr std::array<CareModeCode, 6> kCareModes{cmManual,   cmWatch,     cmSeekDrink,
-                                                 cmSeekFood, cmSeekSleep, cmSeekPlay};
+constexpr std::array<CareModeCode, 6> kCareModes{CareModeCode::Manual,    CareModeCode::Watch,
+                                                 CareModeCode::SeekDrink, CareModeCode::SeekFood,
+                                                 CareModeCode::SeekSleep, CareModeCode::SeekPlay};
 
 template <typename List, typename T>
 bool among(const List& list, T value) {
@@ -56,7 +55,8 @@ constexpr int kStealthOpacity = 150, kFaintCreature = 50, kOpaque = 255;
 constexpr QPoint kStealthShift{40, 20};
 
 QPoint docked(const FakeScreen& screen) {
-    return {screen.width() - 259, screen.height() - 163 - 25};
+    return {screen.width() - rules::kPanelDockedSize.Width,
+            screen.height() - rules::kPanelDockedSize.Height - rules::kRoomBelowPanel};
 }
 
 QPoint at(const platform::Form& form) {
@@ -247,12 +247,12 @@ void Invariants::checkAfterTicks(const Frame& f) {
         checkBubblePlace(f);
     }
     if (ran(f, controlPanel_->chaseTimer) && s_.Chase == 1) {
-        const bool chasing = s_.Action == acChaseRight || s_.Action == acChaseLeft ||
-                             (s_.ChaseMode == 1 && s_.Action == acSleep);
+        const bool chasing = s_.Action == ActionCode::ChaseRight || s_.Action == ActionCode::ChaseLeft ||
+                             (s_.ChaseMode == 1 && s_.Action == ActionCode::Sleep);
         const int left = creatureWindow_->Left(), width = services_.screen.width();
-        const bool turned =
-            ran(f, creatureWindow_->stepTimer) &&
-            ((s_.Action == acWalkLeft && left > width - 200) || (s_.Action == acWalkRight && left < 0));
+        const bool turned = ran(f, creatureWindow_->stepTimer) &&
+                            ((s_.Action == ActionCode::WalkLeft && left > width - 200) ||
+                             (s_.Action == ActionCode::WalkRight && left < 0));
         expect(chasing || turned, [&] {
             return "after a chase tick in mode " + std::to_string(s_.ChaseMode) + " the action is " +
                    std::to_string(static_cast<int>(s_.Action));
@@ -297,7 +297,8 @@ void Invariants::checkAlways() {
 }
 
 void Invariants::checkCodes() {
-    RULE(among(kActions, s_.Action),
+    RULE(std::ranges::find(rules::kActionTable, s_.Action, &rules::ActionRow::action) !=
+             rules::kActionTable.end(),
          "Action " + std::to_string(static_cast<int>(s_.Action)) + " is no action code");
     RULE(among(kCareModes, s_.CareMode),
          "CareMode " + std::to_string(static_cast<int>(s_.CareMode)) + " is no care mode");
@@ -390,7 +391,8 @@ void Invariants::checkPanel() {
          "the panel is half in stealth mode");
     const QSize size(p.Width(), p.Height());
     RULE(stealth ? size == QSize(41, 25)
-                 : among(std::array{262, 259}, size.width()) && among(std::array{163, 47}, size.height()),
+                 : among(std::array{262, rules::kPanelDockedSize.Width}, size.width()) &&
+                       among(std::array{163, 47}, size.height()),
          "the panel is " + std::to_string(size.width()) + " x " + std::to_string(size.height()));
     const int opacity = p.AlphaBlendValue();
     RULE(opacity == kOpaque || opacity == kStealthOpacity || (opacity % 20 == 0 && opacity <= 240),

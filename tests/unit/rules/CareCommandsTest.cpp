@@ -12,29 +12,29 @@ namespace {
 
 TEST(SleepCommand, TogglesBetweenSleepAndWalkingRightInManualEndingAChase) {
     CreatureState s;
-    s.CareMode = cmSeekFood;
+    s.CareMode = CareModeCode::SeekFood;
     s.Chase = 1;
-    s.Action = acChaseLeft;
+    s.Action = ActionCode::ChaseLeft;
     rules::sleepCommand(s);
-    EXPECT_EQ(s.Action, acSleep);
-    EXPECT_EQ(s.CareMode, cmManual);
+    EXPECT_EQ(s.Action, ActionCode::Sleep);
+    EXPECT_EQ(s.CareMode, CareModeCode::Manual);
     EXPECT_EQ(s.Chase, 0);
     rules::sleepCommand(s);
-    EXPECT_EQ(s.Action, acWalkRight);
+    EXPECT_EQ(s.Action, ActionCode::WalkRight);
 }
 
 TEST(ItemCommand, EveryItemStartsThenStopsToWalkLeftInManualEndingAChase) {
     for (const rules::ItemButton& item : rules::itemButtons()) {
         CreatureState s;
-        s.CareMode = cmSeekPlay;
+        s.CareMode = CareModeCode::SeekPlay;
         s.Chase = 1;
-        s.Action = acSleep;
+        s.Action = ActionCode::Sleep;
         rules::itemCommand(s, item.action);
-        EXPECT_EQ(s.Action, item.action) << rules::controlName(item.button);
-        EXPECT_EQ(s.CareMode, cmManual) << rules::controlName(item.button);
-        EXPECT_EQ(s.Chase, 0) << rules::controlName(item.button);
+        EXPECT_EQ(s.Action, item.action) << static_cast<int>(item.action);
+        EXPECT_EQ(s.CareMode, CareModeCode::Manual) << static_cast<int>(item.action);
+        EXPECT_EQ(s.Chase, 0) << static_cast<int>(item.action);
         rules::itemCommand(s, item.action);
-        EXPECT_EQ(s.Action, acWalkLeft) << rules::controlName(item.button);
+        EXPECT_EQ(s.Action, ActionCode::WalkLeft) << static_cast<int>(item.action);
     }
 }
 
@@ -46,7 +46,7 @@ struct MenuCase {
     ActionCode action;
     int draw;  // -1: none expected
     ActionCode actionAfter;
-    CareModeCode modeAfter;  // cmSeekFood is the mode before every case
+    CareModeCode modeAfter;  // CareModeCode::SeekFood is the mode before every case
 };
 
 void PrintTo(const MenuCase& c, std::ostream* os) {
@@ -58,7 +58,7 @@ class MenuCommand : public ::testing::TestWithParam<MenuCase> {};
 TEST_P(MenuCommand, PicksAtRandomOrCyclesAndLeavesTheChase) {
     const MenuCase& c = GetParam();
     CreatureState s;
-    s.CareMode = cmSeekFood;
+    s.CareMode = CareModeCode::SeekFood;
     s.Chase = 1;
     s.Action = c.action;
     ScriptedDraw draw;
@@ -91,30 +91,43 @@ TEST_P(MenuCommand, PicksAtRandomOrCyclesAndLeavesTheChase) {
 INSTANTIATE_TEST_SUITE_P(
     Eat, MenuCommand,
     ::testing::Values(
-        MenuCase{"draw 0", Menu::Eat, acWalkLeft, 0, acEatPorridge, cmManual},
-        MenuCase{"draw 1", Menu::Eat, acWalkLeft, 1, acEatBurger, cmManual},
-        MenuCase{"draw 2", Menu::Eat, acWalkLeft, 2, acEatIceCream, cmManual},
-        MenuCase{"while drinking: a random dish", Menu::Eat, acDrinkCola, 1, acEatBurger, cmManual},
-        MenuCase{"porridge to burger", Menu::Eat, acEatPorridge, -1, acEatBurger, cmSeekFood},
-        MenuCase{"burger to ice cream", Menu::Eat, acEatBurger, -1, acEatIceCream, cmSeekFood},
-        MenuCase{"ice cream to porridge", Menu::Eat, acEatIceCream, -1, acEatPorridge, cmSeekFood}));
+        MenuCase{"draw 0", Menu::Eat, ActionCode::WalkLeft, 0, ActionCode::EatPorridge, CareModeCode::Manual},
+        MenuCase{"draw 1", Menu::Eat, ActionCode::WalkLeft, 1, ActionCode::EatBurger, CareModeCode::Manual},
+        MenuCase{"draw 2", Menu::Eat, ActionCode::WalkLeft, 2, ActionCode::EatIceCream, CareModeCode::Manual},
+        MenuCase{"while drinking: a random dish", Menu::Eat, ActionCode::DrinkCola, 1, ActionCode::EatBurger,
+                 CareModeCode::Manual},
+        MenuCase{"porridge to burger", Menu::Eat, ActionCode::EatPorridge, -1, ActionCode::EatBurger,
+                 CareModeCode::SeekFood},
+        MenuCase{"burger to ice cream", Menu::Eat, ActionCode::EatBurger, -1, ActionCode::EatIceCream,
+                 CareModeCode::SeekFood},
+        MenuCase{"ice cream to porridge", Menu::Eat, ActionCode::EatIceCream, -1, ActionCode::EatPorridge,
+                 CareModeCode::SeekFood}));
 
-INSTANTIATE_TEST_SUITE_P(
-    Drink, MenuCommand,
-    ::testing::Values(MenuCase{"draw 0", Menu::Drink, acSleep, 0, acDrinkCola, cmManual},
-                      MenuCase{"draw 1", Menu::Drink, acSleep, 1, acDrinkWater, cmManual},
-                      MenuCase{"draw 2", Menu::Drink, acSleep, 2, acDrinkCoffee, cmManual},
-                      MenuCase{"cola to water", Menu::Drink, acDrinkCola, -1, acDrinkWater, cmSeekFood},
-                      MenuCase{"water to coffee", Menu::Drink, acDrinkWater, -1, acDrinkCoffee, cmSeekFood},
-                      MenuCase{"coffee to cola", Menu::Drink, acDrinkCoffee, -1, acDrinkCola, cmSeekFood}));
+INSTANTIATE_TEST_SUITE_P(Drink, MenuCommand,
+                         ::testing::Values(MenuCase{"draw 0", Menu::Drink, ActionCode::Sleep, 0,
+                                                    ActionCode::DrinkCola, CareModeCode::Manual},
+                                           MenuCase{"draw 1", Menu::Drink, ActionCode::Sleep, 1,
+                                                    ActionCode::DrinkWater, CareModeCode::Manual},
+                                           MenuCase{"draw 2", Menu::Drink, ActionCode::Sleep, 2,
+                                                    ActionCode::DrinkCoffee, CareModeCode::Manual},
+                                           MenuCase{"cola to water", Menu::Drink, ActionCode::DrinkCola, -1,
+                                                    ActionCode::DrinkWater, CareModeCode::SeekFood},
+                                           MenuCase{"water to coffee", Menu::Drink, ActionCode::DrinkWater,
+                                                    -1, ActionCode::DrinkCoffee, CareModeCode::SeekFood},
+                                           MenuCase{"coffee to cola", Menu::Drink, ActionCode::DrinkCoffee,
+                                                    -1, ActionCode::DrinkCola, CareModeCode::SeekFood}));
 
-INSTANTIATE_TEST_SUITE_P(
-    Game, MenuCommand,
-    ::testing::Values(MenuCase{"draw 0", Menu::Game, acChaseRight, 0, acPlayer, cmManual},
-                      MenuCase{"draw 1", Menu::Game, acChaseRight, 1, acPlayBall, cmManual},
-                      MenuCase{"while eating: a random toy", Menu::Game, acEatPorridge, 0, acPlayer,
-                               cmManual},
-                      MenuCase{"ball to player", Menu::Game, acPlayBall, -1, acPlayer, cmSeekFood},
-                      MenuCase{"player to ball", Menu::Game, acPlayer, -1, acPlayBall, cmSeekFood}));
+INSTANTIATE_TEST_SUITE_P(Game, MenuCommand,
+                         ::testing::Values(MenuCase{"draw 0", Menu::Game, ActionCode::ChaseRight, 0,
+                                                    ActionCode::Player, CareModeCode::Manual},
+                                           MenuCase{"draw 1", Menu::Game, ActionCode::ChaseRight, 1,
+                                                    ActionCode::PlayBall, CareModeCode::Manual},
+                                           MenuCase{"while eating: a random toy", Menu::Game,
+                                                    ActionCode::EatPorridge, 0, ActionCode::Player,
+                                                    CareModeCode::Manual},
+                                           MenuCase{"ball to player", Menu::Game, ActionCode::PlayBall, -1,
+                                                    ActionCode::Player, CareModeCode::SeekFood},
+                                           MenuCase{"player to ball", Menu::Game, ActionCode::Player, -1,
+                                                    ActionCode::PlayBall, CareModeCode::SeekFood}));
 
 }  // namespace

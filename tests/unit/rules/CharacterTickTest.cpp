@@ -80,7 +80,7 @@ TEST_F(CharacterTick, WalkLeftPlaysItsClipAndMovesAStepEachTick) {
 }
 
 TEST_F(CharacterTick, WalkRightMovesRight) {
-    s.Action = acWalkRight;
+    s.Action = ActionCode::WalkRight;
     w.top = 250;
     ticks(3);
     EXPECT_EQ(w.left, 536);
@@ -108,28 +108,28 @@ TEST_P(Drift, OnlyAWalkingCreatureDriftsWithinItsBand) {
     EXPECT_EQ(s.DriftCoin, c.coin);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Drift,
-                         ::testing::Values(DriftCase{"down while walking", acWalkLeft, 400, 1, 412},
-                                           DriftCase{"up while walking", acWalkRight, 400, 0, 388},
-                                           DriftCase{"never up at exactly 250", acWalkLeft, 250, 0, 250},
-                                           DriftCase{"up from 251", acWalkLeft, 251, 0, 239},
-                                           DriftCase{"never down at exactly height - 100", acWalkLeft, 668, 1,
-                                                     668},
-                                           DriftCase{"down from one above", acWalkLeft, 667, 1, 679},
-                                           DriftCase{"not while sleeping", acSleep, 400, 1, 400},
-                                           DriftCase{"not while eating", acEatPorridge, 400, 0, 400},
-                                           DriftCase{"not on a chase", acChaseLeft, 400, 1, 400},
-                                           DriftCase{"not when stopped", acStopped, 400, 1, 400}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Drift,
+    ::testing::Values(DriftCase{"down while walking", ActionCode::WalkLeft, 400, 1, 412},
+                      DriftCase{"up while walking", ActionCode::WalkRight, 400, 0, 388},
+                      DriftCase{"never up at exactly 250", ActionCode::WalkLeft, 250, 0, 250},
+                      DriftCase{"up from 251", ActionCode::WalkLeft, 251, 0, 239},
+                      DriftCase{"never down at exactly height - 100", ActionCode::WalkLeft, 668, 1, 668},
+                      DriftCase{"down from one above", ActionCode::WalkLeft, 667, 1, 679},
+                      DriftCase{"not while sleeping", ActionCode::Sleep, 400, 1, 400},
+                      DriftCase{"not while eating", ActionCode::EatPorridge, 400, 0, 400},
+                      DriftCase{"not on a chase", ActionCode::ChaseLeft, 400, 1, 400},
+                      DriftCase{"not when stopped", ActionCode::Stopped, 400, 1, 400}));
 
 TEST_F(CharacterTick, StoppedKeepsPictureAndPlaceButTurnsPastTheRightBand) {
-    s.Action = acStopped;
+    s.Action = ActionCode::Stopped;
     s.FrameStep = 4;
     w.left = 825;
     ticks(1);
     EXPECT_TRUE(w.frames.empty());
     EXPECT_EQ(w.left, 825);
     EXPECT_EQ(s.FrameStep, 4);
-    EXPECT_EQ(s.Action, acWalkLeft);
+    EXPECT_EQ(s.Action, ActionCode::WalkLeft);
 }
 
 struct TurnCase {
@@ -152,26 +152,27 @@ TEST_P(Turn, SidesTurnAnyActionIntoAWalkWithStrictComparisons) {
     EXPECT_EQ(s.Action, GetParam().actionAfter) << "left was " << GetParam().leftBefore;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Turn,
-                         ::testing::Values(TurnCase{acWalkRight, 812, acWalkRight},  // lands on 824: stays
-                                           TurnCase{acWalkRight, 813, acWalkLeft},   // lands on 825
-                                           TurnCase{acWalkLeft, 12, acWalkLeft},     // lands on 0: stays
-                                           TurnCase{acWalkLeft, 11, acWalkRight},    // lands on -1
-                                           TurnCase{acSleep, 900, acWalkLeft},
-                                           TurnCase{acEatBurger, -3, acWalkRight},
-                                           TurnCase{acSleep, 500, acSleep}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Turn,
+    ::testing::Values(TurnCase{ActionCode::WalkRight, 812, ActionCode::WalkRight},  // lands on 824: stays
+                      TurnCase{ActionCode::WalkRight, 813, ActionCode::WalkLeft},   // lands on 825
+                      TurnCase{ActionCode::WalkLeft, 12, ActionCode::WalkLeft},     // lands on 0: stays
+                      TurnCase{ActionCode::WalkLeft, 11, ActionCode::WalkRight},    // lands on -1
+                      TurnCase{ActionCode::Sleep, 900, ActionCode::WalkLeft},
+                      TurnCase{ActionCode::EatBurger, -3, ActionCode::WalkRight},
+                      TurnCase{ActionCode::Sleep, 500, ActionCode::Sleep}));
 
 TEST_F(CharacterTick, SleepCommandPastTheBandShowsOneFrameThenWalks) {
-    s.Action = acSleep;
+    s.Action = ActionCode::Sleep;
     s.FrameStep = 3;
     w.left = 830;
     ticks(1);
     EXPECT_EQ(w.frames, (std::vector<int>{14}));
-    EXPECT_EQ(s.Action, acWalkLeft);
+    EXPECT_EQ(s.Action, ActionCode::WalkLeft);
 }
 
 TEST_F(CharacterTick, JumpRightArcsAndLandsWalkingFromStepFive) {
-    s.Action = acJumpRight;
+    s.Action = ActionCode::JumpRight;
     s.FrameStep = 0;
     w.coins = {0, 0, 0, 0, 0};
     w.top = 250;  // coin 0 at the band's top: the landing tick does not drift
@@ -183,7 +184,7 @@ TEST_F(CharacterTick, JumpRightArcsAndLandsWalkingFromStepFive) {
     EXPECT_EQ(w.frames, (std::vector<int>{63, 62, 61, 60, 59}));
     EXPECT_EQ(path,
               (std::vector<std::pair<int, int>>{{530, 235}, {560, 220}, {585, 220}, {610, 235}, {630, 250}}));
-    EXPECT_EQ(s.Action, acWalkRight);
+    EXPECT_EQ(s.Action, ActionCode::WalkRight);
     EXPECT_EQ(s.FrameStep, 5);
     EXPECT_EQ(s.JumpState, 2);
     ticks(1);
@@ -191,16 +192,16 @@ TEST_F(CharacterTick, JumpRightArcsAndLandsWalkingFromStepFive) {
 }
 
 TEST_F(CharacterTick, JumpLeftMirrorsTheArc) {
-    s.Action = acJumpLeft;
+    s.Action = ActionCode::JumpLeft;
     w.top = 250;
     ticks(5);
     EXPECT_EQ(w.left, 500 - 130);
     EXPECT_EQ(w.frames, (std::vector<int>{64, 65, 66, 67, 68}));
-    EXPECT_EQ(s.Action, acWalkLeft);
+    EXPECT_EQ(s.Action, ActionCode::WalkLeft);
 }
 
 TEST_F(CharacterTick, LandingTickMayAlreadyDrift) {
-    s.Action = acJumpLeft;
+    s.Action = ActionCode::JumpLeft;
     s.FrameStep = 4;
     w.coins = {1};
     ticks(1);
@@ -208,11 +209,11 @@ TEST_F(CharacterTick, LandingTickMayAlreadyDrift) {
 }
 
 TEST_F(CharacterTick, JumpCutShortAtTheSideNeverLands) {
-    s.Action = acJumpRight;
+    s.Action = ActionCode::JumpRight;
     w.left = 780;
     w.top = 300;
     ticks(2);  // 810, then 840: past 824, turned
-    EXPECT_EQ(s.Action, acWalkLeft);
+    EXPECT_EQ(s.Action, ActionCode::WalkLeft);
     EXPECT_EQ(s.JumpState, 0);
     EXPECT_EQ(w.left, 840);
     EXPECT_EQ(w.top, 270);

@@ -4,15 +4,15 @@
 
 #include "rules/CreatureState.h"
 
-// Action codes and care modes share byte values (acSleep and cmSeekSleep are both 10): a mix-up must not
-// compile, while each stays one byte in the record.
+// Action codes and care modes share byte values (ActionCode::Sleep and CareModeCode::SeekSleep are both 10):
+// a mix-up must not compile, while each stays one byte in the record.
 namespace {
 
 using Action = decltype(CreatureState::Action);
 using CareMode = decltype(CreatureState::CareMode);
 
-static_assert(!std::is_assignable_v<CareMode&, decltype(acSleep)>);
-static_assert(!std::is_assignable_v<Action&, decltype(cmSeekSleep)>);
+static_assert(!std::is_assignable_v<CareMode&, decltype(ActionCode::Sleep)>);
+static_assert(!std::is_assignable_v<Action&, decltype(CareModeCode::SeekSleep)>);
 static_assert(!std::is_assignable_v<Action&, std::uint8_t>);
 static_assert(!std::is_assignable_v<CareMode&, std::uint8_t>);
 static_assert(!std::is_convertible_v<Action, int>);

@@ -55,7 +55,7 @@ class ChaseTick : public ::testing::TestWithParam<ChaseCase> {};
 TEST_P(ChaseTick, MovesTheWindowAndChoosesTheAction) {
     const ChaseCase& c = GetParam();
     CreatureState s;
-    s.Action = acJumpLeft;  // a click's jump, replaced by the next chase tick
+    s.Action = ActionCode::JumpLeft;  // a click's jump, replaced by the next chase tick
     s.Tempo = c.tempo;
     rules::chaseCommand(s, c.mode);
     FakeDesk w;
@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                   1,
                   501,
                   400,
-                  acChaseRight},
+                  ActionCode::ChaseRight},
         ChaseCase{"tempo 2 comes left without a vertical step",
                   kCome,
                   2,
@@ -100,10 +100,21 @@ INSTANTIATE_TEST_SUITE_P(
                   1,
                   498,
                   400,
-                  acChaseLeft},
-        ChaseCase{"tempo 6 comes right and down", kCome, 6, 500, 400, {800, 700}, 1, 506, 402, acChaseRight},
-        ChaseCase{"tempo 6 comes left and up", kCome, 6, 500, 400, {100, 100}, 1, 494, 398, acChaseLeft},
-        ChaseCase{"tempo 3 comes ten ticks", kCome, 3, 500, 400, {800, 700}, 10, 530, 410, acChaseRight},
+                  ActionCode::ChaseLeft},
+        ChaseCase{"tempo 6 comes right and down",
+                  kCome,
+                  6,
+                  500,
+                  400,
+                  {800, 700},
+                  1,
+                  506,
+                  402,
+                  ActionCode::ChaseRight},
+        ChaseCase{
+            "tempo 6 comes left and up", kCome, 6, 500, 400, {100, 100}, 1, 494, 398, ActionCode::ChaseLeft},
+        ChaseCase{
+            "tempo 3 comes ten ticks", kCome, 3, 500, 400, {800, 700}, 10, 530, 410, ActionCode::ChaseRight},
         ChaseCase{"level with the cursor at Y = Top + H",
                   kCome,
                   6,
@@ -113,22 +124,83 @@ INSTANTIATE_TEST_SUITE_P(
                   1,
                   506,
                   400,
-                  acChaseRight},
-        ChaseCase{"just below the window's reach", kCome, 6, 500, 400, {800, 473}, 1, 506, 402, acChaseRight},
+                  ActionCode::ChaseRight},
+        ChaseCase{"just below the window's reach",
+                  kCome,
+                  6,
+                  500,
+                  400,
+                  {800, 473},
+                  1,
+                  506,
+                  402,
+                  ActionCode::ChaseRight},
+        ChaseCase{"level with the cursor at Y = Top",
+                  kCome,
+                  6,
+                  500,
+                  400,
+                  {800, 400},
+                  1,
+                  506,
+                  400,
+                  ActionCode::ChaseRight},
         ChaseCase{
-            "level with the cursor at Y = Top", kCome, 6, 500, 400, {800, 400}, 1, 506, 400, acChaseRight},
-        ChaseCase{"just above the window", kCome, 6, 500, 400, {800, 399}, 1, 506, 398, acChaseRight},
+            "just above the window", kCome, 6, 500, 400, {800, 399}, 1, 506, 398, ActionCode::ChaseRight},
+        ChaseCase{"arrived with the cursor at X = Left",
+                  kCome,
+                  6,
+                  500,
+                  400,
+                  {500, 700},
+                  1,
+                  500,
+                  400,
+                  ActionCode::Sleep},
+        ChaseCase{"arrived with the cursor at X = Left + H",
+                  kCome,
+                  6,
+                  500,
+                  400,
+                  {572, 700},
+                  1,
+                  500,
+                  400,
+                  ActionCode::Sleep},
+        ChaseCase{"walks right at X = Left + H + 1",
+                  kCome,
+                  6,
+                  500,
+                  400,
+                  {573, 700},
+                  1,
+                  506,
+                  402,
+                  ActionCode::ChaseRight},
         ChaseCase{
-            "arrived with the cursor at X = Left", kCome, 6, 500, 400, {500, 700}, 1, 500, 400, acSleep},
+            "walks left at X = Left - 1", kCome, 6, 500, 400, {499, 700}, 1, 494, 402, ActionCode::ChaseLeft},
         ChaseCase{
-            "arrived with the cursor at X = Left + H", kCome, 6, 500, 400, {572, 700}, 1, 500, 400, acSleep},
-        ChaseCase{
-            "walks right at X = Left + H + 1", kCome, 6, 500, 400, {573, 700}, 1, 506, 402, acChaseRight},
-        ChaseCase{"walks left at X = Left - 1", kCome, 6, 500, 400, {499, 700}, 1, 494, 402, acChaseLeft},
-        ChaseCase{"straight above, far away, sleeps", kCome, 6, 500, 400, {530, 0}, 3, 500, 400, acSleep},
-        ChaseCase{"straight below, far away, sleeps", kCome, 6, 500, 400, {530, 767}, 3, 500, 400, acSleep},
-        ChaseCase{
-            "runs left from the cursor at X = Left", kRun, 3, 500, 400, {500, 430}, 1, 497, 400, acChaseLeft},
+            "straight above, far away, sleeps", kCome, 6, 500, 400, {530, 0}, 3, 500, 400, ActionCode::Sleep},
+        ChaseCase{"straight below, far away, sleeps",
+                  kCome,
+                  6,
+                  500,
+                  400,
+                  {530, 767},
+                  3,
+                  500,
+                  400,
+                  ActionCode::Sleep},
+        ChaseCase{"runs left from the cursor at X = Left",
+                  kRun,
+                  3,
+                  500,
+                  400,
+                  {500, 430},
+                  1,
+                  497,
+                  400,
+                  ActionCode::ChaseLeft},
         ChaseCase{"runs right from the cursor at X = Left - 1",
                   kRun,
                   3,
@@ -138,17 +210,69 @@ INSTANTIATE_TEST_SUITE_P(
                   1,
                   503,
                   400,
-                  acChaseRight},
-        ChaseCase{"runs up from a cursor below", kRun, 6, 500, 400, {800, 700}, 1, 494, 398, acChaseLeft},
-        ChaseCase{"runs down from a cursor above", kRun, 6, 500, 400, {100, 100}, 1, 506, 402, acChaseRight},
+                  ActionCode::ChaseRight},
         ChaseCase{
-            "tempo 2 runs without a vertical step", kRun, 2, 500, 400, {100, 100}, 1, 502, 400, acChaseRight},
-        ChaseCase{"runs on the spot at the left edge", kRun, 3, 4, 400, {600, 430}, 3, 7, 400, acChaseLeft},
-        ChaseCase{
-            "runs on the spot at the right edge", kRun, 3, 960, 400, {100, 430}, 3, 945, 400, acChaseRight},
-        ChaseCase{"runs on the spot at the top edge", kRun, 6, 500, 2, {100, 700}, 3, 518, 8, acChaseRight},
-        ChaseCase{
-            "runs on the spot at the bottom edge", kRun, 6, 500, 700, {800, 100}, 3, 482, 648, acChaseLeft},
+            "runs up from a cursor below", kRun, 6, 500, 400, {800, 700}, 1, 494, 398, ActionCode::ChaseLeft},
+        ChaseCase{"runs down from a cursor above",
+                  kRun,
+                  6,
+                  500,
+                  400,
+                  {100, 100},
+                  1,
+                  506,
+                  402,
+                  ActionCode::ChaseRight},
+        ChaseCase{"tempo 2 runs without a vertical step",
+                  kRun,
+                  2,
+                  500,
+                  400,
+                  {100, 100},
+                  1,
+                  502,
+                  400,
+                  ActionCode::ChaseRight},
+        ChaseCase{"runs on the spot at the left edge",
+                  kRun,
+                  3,
+                  4,
+                  400,
+                  {600, 430},
+                  3,
+                  7,
+                  400,
+                  ActionCode::ChaseLeft},
+        ChaseCase{"runs on the spot at the right edge",
+                  kRun,
+                  3,
+                  960,
+                  400,
+                  {100, 430},
+                  3,
+                  945,
+                  400,
+                  ActionCode::ChaseRight},
+        ChaseCase{"runs on the spot at the top edge",
+                  kRun,
+                  6,
+                  500,
+                  2,
+                  {100, 700},
+                  3,
+                  518,
+                  8,
+                  ActionCode::ChaseRight},
+        ChaseCase{"runs on the spot at the bottom edge",
+                  kRun,
+                  6,
+                  500,
+                  700,
+                  {800, 100},
+                  3,
+                  482,
+                  648,
+                  ActionCode::ChaseLeft},
         ChaseCase{"comes on the spot towards a cursor out of reach",
                   kCome,
                   3,
@@ -158,7 +282,7 @@ INSTANTIATE_TEST_SUITE_P(
                   3,
                   945,
                   647,
-                  acChaseRight},
+                  ActionCode::ChaseRight},
         ChaseCase{"the right bound wins on a narrow screen",
                   kCome,
                   3,
@@ -168,7 +292,7 @@ INSTANTIATE_TEST_SUITE_P(
                   1,
                   -2,
                   400,
-                  acSleep,
+                  ActionCode::Sleep,
                   80,
                   768},
         ChaseCase{"the bottom bound wins on a low screen",
@@ -180,27 +304,27 @@ INSTANTIATE_TEST_SUITE_P(
                   1,
                   500,
                   -22,
-                  acSleep,
+                  ActionCode::Sleep,
                   1024,
                   100}));
 
 TEST(ChaseCommands, StartOrSwitchTheChaseInManualCareLeavingTheActionToTheTick) {
     CreatureState s;
-    s.CareMode = cmWatch;
-    s.Action = acEatPorridge;
+    s.CareMode = CareModeCode::Watch;
+    s.Action = ActionCode::EatPorridge;
     s.FrameStep = 4;
     rules::chaseCommand(s, rules::kChaseCome);
     EXPECT_EQ(s.Chase, 1);
     EXPECT_EQ(s.ChaseMode, rules::kChaseCome);
-    EXPECT_EQ(s.CareMode, cmManual);
-    EXPECT_EQ(s.Action, acEatPorridge);
+    EXPECT_EQ(s.CareMode, CareModeCode::Manual);
+    EXPECT_EQ(s.Action, ActionCode::EatPorridge);
     EXPECT_EQ(s.FrameStep, 4);
 
-    s.CareMode = cmSeekFood;
+    s.CareMode = CareModeCode::SeekFood;
     rules::chaseCommand(s, rules::kChaseRunAway);
     EXPECT_EQ(s.Chase, 1);
     EXPECT_EQ(s.ChaseMode, rules::kChaseRunAway);
-    EXPECT_EQ(s.CareMode, cmManual);
+    EXPECT_EQ(s.CareMode, CareModeCode::Manual);
 }
 
 // A creature eating, its window left of the bounds, the cursor far to the right and below.
@@ -208,7 +332,7 @@ class ChaseTickAside : public ::testing::Test {
 protected:
     ChaseTickAside() {
         s.Tempo = 6;
-        s.Action = acEatBurger;
+        s.Action = ActionCode::EatBurger;
         w.left = 2;
         w.at = {900, 700};
     }
@@ -220,7 +344,7 @@ TEST_F(ChaseTickAside, WithoutAChaseReadsNothingAndMovesNothing) {
     rules::chaseTick(s, w);
     EXPECT_EQ(w.cursorReads, 0);
     EXPECT_EQ(w.left, 2);
-    EXPECT_EQ(s.Action, acEatBurger);
+    EXPECT_EQ(s.Action, ActionCode::EatBurger);
     EXPECT_EQ(s.CursorPos.X, 0);
 }
 
@@ -229,7 +353,7 @@ TEST_F(ChaseTickAside, AnUnknownModeOnlyKeepsTheWindowInsideTheScreen) {
     rules::chaseTick(s, w);
     EXPECT_EQ(w.left, 10);
     EXPECT_EQ(w.top, 400);
-    EXPECT_EQ(s.Action, acEatBurger);
+    EXPECT_EQ(s.Action, ActionCode::EatBurger);
     EXPECT_EQ(s.CursorPos.X, 900);
 }
 
@@ -238,7 +362,7 @@ TEST_F(ChaseTickAside, AVerticalStepOfZeroIsNoMove) {
     rules::chaseCommand(s, rules::kChaseCome);
     rules::chaseTick(s, w);
     EXPECT_EQ(w.verticalMoves, 0);
-    EXPECT_EQ(s.Action, acChaseRight);
+    EXPECT_EQ(s.Action, ActionCode::ChaseRight);
 }
 
 }  // namespace

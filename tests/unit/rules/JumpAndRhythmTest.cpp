@@ -8,30 +8,30 @@ namespace {
 
 TEST(Jump, ClickRestartsFromTheFirstStepToTheCoinsSide) {
     CreatureState s;
-    s.Action = acSleep;
+    s.Action = ActionCode::Sleep;
     s.FrameStep = 6;
     rules::startJump(s, 1);
-    EXPECT_EQ(s.Action, acJumpRight);
+    EXPECT_EQ(s.Action, ActionCode::JumpRight);
     EXPECT_EQ(s.FrameStep, 0);
     EXPECT_EQ(s.JumpState, 1);
     EXPECT_EQ(s.JumpCoin, 1);
     rules::startJump(s, 0);
-    EXPECT_EQ(s.Action, acJumpLeft);
+    EXPECT_EQ(s.Action, ActionCode::JumpLeft);
 }
 
 TEST(Jump, WatcherHandsCareOverAtStartAndBackAtLanding) {
     CreatureState s;
-    s.CareMode = cmWatch;
+    s.CareMode = CareModeCode::Watch;
     rules::startJump(s, 1);
     rules::startJump(s, 0);  // two clicks in one watcher period
     rules::watchJump(s);
-    EXPECT_EQ(s.CareMode, cmManual);
+    EXPECT_EQ(s.CareMode, CareModeCode::Manual);
     EXPECT_EQ(s.JumpState, 0);
     rules::watchJump(s);
-    EXPECT_EQ(s.CareMode, cmManual);
+    EXPECT_EQ(s.CareMode, CareModeCode::Manual);
     s.JumpState = 2;
     rules::watchJump(s);
-    EXPECT_EQ(s.CareMode, cmWatch);
+    EXPECT_EQ(s.CareMode, CareModeCode::Watch);
     EXPECT_EQ(s.JumpState, 0);
 }
 

@@ -68,124 +68,183 @@ TEST_P(SelfCareStep, OneTick) {
 constexpr Levels kFine{90, 90, 90, 90};
 
 const CareCase kWatchCases[] = {
-    {"nothing pressing keeps a walk", {cmWatch, kFine, acWalkRight, 0}, {cmWatch, acWalkRight, 0}},
-    {"nothing pressing ends a meal", {cmWatch, kFine, acEatBurger, 0}, {cmWatch, acWalkLeft, 0}},
-    {"nothing pressing ends a chase", {cmWatch, kFine, acChaseLeft, 0}, {cmWatch, acWalkLeft, 0}},
-    {"thirst 59", {cmWatch, {90, 90, 59, 90}, acSleep, 0}, {cmSeekDrink, acSleep, 0}},
-    {"thirst 60 is not pressing", {cmWatch, {90, 90, 60, 90}, acSleep, 0}, {cmWatch, acWalkLeft, 0}},
-    {"hunger 39", {cmWatch, {90, 39, 90, 90}, acWalkLeft, 0}, {cmSeekFood, acWalkLeft, 0}},
-    {"hunger 40 is not pressing", {cmWatch, {90, 40, 90, 90}, acWalkLeft, 0}, {cmWatch, acWalkLeft, 0}},
-    {"sleep 9", {cmWatch, {9, 90, 90, 90}, acWalkLeft, 0}, {cmSeekSleep, acWalkLeft, 0}},
-    {"sleep 10 is not pressing", {cmWatch, {10, 90, 90, 90}, acWalkLeft, 0}, {cmWatch, acWalkLeft, 0}},
-    {"boredom 54", {cmWatch, {90, 90, 90, 54}, acWalkLeft, 0}, {cmSeekPlay, acWalkLeft, 0}},
-    {"boredom 55 is not pressing", {cmWatch, {90, 90, 90, 55}, acWalkLeft, 0}, {cmWatch, acWalkLeft, 0}},
-    {"thirst before hunger", {cmWatch, {90, 39, 59, 90}, acWalkLeft, 0}, {cmSeekDrink, acWalkLeft, 0}},
+    {"nothing pressing keeps a walk",
+     {CareModeCode::Watch, kFine, ActionCode::WalkRight, 0},
+     {CareModeCode::Watch, ActionCode::WalkRight, 0}},
+    {"nothing pressing ends a meal",
+     {CareModeCode::Watch, kFine, ActionCode::EatBurger, 0},
+     {CareModeCode::Watch, ActionCode::WalkLeft, 0}},
+    {"nothing pressing ends a chase",
+     {CareModeCode::Watch, kFine, ActionCode::ChaseLeft, 0},
+     {CareModeCode::Watch, ActionCode::WalkLeft, 0}},
+    {"thirst 59",
+     {CareModeCode::Watch, {90, 90, 59, 90}, ActionCode::Sleep, 0},
+     {CareModeCode::SeekDrink, ActionCode::Sleep, 0}},
+    {"thirst 60 is not pressing",
+     {CareModeCode::Watch, {90, 90, 60, 90}, ActionCode::Sleep, 0},
+     {CareModeCode::Watch, ActionCode::WalkLeft, 0}},
+    {"hunger 39",
+     {CareModeCode::Watch, {90, 39, 90, 90}, ActionCode::WalkLeft, 0},
+     {CareModeCode::SeekFood, ActionCode::WalkLeft, 0}},
+    {"hunger 40 is not pressing",
+     {CareModeCode::Watch, {90, 40, 90, 90}, ActionCode::WalkLeft, 0},
+     {CareModeCode::Watch, ActionCode::WalkLeft, 0}},
+    {"sleep 9",
+     {CareModeCode::Watch, {9, 90, 90, 90}, ActionCode::WalkLeft, 0},
+     {CareModeCode::SeekSleep, ActionCode::WalkLeft, 0}},
+    {"sleep 10 is not pressing",
+     {CareModeCode::Watch, {10, 90, 90, 90}, ActionCode::WalkLeft, 0},
+     {CareModeCode::Watch, ActionCode::WalkLeft, 0}},
+    {"boredom 54",
+     {CareModeCode::Watch, {90, 90, 90, 54}, ActionCode::WalkLeft, 0},
+     {CareModeCode::SeekPlay, ActionCode::WalkLeft, 0}},
+    {"boredom 55 is not pressing",
+     {CareModeCode::Watch, {90, 90, 90, 55}, ActionCode::WalkLeft, 0},
+     {CareModeCode::Watch, ActionCode::WalkLeft, 0}},
+    {"thirst before hunger",
+     {CareModeCode::Watch, {90, 39, 59, 90}, ActionCode::WalkLeft, 0},
+     {CareModeCode::SeekDrink, ActionCode::WalkLeft, 0}},
     {"hunger before sleep and boredom",
-     {cmWatch, {9, 39, 90, 10}, acWalkLeft, 0},
-     {cmSeekFood, acWalkLeft, 0}},
-    {"sleep before boredom", {cmWatch, {9, 90, 90, 10}, acWalkLeft, 0}, {cmSeekSleep, acWalkLeft, 0}},
+     {CareModeCode::Watch, {9, 39, 90, 10}, ActionCode::WalkLeft, 0},
+     {CareModeCode::SeekFood, ActionCode::WalkLeft, 0}},
+    {"sleep before boredom",
+     {CareModeCode::Watch, {9, 90, 90, 10}, ActionCode::WalkLeft, 0},
+     {CareModeCode::SeekSleep, ActionCode::WalkLeft, 0}},
     {"latch released when hunger is above 97",
-     {cmWatch, {90, 98, 90, 90}, acWalkLeft, 1},
-     {cmWatch, acWalkLeft, 0}},
+     {CareModeCode::Watch, {90, 98, 90, 90}, ActionCode::WalkLeft, 1},
+     {CareModeCode::Watch, ActionCode::WalkLeft, 0}},
 };
 INSTANTIATE_TEST_SUITE_P(Watch, SelfCareStep, ::testing::ValuesIn(kWatchCases));
 
 const CareCase kDrinkCases[] = {
-    {"draw 0: cola", {cmSeekDrink, {90, 90, 59, 90}, acWalkLeft, 0}, {cmSeekDrink, acDrinkCola, 1}, {0, 3}},
+    {"draw 0: cola",
+     {CareModeCode::SeekDrink, {90, 90, 59, 90}, ActionCode::WalkLeft, 0},
+     {CareModeCode::SeekDrink, ActionCode::DrinkCola, 1},
+     {0, 3}},
     {"draw 1: coffee",
-     {cmSeekDrink, {90, 90, 59, 90}, acWalkLeft, 0},
-     {cmSeekDrink, acDrinkCoffee, 1},
+     {CareModeCode::SeekDrink, {90, 90, 59, 90}, ActionCode::WalkLeft, 0},
+     {CareModeCode::SeekDrink, ActionCode::DrinkCoffee, 1},
      {1, 3}},
-    {"draw 2: water", {cmSeekDrink, {90, 90, 59, 90}, acWalkLeft, 0}, {cmSeekDrink, acDrinkWater, 1}, {2, 3}},
+    {"draw 2: water",
+     {CareModeCode::SeekDrink, {90, 90, 59, 90}, ActionCode::WalkLeft, 0},
+     {CareModeCode::SeekDrink, ActionCode::DrinkWater, 1},
+     {2, 3}},
     {"a drink goes on whatever the draw",
-     {cmSeekDrink, {90, 90, 96, 90}, acDrinkWater, 1},
-     {cmSeekDrink, acDrinkWater, 1},
+     {CareModeCode::SeekDrink, {90, 90, 96, 90}, ActionCode::DrinkWater, 1},
+     {CareModeCode::SeekDrink, ActionCode::DrinkWater, 1},
      {0, 3}},
     {"the latch does not stop a new drink",
-     {cmSeekDrink, {90, 90, 59, 90}, acEatBurger, 1},
-     {cmSeekDrink, acDrinkCola, 1},
+     {CareModeCode::SeekDrink, {90, 90, 59, 90}, ActionCode::EatBurger, 1},
+     {CareModeCode::SeekDrink, ActionCode::DrinkCola, 1},
      {0, 3}},
-    {"thirst 97 is satisfied", {cmSeekDrink, {90, 90, 97, 90}, acDrinkCola, 1}, {cmWatch, acDrinkCola, 0}},
+    {"thirst 97 is satisfied",
+     {CareModeCode::SeekDrink, {90, 90, 97, 90}, ActionCode::DrinkCola, 1},
+     {CareModeCode::Watch, ActionCode::DrinkCola, 0}},
     {"no emergency interrupts it",
-     {cmSeekDrink, {5, 5, 59, 5}, acDrinkCola, 1},
-     {cmSeekDrink, acDrinkCola, 1},
+     {CareModeCode::SeekDrink, {5, 5, 59, 5}, ActionCode::DrinkCola, 1},
+     {CareModeCode::SeekDrink, ActionCode::DrinkCola, 1},
      {0, 3}},
     {"thirst 15 in manual: a drink, still manual",
-     {cmManual, {90, 90, 15, 90}, acEatPorridge, 0},
-     {cmManual, acDrinkWater, 1},
+     {CareModeCode::Manual, {90, 90, 15, 90}, ActionCode::EatPorridge, 0},
+     {CareModeCode::Manual, ActionCode::DrinkWater, 1},
      {2, 3}},
     {"thirst 15 comes before the other emergencies",
-     {cmManual, {15, 15, 15, 15}, acWalkLeft, 0},
-     {cmManual, acDrinkCola, 1},
+     {CareModeCode::Manual, {15, 15, 15, 15}, ActionCode::WalkLeft, 0},
+     {CareModeCode::Manual, ActionCode::DrinkCola, 1},
      {0, 3}},
     {"thirst 15 interrupts play",
-     {cmSeekPlay, {90, 90, 15, 50}, acPlayBall, 1},
-     {cmSeekPlay, acDrinkCoffee, 1},
+     {CareModeCode::SeekPlay, {90, 90, 15, 50}, ActionCode::PlayBall, 1},
+     {CareModeCode::SeekPlay, ActionCode::DrinkCoffee, 1},
      {1, 3}},
     {"thirst 15 interrupts a meal",
-     {cmSeekFood, {90, 30, 15, 90}, acEatBurger, 1},
-     {cmSeekFood, acDrinkCola, 1},
+     {CareModeCode::SeekFood, {90, 30, 15, 90}, ActionCode::EatBurger, 1},
+     {CareModeCode::SeekFood, ActionCode::DrinkCola, 1},
      {0, 3}},
 };
 INSTANTIATE_TEST_SUITE_P(Drink, SelfCareStep, ::testing::ValuesIn(kDrinkCases));
 
 const CareCase kPlayCases[] = {
-    {"draw 0: ball", {cmSeekPlay, {90, 90, 90, 54}, acWalkLeft, 0}, {cmSeekPlay, acPlayBall, 1}, {0, 2}},
-    {"draw 1: player", {cmSeekPlay, {90, 90, 90, 54}, acWalkLeft, 0}, {cmSeekPlay, acPlayer, 1}, {1, 2}},
+    {"draw 0: ball",
+     {CareModeCode::SeekPlay, {90, 90, 90, 54}, ActionCode::WalkLeft, 0},
+     {CareModeCode::SeekPlay, ActionCode::PlayBall, 1},
+     {0, 2}},
+    {"draw 1: player",
+     {CareModeCode::SeekPlay, {90, 90, 90, 54}, ActionCode::WalkLeft, 0},
+     {CareModeCode::SeekPlay, ActionCode::Player, 1},
+     {1, 2}},
     {"latched: the toy stays",
-     {cmSeekPlay, {90, 90, 90, 54}, acPlayBall, 1},
-     {cmSeekPlay, acPlayBall, 1},
+     {CareModeCode::SeekPlay, {90, 90, 90, 54}, ActionCode::PlayBall, 1},
+     {CareModeCode::SeekPlay, ActionCode::PlayBall, 1},
      {1, 2}},
     {"latched at hunger exactly 97: not released",
-     {cmSeekPlay, {90, 97, 90, 54}, acWalkLeft, 1},
-     {cmSeekPlay, acWalkLeft, 1},
+     {CareModeCode::SeekPlay, {90, 97, 90, 54}, ActionCode::WalkLeft, 1},
+     {CareModeCode::SeekPlay, ActionCode::WalkLeft, 1},
      {0, 2}},
     {"hunger above 97 redraws and releases",
-     {cmSeekPlay, {90, 98, 90, 54}, acPlayBall, 0},
-     {cmSeekPlay, acPlayer, 0},
+     {CareModeCode::SeekPlay, {90, 98, 90, 54}, ActionCode::PlayBall, 0},
+     {CareModeCode::SeekPlay, ActionCode::Player, 0},
      {1, 2}},
-    {"boredom 97 is satisfied", {cmSeekPlay, {90, 90, 90, 97}, acPlayer, 1}, {cmWatch, acPlayer, 0}},
+    {"boredom 97 is satisfied",
+     {CareModeCode::SeekPlay, {90, 90, 90, 97}, ActionCode::Player, 1},
+     {CareModeCode::Watch, ActionCode::Player, 0}},
     {"boredom 15 interrupts a meal",
-     {cmSeekFood, {90, 30, 90, 15}, acEatBurger, 0},
-     {cmSeekFood, acPlayBall, 1},
+     {CareModeCode::SeekFood, {90, 30, 90, 15}, ActionCode::EatBurger, 0},
+     {CareModeCode::SeekFood, ActionCode::PlayBall, 1},
      {0, 2}},
-    {"boredom 15 in manual", {cmManual, {15, 15, 90, 15}, acWalkLeft, 0}, {cmManual, acPlayer, 1}, {1, 2}},
+    {"boredom 15 in manual",
+     {CareModeCode::Manual, {15, 15, 90, 15}, ActionCode::WalkLeft, 0},
+     {CareModeCode::Manual, ActionCode::Player, 1},
+     {1, 2}},
 };
 INSTANTIATE_TEST_SUITE_P(Play, SelfCareStep, ::testing::ValuesIn(kPlayCases));
 
 const CareCase kFoodCases[] = {
     {"draw 0: porridge",
-     {cmSeekFood, {90, 39, 90, 90}, acWalkLeft, 0},
-     {cmSeekFood, acEatPorridge, 1},
+     {CareModeCode::SeekFood, {90, 39, 90, 90}, ActionCode::WalkLeft, 0},
+     {CareModeCode::SeekFood, ActionCode::EatPorridge, 1},
      {0, 3}},
-    {"draw 1: burger", {cmSeekFood, {90, 39, 90, 90}, acWalkLeft, 0}, {cmSeekFood, acEatBurger, 1}, {1, 3}},
+    {"draw 1: burger",
+     {CareModeCode::SeekFood, {90, 39, 90, 90}, ActionCode::WalkLeft, 0},
+     {CareModeCode::SeekFood, ActionCode::EatBurger, 1},
+     {1, 3}},
     {"draw 2: ice cream",
-     {cmSeekFood, {90, 39, 90, 90}, acWalkLeft, 0},
-     {cmSeekFood, acEatIceCream, 1},
+     {CareModeCode::SeekFood, {90, 39, 90, 90}, ActionCode::WalkLeft, 0},
+     {CareModeCode::SeekFood, ActionCode::EatIceCream, 1},
      {2, 3}},
     {"the starving drinker: latched, the drink stays",
-     {cmSeekFood, {90, 0, 16, 90}, acDrinkCola, 1},
-     {cmSeekFood, acDrinkCola, 1},
+     {CareModeCode::SeekFood, {90, 0, 16, 90}, ActionCode::DrinkCola, 1},
+     {CareModeCode::SeekFood, ActionCode::DrinkCola, 1},
      {0, 3}},
-    {"hunger 97 is satisfied", {cmSeekFood, {90, 97, 90, 90}, acEatPorridge, 1}, {cmWatch, acEatPorridge, 0}},
+    {"hunger 97 is satisfied",
+     {CareModeCode::SeekFood, {90, 97, 90, 90}, ActionCode::EatPorridge, 1},
+     {CareModeCode::Watch, ActionCode::EatPorridge, 0}},
     {"hunger 15 interrupts sleep",
-     {cmSeekSleep, {5, 15, 90, 90}, acSleep, 0},
-     {cmSeekSleep, acEatIceCream, 1},
+     {CareModeCode::SeekSleep, {5, 15, 90, 90}, ActionCode::Sleep, 0},
+     {CareModeCode::SeekSleep, ActionCode::EatIceCream, 1},
      {2, 3}},
-    {"hunger 15 in manual", {cmManual, {15, 15, 90, 90}, acWalkLeft, 0}, {cmManual, acEatBurger, 1}, {1, 3}},
+    {"hunger 15 in manual",
+     {CareModeCode::Manual, {15, 15, 90, 90}, ActionCode::WalkLeft, 0},
+     {CareModeCode::Manual, ActionCode::EatBurger, 1},
+     {1, 3}},
 };
 INSTANTIATE_TEST_SUITE_P(Food, SelfCareStep, ::testing::ValuesIn(kFoodCases));
 
 const CareCase kSleepCases[] = {
-    {"sleep 9", {cmSeekSleep, {9, 90, 90, 90}, acWalkLeft, 0}, {cmSeekSleep, acSleep, 0}},
-    {"sleep 96 keeps sleeping", {cmSeekSleep, {96, 90, 90, 90}, acPlayer, 0}, {cmSeekSleep, acSleep, 0}},
+    {"sleep 9",
+     {CareModeCode::SeekSleep, {9, 90, 90, 90}, ActionCode::WalkLeft, 0},
+     {CareModeCode::SeekSleep, ActionCode::Sleep, 0}},
+    {"sleep 96 keeps sleeping",
+     {CareModeCode::SeekSleep, {96, 90, 90, 90}, ActionCode::Player, 0},
+     {CareModeCode::SeekSleep, ActionCode::Sleep, 0}},
     {"sleep 97 is satisfied, latch untouched",
-     {cmSeekSleep, {97, 90, 90, 90}, acSleep, 1},
-     {cmWatch, acSleep, 1}},
-    {"sleep 15 in manual", {cmManual, {15, 90, 90, 90}, acEatPorridge, 0}, {cmManual, acSleep, 0}},
+     {CareModeCode::SeekSleep, {97, 90, 90, 90}, ActionCode::Sleep, 1},
+     {CareModeCode::Watch, ActionCode::Sleep, 1}},
+    {"sleep 15 in manual",
+     {CareModeCode::Manual, {15, 90, 90, 90}, ActionCode::EatPorridge, 0},
+     {CareModeCode::Manual, ActionCode::Sleep, 0}},
     {"manual above 15: nothing",
-     {cmManual, {16, 16, 16, 16}, acEatPorridge, 0},
-     {cmManual, acEatPorridge, 0}},
+     {CareModeCode::Manual, {16, 16, 16, 16}, ActionCode::EatPorridge, 0},
+     {CareModeCode::Manual, ActionCode::EatPorridge, 0}},
 };
 INSTANTIATE_TEST_SUITE_P(Sleep, SelfCareStep, ::testing::ValuesIn(kSleepCases));
 
@@ -199,54 +258,54 @@ protected:
 };
 
 TEST_F(SelfCare, ThirstIsServedUntilSatisfiedThenTheCreatureWalks) {
-    s.CareMode = cmWatch;
+    s.CareMode = CareModeCode::Watch;
     l.Thirst = 59;
     tick();
-    EXPECT_EQ(s.CareMode, cmSeekDrink);
-    EXPECT_EQ(s.Action, acWalkLeft);
+    EXPECT_EQ(s.CareMode, CareModeCode::SeekDrink);
+    EXPECT_EQ(s.Action, ActionCode::WalkLeft);
     draw.queued = {1, 0, 2};
     tick();
-    EXPECT_EQ(s.Action, acDrinkCoffee);
+    EXPECT_EQ(s.Action, ActionCode::DrinkCoffee);
     l.Thirst = 80;
     tick();
     l.Thirst = 96;
     tick();
-    EXPECT_EQ(s.Action, acDrinkCoffee);
+    EXPECT_EQ(s.Action, ActionCode::DrinkCoffee);
     l.Thirst = 97;
     tick();
-    EXPECT_EQ(s.CareMode, cmWatch);
-    EXPECT_EQ(s.Action, acDrinkCoffee);
+    EXPECT_EQ(s.CareMode, CareModeCode::Watch);
+    EXPECT_EQ(s.Action, ActionCode::DrinkCoffee);
     tick();
-    EXPECT_EQ(s.Action, acWalkLeft);
+    EXPECT_EQ(s.Action, ActionCode::WalkLeft);
 }
 
 TEST_F(SelfCare, ADrinkInTheMiddleOfAMealOutlastsTheMeal) {
-    s.CareMode = cmSeekFood;
+    s.CareMode = CareModeCode::SeekFood;
     l.Hunger = 39;
     draw.queued = {0, 0, 2, 1};
     tick();
-    EXPECT_EQ(s.Action, acEatPorridge);
+    EXPECT_EQ(s.Action, ActionCode::EatPorridge);
     l.Thirst = 15;
     tick();
-    EXPECT_EQ(s.Action, acDrinkCola);
+    EXPECT_EQ(s.Action, ActionCode::DrinkCola);
     l.Thirst = 40;
     tick();
     l.Hunger = -5;
     tick();
-    EXPECT_EQ(s.Action, acDrinkCola);
-    EXPECT_EQ(s.CareMode, cmSeekFood);
+    EXPECT_EQ(s.Action, ActionCode::DrinkCola);
+    EXPECT_EQ(s.CareMode, CareModeCode::SeekFood);
 }
 
 TEST_F(SelfCare, RestEndsAChaseAndTheWatchThenWalks) {
-    s.CareMode = cmManual;
+    s.CareMode = CareModeCode::Manual;
     s.Chase = 1;
-    s.Action = acChaseRight;
+    s.Action = ActionCode::ChaseRight;
     rules::restCommand(s);
-    EXPECT_EQ(s.CareMode, cmWatch);
+    EXPECT_EQ(s.CareMode, CareModeCode::Watch);
     EXPECT_EQ(s.Chase, 0);
-    EXPECT_EQ(s.Action, acChaseRight);
+    EXPECT_EQ(s.Action, ActionCode::ChaseRight);
     tick();
-    EXPECT_EQ(s.Action, acWalkLeft);
+    EXPECT_EQ(s.Action, ActionCode::WalkLeft);
 }
 
 }  // namespace

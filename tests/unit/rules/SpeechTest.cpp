@@ -72,9 +72,9 @@ struct RowExtras {
 
 TEST(Chatter, DrawsARowSetsItsActionThenItsText) {
     const std::vector<RowExtras> special{
-        {2, rules::Ink::Lime, acStopped, 2, 20000},
+        {2, rules::Ink::Lime, ActionCode::Stopped, 2, 20000},
         {14, rules::Ink::Lime, std::nullopt, std::nullopt, 5000},
-        {15, rules::Ink::Lime, acDrinkCola, std::nullopt, 20000},
+        {15, rules::Ink::Lime, ActionCode::DrinkCola, std::nullopt, 20000},
         {19, rules::Ink::Lime, std::nullopt, std::nullopt, 5000},
     };
     for (int i = 0; i < rules::kChatterRows; ++i) {
@@ -86,7 +86,7 @@ TEST(Chatter, DrawsARowSetsItsActionThenItsText) {
             }
         }
         CreatureState s;
-        s.Action = acEatPorridge;
+        s.Action = ActionCode::EatPorridge;
         ScriptedDraw draw;
         draw.queued = {i};
         const rules::ChatterRow& row = rules::chatter(s, std::ref(draw));
@@ -94,7 +94,7 @@ TEST(Chatter, DrawsARowSetsItsActionThenItsText) {
         EXPECT_EQ(s.PhraseIndex, i);
         EXPECT_EQ(s.Speech, row.text);
         EXPECT_FALSE(row.text.empty());
-        EXPECT_EQ(s.Action, want.action.value_or(acEatPorridge));
+        EXPECT_EQ(s.Action, want.action.value_or(ActionCode::EatPorridge));
         EXPECT_EQ(row.ink, want.ink);
         EXPECT_EQ(row.frame, want.frame);
         EXPECT_EQ(row.delayMs, want.delayMs);
@@ -132,11 +132,11 @@ TEST(About, OneMoreSpaceBeforeTheDate) {
 
 TEST(About, DrinksColaSaysTheCreditAndTakesTheCreatureFromSelfCare) {
     CreatureState s;
-    s.CareMode = cmSeekDrink;
-    s.Action = acDrinkWater;
+    s.CareMode = CareModeCode::SeekDrink;
+    s.Action = ActionCode::DrinkWater;
     rules::aboutCommand(s);
-    EXPECT_EQ(s.Action, acDrinkCola);
-    EXPECT_EQ(s.CareMode, cmManual);
+    EXPECT_EQ(s.Action, ActionCode::DrinkCola);
+    EXPECT_EQ(s.CareMode, CareModeCode::Manual);
     EXPECT_EQ(s.Speech, rules::aboutText(rules::creditText()));
 }
 

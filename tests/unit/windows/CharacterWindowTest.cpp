@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <ostream>
@@ -40,10 +41,10 @@ TEST_F(CharacterWindow, GreetingPlaysOnceWithEveryTimerHeldForTheSound) {
     EXPECT_EQ(position(), QPoint(388, 288));
     EXPECT_EQ(creatureWindow->display->picture(), creatureWindow->framePicture(3));
 
-    state().Action = acWalkRight;
+    state().Action = ActionCode::WalkRight;
     fake.clock.advance(500);
     EXPECT_EQ(fake.sound.played.size(), 1);
-    EXPECT_EQ(state().Action, acWalkRight);
+    EXPECT_EQ(state().Action, ActionCode::WalkRight);
 }
 
 // Where the program's folder cannot be told, no file of another folder plays: the cue's default sound does.
@@ -72,7 +73,7 @@ TEST_F(CharacterWindow, WalksIntoTheLeftEdgeSnapsAndTurns) {
     EXPECT_EQ(creatureWindow->Left(), 0);  // 6 is within 10 of the edge
     creatureWindow->stepCharacter();
     EXPECT_EQ(creatureWindow->Left(), -12);
-    EXPECT_EQ(state().Action, acWalkRight);
+    EXPECT_EQ(state().Action, ActionCode::WalkRight);
 }
 
 TEST_F(CharacterWindow, ClickJumpsAndTheWatcherHandsCareOverAndBack) {
@@ -80,16 +81,30 @@ TEST_F(CharacterWindow, ClickJumpsAndTheWatcherHandsCareOverAndBack) {
     fake.random.queued = {1};
     fake.clock.advance(40);  // 90
     click(creatureWindow->display);
-    EXPECT_EQ(state().Action, acJumpRight);
+    EXPECT_EQ(state().Action, ActionCode::JumpRight);
     EXPECT_EQ(state().JumpState, 1);
     fake.clock.advance(10);  // the watcher at 100
-    EXPECT_EQ(state().CareMode, cmManual);
+    EXPECT_EQ(state().CareMode, CareModeCode::Manual);
     const QPoint takeOff = position();
     fake.clock.advance(750);  // character ticks at 150 .. 750, the watcher after the landing
-    EXPECT_EQ(state().Action, acWalkRight);
-    EXPECT_EQ(state().CareMode, cmWatch);
+    EXPECT_EQ(state().Action, ActionCode::WalkRight);
+    EXPECT_EQ(state().CareMode, CareModeCode::Watch);
     // 130 to the right and back to its height; walking by the landing tick, coin 0 drifts it up 12.
     EXPECT_EQ(position(), takeOff + QPoint(130, -12));
+}
+
+// The window manager may hand the keyboard to another window; a click on the creature takes it back.
+TEST_F(CharacterWindow, ClickGivesTheCreaturesWindowTheFocus) {
+    fake.clock.advance(50);
+    const auto active = [] {
+        QCoreApplication::processEvents();
+        const QWidget* window = QApplication::activeWindow();
+        return window ? window->objectName().toStdString() : "none";
+    };
+    controlPanel->activateWindow();
+    ASSERT_EQ(active(), "ControlPanel");
+    click(creatureWindow->display);
+    EXPECT_EQ(active(), "CreatureWindow");
 }
 
 struct TickMoveCase {
@@ -132,24 +147,32 @@ constexpr std::uint8_t kNoChase = 0;
 INSTANTIATE_TEST_SUITE_P(
     Cases, TickMoves,
     ::testing::Values(
-        TickMoveCase{"WalkingStepThatDrifts", acWalkLeft, 0, kNoChase, {}, {400, 300}, {388, 288}, 1},
-        TickMoveCase{"JumpStepAsideAndUp", acJumpRight, 0, kNoChase, {}, {400, 300}, {430, 285}, 1},
-        TickMoveCase{"JumpStepSnapsIntoTheCorner", acJumpLeft, 3, kNoChase, {}, {30, 675}, {0, 696}, 1},
-        TickMoveCase{"MealInPlace", acEatPorridge, 0, kNoChase, {}, {400, 300}, {400, 300}, 0},
-        TickMoveCase{"StandingStill", acStopped, 0, kNoChase, {}, {400, 300}, {400, 300}, 0},
+        TickMoveCase{
+            "WalkingStepThatDrifts", ActionCode::WalkLeft, 0, kNoChase, {}, {400, 300}, {388, 288}, 1},
+        TickMoveCase{"JumpStepAsideAndUp", ActionCode::JumpRight, 0, kNoChase, {}, {400, 300}, {430, 285}, 1},
+        TickMoveCase{
+            "JumpStepSnapsIntoTheCorner", ActionCode::JumpLeft, 3, kNoChase, {}, {30, 675}, {0, 696}, 1},
+        TickMoveCase{"MealInPlace", ActionCode::EatPorridge, 0, kNoChase, {}, {400, 300}, {400, 300}, 0},
+        TickMoveCase{"StandingStill", ActionCode::Stopped, 0, kNoChase, {}, {400, 300}, {400, 300}, 0},
         TickMoveCase{"ChaseStepTowardsTheCursor",
-                     acWalkLeft,
+                     ActionCode::WalkLeft,
                      0,
                      rules::kChaseCome,
                      {900, 700},
                      {400, 300},
                      {403, 301},
                      1},
-        TickMoveCase{
-            "ArrivedAtTheCursor", acWalkLeft, 0, rules::kChaseCome, {420, 100}, {400, 300}, {400, 300}, 0},
+        TickMoveCase{"ArrivedAtTheCursor",
+                     ActionCode::WalkLeft,
+                     0,
+                     rules::kChaseCome,
+                     {420, 100},
+                     {400, 300},
+                     {400, 300},
+                     0},
         // Brought back to 10, sent to 7 and snapped to 0: where it was.
         TickMoveCase{"RunningAwayAgainstTheLeftEdge",
-                     acChaseLeft,
+                     ActionCode::ChaseLeft,
                      0,
                      rules::kChaseRunAway,
                      {900, 330},

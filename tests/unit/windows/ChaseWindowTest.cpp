@@ -28,19 +28,19 @@ protected:
 TEST_F(ChaseWindow, ComeBringsTheCreatureToTheCursorWhereItSleeps) {
     fake.cursor.at = {600, 700};
     press("comeButton");
-    EXPECT_EQ(state().Action, acWalkLeft);  // left to the next chase tick
+    EXPECT_EQ(state().Action, ActionCode::WalkLeft);  // left to the next chase tick
     fake.clock.advance(10);
     EXPECT_EQ(position(), QPoint(403, 301));
-    EXPECT_EQ(state().Action, acChaseRight);
+    EXPECT_EQ(state().Action, ActionCode::ChaseRight);
     // 43 steps of 3 px bring the cursor's X within the window's span; the character tick only animates.
     fake.clock.advance(1000);
     EXPECT_EQ(position(), QPoint(529, 343));
-    EXPECT_EQ(state().Action, acSleep);
+    EXPECT_EQ(state().Action, ActionCode::Sleep);
 
     fake.cursor.at = {100, 343};
     fake.clock.advance(10);
     EXPECT_EQ(position(), QPoint(526, 343));
-    EXPECT_EQ(state().Action, acChaseLeft);
+    EXPECT_EQ(state().Action, ActionCode::ChaseLeft);
 }
 
 TEST_F(ChaseWindow, RunningAwayIntoTheLeftEdgeEndsSnappedToIt) {
@@ -55,7 +55,7 @@ TEST_F(ChaseWindow, RunningAwayIntoTheLeftEdgeEndsSnappedToIt) {
     fake.clock.advance(500);
     EXPECT_EQ(creatureWindow->Left(), 0);
     EXPECT_EQ(creatureWindow->Top(), 300);
-    EXPECT_EQ(state().Action, acChaseLeft);
+    EXPECT_EQ(state().Action, ActionCode::ChaseLeft);
 }
 
 struct CommandCase {
@@ -79,7 +79,7 @@ TEST_P(ChaseCommand, EndsTheChaseOrIsOverriddenAtTheNextTick) {
         EXPECT_EQ(state().Action, commanded);
     } else {
         EXPECT_EQ(state().Chase, 1);
-        EXPECT_EQ(state().Action, acChaseRight);
+        EXPECT_EQ(state().Action, ActionCode::ChaseRight);
     }
 }
 
@@ -102,7 +102,7 @@ TEST_F(ChaseWindow, ASecondCommandSwitchesTheModeAtOnce) {
     press("runAwayButton");
     fake.clock.advance(10);
     EXPECT_EQ(position(), QPoint(400, 300));
-    EXPECT_EQ(state().Action, acChaseLeft);
+    EXPECT_EQ(state().Action, ActionCode::ChaseLeft);
 }
 
 }  // namespace

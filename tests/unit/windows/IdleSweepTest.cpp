@@ -16,9 +16,11 @@ namespace {
 constexpr std::array<std::int32_t, 8> kThresholds{
     rules::kWatchThirst,    rules::kWatchHunger,    rules::kWatchSleep, rules::kWatchBoredom,
     rules::kEmergencyLevel, rules::kSatisfiedLevel, rules::kDeathLevel, rules::kComplaintLevel};
-constexpr std::array<CareModeCode, 6> kModes{cmManual,   cmWatch,     cmSeekDrink,
-                                             cmSeekFood, cmSeekSleep, cmSeekPlay};
-constexpr std::array<ActionCode, 3> kActions{acWalkLeft, acSleep, acEatPorridge};
+constexpr std::array<CareModeCode, 6> kModes{CareModeCode::Manual,    CareModeCode::Watch,
+                                             CareModeCode::SeekDrink, CareModeCode::SeekFood,
+                                             CareModeCode::SeekSleep, CareModeCode::SeekPlay};
+constexpr std::array<ActionCode, 3> kActions{ActionCode::WalkLeft, ActionCode::Sleep,
+                                             ActionCode::EatPorridge};
 // The other needs stand where nothing presses.
 constexpr std::int32_t kMet = 100;
 

@@ -72,7 +72,7 @@ TEST_F(NeedsWindow, ExhaustionForcesSleepInsteadOfDeath) {
     setLevels(-6, -20, 50, 50);
     fake.clock.advance(50);
     EXPECT_TRUE(fake.dialogs.shown.empty());
-    EXPECT_EQ(state().Action, acSleep);
+    EXPECT_EQ(state().Action, ActionCode::Sleep);
 }
 
 TEST_F(NeedsWindow, TimersTickOnInsideTheFarewellBoxAndOneDeathGivesOneMessage) {
@@ -81,29 +81,29 @@ TEST_F(NeedsWindow, TimersTickOnInsideTheFarewellBoxAndOneDeathGivesOneMessage) 
     fake.random.queued = {0, 2};  // hunger's complaint in the box, then mineral water
     fake.clock.advance(50);
     ASSERT_EQ(fake.dialogs.shown.size(), 1u);
-    EXPECT_EQ(state().Action, acDrinkWater);
+    EXPECT_EQ(state().Action, ActionCode::DrinkWater);
     // The character tick played the new clip over the fallen picture while the box was up.
     EXPECT_NE(creatureWindow->display->picture(), creatureWindow->framePicture(30));
 }
 
 TEST_F(NeedsWindow, RestCommandHandsCareBackAndEndsAChase) {
-    state().CareMode = cmManual;
+    state().CareMode = CareModeCode::Manual;
     state().Chase = 1;
-    state().Action = acChaseLeft;
+    state().Action = ActionCode::ChaseLeft;
     controlPanel->restButton->click();
-    EXPECT_EQ(state().CareMode, cmWatch);
+    EXPECT_EQ(state().CareMode, CareModeCode::Watch);
     EXPECT_EQ(state().Chase, 0);
-    EXPECT_EQ(state().Action, acChaseLeft);
+    EXPECT_EQ(state().Action, ActionCode::ChaseLeft);
     fake.clock.advance(50);
-    EXPECT_EQ(state().Action, acWalkLeft);  // nothing is low: the watch sets it walking
+    EXPECT_EQ(state().Action, ActionCode::WalkLeft);  // nothing is low: the watch sets it walking
 }
 
 TEST_F(NeedsWindow, SelfCareGoesToDrinkWhenThirstRunsLow) {
     setLevels(100, 100, 59, 100);
     fake.random.queued = {1};  // coffee
     fake.clock.advance(100);
-    EXPECT_EQ(state().CareMode, cmSeekDrink);
-    EXPECT_EQ(state().Action, acDrinkCoffee);
+    EXPECT_EQ(state().CareMode, CareModeCode::SeekDrink);
+    EXPECT_EQ(state().Action, ActionCode::DrinkCoffee);
 }
 
 }  // namespace

@@ -293,15 +293,23 @@ TEST_F(Panel, ExitWithSoundOffIsSilent) {
 }
 
 TEST_F(Panel, MinimiseAsksTheApplicationAndHidesOnlyTheFoodButtons) {
-    for (QWidget* shown : std::initializer_list<QWidget*>{
-             controlPanel->porridgeButton, controlPanel->porridgePicture, controlPanel->coffeeButton}) {
-        shown->show();
+    const struct {
+        QWidget* control;
+        bool hidden;
+    } rows[] = {
+        {controlPanel->porridgeButton, true}, {controlPanel->iceCreamButton, true},
+        {controlPanel->burgerButton, true},   {controlPanel->porridgePicture, false},
+        {controlPanel->coffeeButton, false},
+    };
+    for (const auto& row : rows) {
+        row.control->show();
     }
     controlPanel->minimiseClick();
     EXPECT_EQ(fake.app.minimizeCalls, 1);
-    EXPECT_FALSE(controlPanel->porridgeButton->isVisible());
-    EXPECT_TRUE(controlPanel->porridgePicture->isVisible());
-    EXPECT_TRUE(controlPanel->coffeeButton->isVisible());
+    for (const auto& row : rows) {
+        EXPECT_EQ(row.control->isVisibleTo(controlPanel), !row.hidden)
+            << row.control->objectName().toStdString();
+    }
 }
 
 TEST_F(Panel, OptionsButtonShowsTheOptionsWindow) {
@@ -360,7 +368,7 @@ TEST_F(Panel, PlusButtonsRefillTo101AndLocksFreezeTheirLevel) {
 }
 
 TEST_F(Panel, MeterTickDrainsTheBarsAtItsPeriod) {
-    state().Action = acWalkLeft;
+    state().Action = ActionCode::WalkLeft;
     controlPanel->selfCareTimer.setEnabled(false);
     controlPanel->deathTimer.setEnabled(false);
     fake.clock.advance(5000);
@@ -375,30 +383,30 @@ TEST_F(Panel, ItemClicksSetTheActionAndRearrangeTheMenus) {
     moveOnto(controlPanel->colaButton);
     // The click hides the button under the still pointer: what comes up beneath it is no movement.
     click(controlPanel->colaButton);
-    EXPECT_EQ(state().Action, acDrinkCola);
-    EXPECT_EQ(state().CareMode, cmManual);
+    EXPECT_EQ(state().Action, ActionCode::DrinkCola);
+    EXPECT_EQ(state().CareMode, CareModeCode::Manual);
     EXPECT_TRUE(controlPanel->porridgeButton->isVisible());  // the food buttons come up from the drink menu
     EXPECT_FALSE(controlPanel->colaButton->isVisible());
     EXPECT_TRUE(controlPanel->waterButton->isVisible());
 
     click(controlPanel->porridgeButton);
-    EXPECT_EQ(state().Action, acEatPorridge);
+    EXPECT_EQ(state().Action, ActionCode::EatPorridge);
     EXPECT_FALSE(controlPanel->porridgeButton->isVisible());
     moveOnto(controlPanel->eatButton);
     click(controlPanel->porridgeButton);
-    EXPECT_EQ(state().Action, acWalkLeft);
+    EXPECT_EQ(state().Action, ActionCode::WalkLeft);
 }
 
 TEST_F(Panel, MenuButtonsAndSleepRunTheirCommands) {
     fake.random.queued = {1};
     click(controlPanel->eatButton);
-    EXPECT_EQ(state().Action, acEatBurger);
+    EXPECT_EQ(state().Action, ActionCode::EatBurger);
     click(controlPanel->playButton);
-    EXPECT_EQ(state().Action, acPlayer);  // the scripted draw is 0 once the queue is empty
+    EXPECT_EQ(state().Action, ActionCode::Player);  // the scripted draw is 0 once the queue is empty
     click(controlPanel->drinkButton);
-    EXPECT_EQ(state().Action, acDrinkCola);
+    EXPECT_EQ(state().Action, ActionCode::DrinkCola);
     click(controlPanel->sleepButton);
-    EXPECT_EQ(state().Action, acSleep);
+    EXPECT_EQ(state().Action, ActionCode::Sleep);
 }
 
 }  // namespace

@@ -34,8 +34,8 @@ TEST_F(PrimaryMonitor, ThePanelDocksInItsCorner) {
 }
 
 TEST_F(PrimaryMonitor, TheCreatureTurnsAtItsSides) {
-    state().CareMode = cmManual;
-    for (const ActionCode walk : {acWalkRight, acWalkLeft}) {
+    state().CareMode = CareModeCode::Manual;
+    for (const ActionCode walk : {ActionCode::WalkRight, ActionCode::WalkLeft}) {
         state().Action = walk;
         for (int tick = 0; tick < 200; ++tick) {
             fake.clock.advance(150);

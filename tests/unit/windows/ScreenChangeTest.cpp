@@ -38,10 +38,10 @@ TEST_F(ScreenChange, TheChaseKeepsTheCreatureOnTheNewScreen) {
 
 TEST_F(ScreenChange, AWalkTurnsAtTheNewRightEdge) {
     creatureWindow->moveTo(900, creatureWindow->Top());
-    state().CareMode = cmManual;
-    state().Action = acWalkRight;
+    state().CareMode = CareModeCode::Manual;
+    state().Action = ActionCode::WalkRight;
     fake.clock.advance(1000);
-    EXPECT_EQ(state().Action, acWalkLeft);
+    EXPECT_EQ(state().Action, ActionCode::WalkLeft);
     EXPECT_LT(creatureWindow->Left(), 900);
 }
 
@@ -56,8 +56,8 @@ protected:
     void SetUp() override {
         ProgramFixture::SetUp();
         fake.clock.advance(700);  // the panel has docked
-        state().CareMode = cmManual;
-        state().Action = acStopped;
+        state().CareMode = CareModeCode::Manual;
+        state().Action = ActionCode::Stopped;
     }
 
     static QPoint placeOf(const platform::Form* window) { return {window->Left(), window->Top()}; }

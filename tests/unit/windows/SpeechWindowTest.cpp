@@ -66,6 +66,17 @@ TEST_F(Speech, BubbleFollowsTheCreatureHiddenOrShownWithNoBounds) {
     EXPECT_EQ(QPoint(speechBubble->Left(), speechBubble->Top()), QPoint(952, -117));
 }
 
+// A hidden bubble where it belongs, with words it does not show yet, still needs its follow tick: the
+// fixture fails a tick passed over as idle that changes the words.
+TEST_F(Speech, HiddenBubbleInPlaceTakesNewWordsAtTheFollowTick) {
+    fake.clock.advance(50);
+    ASSERT_FALSE(speechBubble->isVisible());
+    ASSERT_EQ(QPoint(speechBubble->Left(), speechBubble->Top()), QPoint(452, 143));
+    state().Speech = kThirsty;
+    fake.clock.advance(50);
+    EXPECT_EQ(speechBubble->wordsLabel->text().toStdString(), kThirsty);
+}
+
 TEST_F(Speech, BubbleIsShapedOnceByItsPictureWhateverItSays) {
     controlPanel->aboutButton->click();
     fake.clock.advance(50);
@@ -141,24 +152,24 @@ TEST_F(Speech, EverySpeakerShowsItsWordsAboveTheCreatureFromTheFirstFrame) {
 
 TEST_F(Speech, AboutShowsAtOnceFor20s) {
     fake.clock.advance(70);
-    state().CareMode = cmSeekDrink;
-    state().Action = acDrinkWater;
+    state().CareMode = CareModeCode::SeekDrink;
+    state().Action = ActionCode::DrinkWater;
     controlPanel->aboutButton->click();
     EXPECT_TRUE(speechBubble->isVisible());
     EXPECT_EQ(ink(), kPurple);
-    EXPECT_EQ(state().Action, acDrinkCola);
-    EXPECT_EQ(state().CareMode, cmManual);
+    EXPECT_EQ(state().Action, ActionCode::DrinkCola);
+    EXPECT_EQ(state().CareMode, CareModeCode::Manual);
     EXPECT_EQ(controlPanel->complaintTimer.Interval(), 0);
     EXPECT_EQ(speechBubble->wordsLabel->text().toStdString(), rules::aboutText(rules::creditText()));
     expectHiddenFrom(70 + 20000);
     EXPECT_EQ(controlPanel->bubbleHideTimer.Interval(), 0);
-    EXPECT_EQ(state().Action, acDrinkCola) << "self-care left the user's choice alone";
+    EXPECT_EQ(state().Action, ActionCode::DrinkCola) << "self-care left the user's choice alone";
 }
 
 TEST_F(Speech, ComplaintDuringALongPhraseTurnsRedAndRestartsTheCountdownAt4s) {
     chatter(15);
     EXPECT_EQ(ink(), kLime);
-    EXPECT_EQ(state().Action, acDrinkCola);
+    EXPECT_EQ(state().Action, ActionCode::DrinkCola);
     EXPECT_EQ(controlPanel->bubbleHideTimer.dueAt(), 20000);
     hold(3, 100);
     advanceTo(10049);
@@ -224,11 +235,11 @@ TEST_F(Speech, ChatterAt25sPausesComplaintsUntilTheNextReArm) {
 }
 
 TEST_F(Speech, TiredOfWalkingStopsAMealOnTheStandingFrame) {
-    state().CareMode = cmManual;
-    state().Action = acEatPorridge;
+    state().CareMode = CareModeCode::Manual;
+    state().Action = ActionCode::EatPorridge;
     creatureWindow->showFrame(20);
     chatter(2);
-    EXPECT_EQ(state().Action, acStopped);
+    EXPECT_EQ(state().Action, ActionCode::Stopped);
     EXPECT_EQ(creatureWindow->display->picture(), creatureWindow->framePicture(2));
     EXPECT_EQ(ink(), kLime);
     EXPECT_EQ(controlPanel->bubbleHideTimer.dueAt(), now() + 20000);
@@ -276,6 +287,11 @@ TEST_F(Speech, EveryTipFitsItsLabel) {
         EXPECT_LE(size.width(), box->width()) << slot;
         EXPECT_LE(size.height(), box->height()) << slot;
     }
+}
+
+// Beside the tip stands the creature on its first frame, as it greets.
+TEST_F(Speech, TipsShowTheCreaturesStandingFrame) {
+    EXPECT_EQ(tipsWindow->creaturePicture->picture().cacheKey(), creatureWindow->framePicture(2).cacheKey());
 }
 
 TEST_F(Speech, BookButtonShowsTheClosedTipsInPlaceWithTheTipDrawnMeanwhile) {

@@ -36,8 +36,8 @@ protected:
 };
 
 TEST_F(Stealth, EnteringShrinksThePanelToTheFaintButtonAndHandsCareToSelfCare) {
-    state().CareMode = cmManual;
-    state().Action = acEatPorridge;
+    state().CareMode = CareModeCode::Manual;
+    state().Action = ActionCode::EatPorridge;
     controlPanel->stealthButton->click();
     EXPECT_EQ(controlPanel->frame(), platform::Form::Frame::None);
     EXPECT_EQ(outer(controlPanel), QRect(805, 600, 41, 25));
@@ -48,15 +48,15 @@ TEST_F(Stealth, EnteringShrinksThePanelToTheFaintButtonAndHandsCareToSelfCare) {
     EXPECT_EQ(creatureWindow->AlphaBlendValue(), 50);
     EXPECT_FALSE(tipsWindow->isVisible());
     EXPECT_EQ(state().Stealth, 1);
-    EXPECT_EQ(state().CareMode, cmWatch);
-    EXPECT_EQ(state().Action, acEatPorridge);
+    EXPECT_EQ(state().CareMode, CareModeCode::Watch);
+    EXPECT_EQ(state().Action, ActionCode::EatPorridge);
 }
 
 TEST_F(Stealth, LeavingDocksTheFullPanelAndSetsTheCreatureWalkingRight) {
     controlPanel->stealthButton->click();
     fake.clock.advance(500);
-    state().CareMode = cmSeekFood;
-    state().Action = acEatBurger;
+    state().CareMode = CareModeCode::SeekFood;
+    state().Action = ActionCode::EatBurger;
     controlPanel->stealthButton->click();
     EXPECT_EQ(controlPanel->frame(), platform::Form::Frame::ToolWindow);
     EXPECT_EQ(outer(controlPanel), QRect(765, 580, 259, 163));
@@ -66,8 +66,8 @@ TEST_F(Stealth, LeavingDocksTheFullPanelAndSetsTheCreatureWalkingRight) {
     EXPECT_EQ(creatureWindow->AlphaBlendValue(), 255);
     EXPECT_FALSE(tipsWindow->isVisible());  // until the book button shows it
     EXPECT_EQ(state().Stealth, 0);
-    EXPECT_EQ(state().CareMode, cmSeekFood);
-    EXPECT_EQ(state().Action, acWalkRight);
+    EXPECT_EQ(state().CareMode, CareModeCode::SeekFood);
+    EXPECT_EQ(state().Action, ActionCode::WalkRight);
 }
 
 // Framing the panel anew, a loaded window manager may first report the place the frameless panel had, which

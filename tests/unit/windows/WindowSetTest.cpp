@@ -114,7 +114,8 @@ TEST_F(FirstSeconds, GoAsTheStartValuesSay) {
         {50, "SoundOn 1: the greeting is heard",
          [this] { EXPECT_EQ(fake.sound.played, QStringList{QDir::toNativeSeparators("/opt/frund/1.wav")}); }},
         {150,
-         "Action acWalkLeft, FrameStep 0, StepX and StepY 12: 12 px to the left, drifting 12 px up, in the "
+         "Action ActionCode::WalkLeft, FrameStep 0, StepX and StepY 12: 12 px to the left, drifting 12 px "
+         "up, in the "
          "walk's first frame",
          [this] {
              EXPECT_EQ(position(), QPoint(388, 288));
@@ -137,11 +138,12 @@ TEST_F(FirstSeconds, GoAsTheStartValuesSay) {
         fake.clock.advance(moment.at - fake.clock.now());
         moment.check();
     }
-    // CareMode cmWatch, JumpState 0 and CareLatch 0: self-care sees to a need running low, unasked.
+    // CareMode CareModeCode::Watch, JumpState 0 and CareLatch 0: self-care sees to a need running low,
+    // unasked.
     controlPanel->setLevels({100, 39, 100, 100});
     fake.random.queued = {2};
     fake.clock.advance(100);
-    EXPECT_EQ(state().Action, acEatIceCream);
+    EXPECT_EQ(state().Action, ActionCode::EatIceCream);
 }
 
 // No handler shows these in the first seconds.
