@@ -11,8 +11,8 @@
 
 SpeechBubble::SpeechBubble(const platform::Services& services)
     : Form(services, QStringLiteral("SpeechBubble"), Frame::None),
-      bubblePicture(new platform::PictureBox(this)),
-      wordsLabel(new QLabel(this)) {
+      picture_(new platform::PictureBox(this)),
+      wordsLabel_(new QLabel(this)) {
     // A remark must not take the keyboard from whatever the user is typing into.
     setTakesFocus(false);
     putOnEveryWorkspace();
@@ -23,28 +23,28 @@ SpeechBubble::SpeechBubble(const platform::Services& services)
     setClientSize(193, 177);
     moveTo(311, 234);
 
-    bubblePicture->setObjectName(QStringLiteral("bubblePicture"));
-    bubblePicture->setPictureFile(QStringLiteral(":/bubble.png"));
-    bubblePicture->setSmooth(false);
-    platform::fillClient(this, bubblePicture);
+    picture_->setObjectName(QStringLiteral("bubblePicture"));
+    picture_->setPictureFile(QStringLiteral(":/bubble.png"));
+    picture_->setSmooth(false);
+    platform::fillClient(this, picture_);
 
-    wordsLabel->setObjectName(QStringLiteral("wordsLabel"));
-    wordsLabel->setGeometry(16, 16, 161, 121);
-    wordsLabel->setWordWrap(true);
-    wordsLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    wordsLabel->raise();
+    wordsLabel_->setObjectName(QStringLiteral("wordsLabel"));
+    wordsLabel_->setGeometry(16, 16, 161, 121);
+    wordsLabel_->setWordWrap(true);
+    wordsLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    wordsLabel_->raise();
     // The words never take the key colour, so the shape is the picture's, built once.
-    leaveOutOfShape(wordsLabel);
+    leaveOutOfShape(wordsLabel_);
 }
 
 QString SpeechBubble::words() const {
-    return wordsLabel->text();
+    return wordsLabel_->text();
 }
 
 void SpeechBubble::setWords(const QString& words) {
-    wordsLabel->setText(words);
+    wordsLabel_->setText(words);
 }
 
 void SpeechBubble::setInk(const QColor& colour) {
-    platform::setTextColour(wordsLabel, colour);
+    platform::setTextColour(wordsLabel_, colour);
 }

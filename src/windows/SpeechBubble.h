@@ -20,6 +20,7 @@ public:
     void setWords(const QString& words);
     void setInk(const QColor& colour);
 
-    platform::PictureBox* bubblePicture;
-    QLabel* wordsLabel;
+private:
+    platform::PictureBox* picture_;
+    QLabel* wordsLabel_;
 };

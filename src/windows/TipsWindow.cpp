@@ -19,12 +19,12 @@
 TipsWindow::TipsWindow(const platform::Services& services, CreatureState& state,
                        const CreatureWindow& creature, const ControlPanel& panel)
     : Form(services, QStringLiteral("TipsWindow"), Frame::ToolWindowWithClose),
-      background(new QFrame(this)),
-      headingLabel(new QLabel(QStringLiteral("А Знаете ли вы что:"), background)),
-      tipLabel(new QLabel(background)),
-      bevel(new platform::Bevel(background)),
-      creaturePicture(new platform::PictureBox(background)),
       tipTimer(services.timers, 10000, [this] { changeTip(); }),
+      background_(new QFrame(this)),
+      heading_(new QLabel(QStringLiteral("А Знаете ли вы что:"), background_)),
+      tip_(new QLabel(background_)),
+      bevel_(new platform::Bevel(background_)),
+      picture_(new platform::PictureBox(background_)),
       state_(state),
       panel_(panel) {
     setStayOnTop(true);
@@ -35,27 +35,27 @@ TipsWindow::TipsWindow(const platform::Services& services, CreatureState& state,
     setFont(platform::uiFont(11));
     setClientSize(217, 118);
 
-    background->setObjectName(QStringLiteral("background"));
-    platform::setBackground(background, colors::clCream);
-    platform::fillClient(this, background);
+    background_->setObjectName(QStringLiteral("background"));
+    platform::setBackground(background_, colors::clCream);
+    platform::fillClient(this, background_);
 
-    headingLabel->setObjectName(QStringLiteral("headingLabel"));
-    headingLabel->setGeometry(8, 8, 120, 13);
-    headingLabel->setFont(platform::uiFont(11, true));
+    heading_->setObjectName(QStringLiteral("headingLabel"));
+    heading_->setGeometry(8, 8, 120, 13);
+    heading_->setFont(platform::uiFont(11, true));
 
-    tipLabel->setObjectName(QStringLiteral("tipLabel"));
-    tipLabel->setGeometry(8, 24, 145, 89);
-    tipLabel->setWordWrap(true);
-    tipLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    tip_->setObjectName(QStringLiteral("tipLabel"));
+    tip_->setGeometry(8, 24, 145, 89);
+    tip_->setWordWrap(true);
+    tip_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    bevel->setObjectName(QStringLiteral("bevel"));
-    bevel->setGeometry(8, 8, 201, 105);
+    bevel_->setObjectName(QStringLiteral("bevel"));
+    bevel_->setGeometry(8, 8, 201, 105);
 
-    creaturePicture->setObjectName(QStringLiteral("creaturePicture"));
-    creaturePicture->setGeometry(160, 24, 49, 57);
-    creaturePicture->setProportional(true);
-    creaturePicture->setSeeThrough(colors::clFuchsia);
-    creaturePicture->setPicture(creature.framePicture(rules::kStandingFrame));
+    picture_->setObjectName(QStringLiteral("creaturePicture"));
+    picture_->setGeometry(160, 24, 49, 57);
+    picture_->setProportional(true);
+    picture_->setSeeThrough(colors::clFuchsia);
+    picture_->setPicture(creature.framePicture(rules::kStandingFrame));
 }
 
 void TipsWindow::start() {
@@ -87,5 +87,5 @@ void TipsWindow::placeAgain() {
 }
 
 void TipsWindow::changeTip() {
-    tipLabel->setText(QString::fromUtf8(rules::tipChange(state_, drawFrom(services().random))));
+    tip_->setText(QString::fromUtf8(rules::tipChange(state_, drawFrom(services().random))));
 }

@@ -27,11 +27,6 @@ public:
     // The panel's frame has become known, which moves its dock.
     void panelFrameMeasured();
 
-    QFrame* background;
-    QLabel* headingLabel;
-    QLabel* tipLabel;
-    platform::Bevel* bevel;
-    platform::PictureBox* creaturePicture;
     platform::Timer tipTimer;
 
 protected:
@@ -45,6 +40,11 @@ private:
     void placeAboveDockedPanel();
     void placeAgain();
 
+    QFrame* background_;
+    QLabel* heading_;
+    QLabel* tip_;
+    platform::Bevel* bevel_;
+    platform::PictureBox* picture_;
     CreatureState& state_;
     const ControlPanel& panel_;
     QPoint placedAt_;

@@ -413,8 +413,8 @@ void Invariants::checkOtherWindows() {
     RULE(b.ClientWidth() == 193 && b.ClientHeight() == 177, "the bubble changed its size");
     RULE(b.TransparentColor(), "the bubble lost its colour key");
     // Whoever speaks shows the words at once, shown or hidden.
-    RULE(b.wordsLabel->text().toStdString() == s_.Speech,
-         "the bubble says \"" + b.wordsLabel->text().toStdString() + "\", not \"" + s_.Speech + "\"");
+    RULE(b.words().toStdString() == s_.Speech,
+         "the bubble says \"" + b.words().toStdString() + "\", not \"" + s_.Speech + "\"");
 
     const TipsWindow& t = *tipsWindow_;
     RULE(t.ClientWidth() == 217 && t.ClientHeight() == 118, "the tips window changed its size");

@@ -459,10 +459,10 @@ std::string Life::describe() const {
         << int(s.LockBoredom) << "\n"
         << "Screen " << services_.screen.width() << " x " << services_.screen.height() << ", cursor at "
         << text(services_.cursor.at) << "\n"
-        << "Frame " << frameShown() << " shown, the bubble says \""
-        << speechBubble_->wordsLabel->text().toStdString() << "\", the panel's caption \""
-        << controlPanel_->windowTitle().toStdString() << "\", " << services_.sound.played.size()
-        << " sounds played, " << services_.dialogs.shown.size() << " boxes shown\n";
+        << "Frame " << frameShown() << " shown, the bubble says \"" << speechBubble_->words().toStdString()
+        << "\", the panel's caption \"" << controlPanel_->windowTitle().toStdString() << "\", "
+        << services_.sound.played.size() << " sounds played, " << services_.dialogs.shown.size()
+        << " boxes shown\n";
     for (const platform::Form* f : forms()) {
         out << "  " << f->objectName().toStdString() << (f->isVisible() ? " shown" : " hidden") << " at "
             << text(QPoint(f->Left(), f->Top())) << ", " << f->Width() << " x " << f->Height() << ", opacity "

@@ -190,7 +190,9 @@ TEST_F(Options, FullTransparencyNeitherDrawsNorHitsCream) {
     };
     for (const Spot& s : {Spot{optionsWindow, {200, 44}, optionsWindow->okButton->geometry().center()},
                           Spot{controlPanel, {100, 145}, controlPanel->aboutButton->geometry().center()},
-                          Spot{tipsWindow, {200, 4}, tipsWindow->creaturePicture->geometry().center()}}) {
+                          Spot{tipsWindow,
+                               {200, 4},
+                               tipsWindow->findChild<QWidget*>("creaturePicture")->geometry().center()}}) {
         SCOPED_TRACE(s.window->objectName().toStdString());
         const QRegion shape = s.window->mask();
         if (platform::kSystemKeysFramedWindows) {

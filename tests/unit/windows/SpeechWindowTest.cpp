@@ -34,7 +34,9 @@ protected:
     platform::Millis now() const { return fake.clock.now(); }
     // Lets time run to the instant `at`, counted from start.
     void advanceTo(platform::Millis at) { fake.clock.advance(at - now()); }
-    QColor ink() const { return speechBubble->wordsLabel->palette().color(QPalette::WindowText); }
+    QColor ink() const {
+        return speechBubble->findChild<QLabel*>("wordsLabel")->palette().color(QPalette::WindowText);
+    }
     void chatter(int row) {
         fake.random.queued = {row};
         controlPanel->chat();
@@ -74,7 +76,7 @@ TEST_F(Speech, HiddenBubbleInPlaceTakesNewWordsAtTheFollowTick) {
     ASSERT_EQ(QPoint(speechBubble->Left(), speechBubble->Top()), QPoint(452, 143));
     state().Speech = kThirsty;
     fake.clock.advance(50);
-    EXPECT_EQ(speechBubble->wordsLabel->text().toStdString(), kThirsty);
+    EXPECT_EQ(speechBubble->words().toStdString(), kThirsty);
 }
 
 TEST_F(Speech, BubbleIsShapedOnceByItsPictureWhateverItSays) {
@@ -109,8 +111,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == speechBubble && event->type() == QEvent::Show) {
             ++shows;
-            text = speechBubble->wordsLabel->text();
-            ink = speechBubble->wordsLabel->palette().color(QPalette::WindowText);
+            text = speechBubble->words();
+            ink = speechBubble->findChild<QLabel*>("wordsLabel")->palette().color(QPalette::WindowText);
             place = speechBubble->geometry().topLeft();
         }
         return false;
@@ -160,7 +162,7 @@ TEST_F(Speech, AboutShowsAtOnceFor20s) {
     EXPECT_EQ(state().Action, ActionCode::DrinkCola);
     EXPECT_EQ(state().CareMode, CareModeCode::Manual);
     EXPECT_EQ(controlPanel->complaintTimer.Interval(), 0);
-    EXPECT_EQ(speechBubble->wordsLabel->text().toStdString(), rules::aboutText(rules::creditText()));
+    EXPECT_EQ(speechBubble->words().toStdString(), rules::aboutText(rules::creditText()));
     expectHiddenFrom(70 + 20000);
     EXPECT_EQ(controlPanel->bubbleHideTimer.Interval(), 0);
     EXPECT_EQ(state().Action, ActionCode::DrinkCola) << "self-care left the user's choice alone";
@@ -193,7 +195,7 @@ TEST_F(Speech, SecondSayWithTheSameDelayGetsOnlyWhatIsLeft) {
     chatter(0);
     advanceTo(3000);
     chatter(3);
-    EXPECT_EQ(speechBubble->wordsLabel->text(), "Где-то я тебя уже видел...")
+    EXPECT_EQ(speechBubble->words(), "Где-то я тебя уже видел...")
         << "the shown bubble's words change at once";
     expectHiddenFrom(5000);
 }
@@ -254,8 +256,8 @@ QSize wrapped(const QLabel* label, const QString& text) {
 
 TEST_F(Speech, EveryPhraseFitsTheBubblesTextBoxInsideThePicture) {
     SKIP_WITHOUT_OFFSCREEN_FONTS();
-    const QLabel* box = speechBubble->wordsLabel;
-    const QImage bubble = speechBubble->bubblePicture->grab().toImage();
+    const auto* box = speechBubble->findChild<QLabel*>("wordsLabel");
+    const QImage bubble = speechBubble->findChild<platform::PictureBox*>("bubblePicture")->grab().toImage();
     std::vector<std::string> texts;
     for (int row = 0; row < rules::kChatterRows; ++row) {
         chatter(row);
@@ -278,7 +280,7 @@ TEST_F(Speech, EveryPhraseFitsTheBubblesTextBoxInsideThePicture) {
 
 TEST_F(Speech, EveryTipFitsItsLabel) {
     SKIP_WITHOUT_OFFSCREEN_FONTS();
-    const QLabel* box = tipsWindow->tipLabel;
+    const auto* box = tipsWindow->findChild<QLabel*>("tipLabel");
     EXPECT_FALSE(box->text().isEmpty()) << "a first tip at creation";
     for (int slot = 0; slot < 10; ++slot) {
         fake.random.queued = {slot};
@@ -291,7 +293,8 @@ TEST_F(Speech, EveryTipFitsItsLabel) {
 
 // Beside the tip stands the creature on its first frame, as it greets.
 TEST_F(Speech, TipsShowTheCreaturesStandingFrame) {
-    EXPECT_EQ(tipsWindow->creaturePicture->picture().cacheKey(), creatureWindow->framePicture(2).cacheKey());
+    EXPECT_EQ(tipsWindow->findChild<platform::PictureBox*>("creaturePicture")->picture().cacheKey(),
+              creatureWindow->framePicture(2).cacheKey());
 }
 
 TEST_F(Speech, BookButtonShowsTheClosedTipsInPlaceWithTheTipDrawnMeanwhile) {
@@ -305,7 +308,8 @@ TEST_F(Speech, BookButtonShowsTheClosedTipsInPlaceWithTheTipDrawnMeanwhile) {
     emit controlPanel->tipsButton->clicked();
     EXPECT_TRUE(tipsWindow->isVisible());
     EXPECT_EQ(QPoint(tipsWindow->Left(), tipsWindow->Top()), place);
-    EXPECT_EQ(tipsWindow->tipLabel->text(), "Фрундик был создан на Delphi7 и анимирован в 3D max5");
+    EXPECT_EQ(tipsWindow->findChild<QLabel*>("tipLabel")->text(),
+              "Фрундик был создан на Delphi7 и анимирован в 3D max5");
     emit controlPanel->tipsButton->clicked();
     EXPECT_FALSE(tipsWindow->isVisible());
 }

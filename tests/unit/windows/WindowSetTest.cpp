@@ -85,7 +85,7 @@ TEST_F(WindowSet, SizesAndPlaces) {
 TEST_F(WindowSet, CaptionsAndTitle) {
     EXPECT_EQ(fake.app.title(), "Фрундик");
     EXPECT_EQ(controlPanel->Caption(), "Фрундик");
-    EXPECT_EQ(tipsWindow->headingLabel->text(), "А Знаете ли вы что:");
+    EXPECT_EQ(tipsWindow->findChild<QLabel*>("headingLabel")->text(), "А Знаете ли вы что:");
 }
 
 // The untouched program, with the character well inside the screen.
