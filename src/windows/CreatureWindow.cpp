@@ -30,9 +30,9 @@ QImage loadFrame(int n) {
 
 CreatureWindow::CreatureWindow(const platform::Services& services, CreatureState& state)
     : Form(services, QStringLiteral("CreatureWindow"), Frame::None),
-      display(new platform::PictureBox(this)),
       stepTimer(services.timers, 150, [this] { stepCharacter(); }),
       walkAgainTimer(services.timers, 50, [this] { walkAgain(); }),
+      display_(new platform::PictureBox(this)),
       state_(state) {
     setStayOnTop(true);
     setAlphaBlend(true);
@@ -42,10 +42,10 @@ CreatureWindow::CreatureWindow(const platform::Services& services, CreatureState
     setScreenSnap(true, 10);
     putOnEveryWorkspace();
     platform::setBackground(this, colors::clWindow);
-    display->setObjectName(QStringLiteral("display"));
-    display->setSmooth(false);
-    platform::fillClient(this, display);
-    platform::onClick(display, services.dispatcher, [this] { jumpClick(); });
+    display_->setObjectName(QStringLiteral("display"));
+    display_->setSmooth(false);
+    platform::fillClient(this, display_);
+    platform::onClick(display_, services.dispatcher, [this] { jumpClick(); });
     walkAgainTimer.setIdleWhile("CreatureWindow.walkAgainTimer", [this] { return state_.Animating != 0; });
 }
 
@@ -69,7 +69,7 @@ const QImage& CreatureWindow::framePicture(int n) const {
 }
 
 void CreatureWindow::showFrame(int n) {
-    display->setPicture(framePicture(n));
+    display_->setPicture(framePicture(n));
     // At once, before the new frame reaches the screen through the old shape.
     refreshShape();
 }

@@ -33,7 +33,6 @@ public:
     int stepPeriod() const { return stepTimer.Interval(); }
     void setStepPeriod(int ms) { stepTimer.setInterval(ms); }
 
-    platform::PictureBox* display;
     platform::Timer stepTimer;
     platform::Timer walkAgainTimer;
 
@@ -41,6 +40,7 @@ private:
     void walkAgain();
     void jumpClick();
 
+    platform::PictureBox* display_;
     CreatureState& state_;
     mutable std::array<QImage, kLastFrame - kFirstFrame + 1> frames_;
 };

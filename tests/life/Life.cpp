@@ -50,7 +50,7 @@ std::vector<platform::Form*> Life::forms() const {
 }
 
 int Life::frameShown() const {
-    const qint64 shown = creatureWindow_->display->picture().cacheKey();
+    const qint64 shown = creatureWindow_->findChild<platform::PictureBox*>("display")->picture().cacheKey();
     for (int n = CreatureWindow::kFirstFrame; n <= CreatureWindow::kLastFrame; ++n) {
         if (creatureWindow_->framePicture(n).cacheKey() == shown) {
             return n;

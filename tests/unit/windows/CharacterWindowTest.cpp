@@ -39,7 +39,7 @@ TEST_F(CharacterWindow, GreetingPlaysOnceWithEveryTimerHeldForTheSound) {
     // The character ticks that fell due while the sound played come out as one.
     EXPECT_EQ(fake.clock.now(), 2050);
     EXPECT_EQ(position(), QPoint(388, 288));
-    EXPECT_EQ(creatureWindow->display->picture(), creatureWindow->framePicture(3));
+    EXPECT_EQ(creatureDisplay()->picture(), creatureWindow->framePicture(3));
 
     state().Action = ActionCode::WalkRight;
     fake.clock.advance(500);
@@ -60,7 +60,7 @@ TEST_F(CharacterWindow, StandsStillUntilTheGreeting) {
     creatureWindow->walkAgainTimer.setEnabled(false);
     fake.clock.advance(1000);
     EXPECT_EQ(position(), QPoint(400, 300));
-    EXPECT_EQ(creatureWindow->display->picture(), creatureWindow->framePicture(2));
+    EXPECT_EQ(creatureDisplay()->picture(), creatureWindow->framePicture(2));
 }
 
 TEST_F(CharacterWindow, WalksIntoTheLeftEdgeSnapsAndTurns) {
@@ -80,7 +80,7 @@ TEST_F(CharacterWindow, ClickJumpsAndTheWatcherHandsCareOverAndBack) {
     fake.clock.advance(50);  // greeted at 50
     fake.random.queued = {1};
     fake.clock.advance(40);  // 90
-    click(creatureWindow->display);
+    click(creatureDisplay());
     EXPECT_EQ(state().Action, ActionCode::JumpRight);
     EXPECT_EQ(state().JumpState, 1);
     fake.clock.advance(10);  // the watcher at 100
@@ -103,7 +103,7 @@ TEST_F(CharacterWindow, ClickGivesTheCreaturesWindowTheFocus) {
     };
     controlPanel->activateWindow();
     ASSERT_EQ(active(), "ControlPanel");
-    click(creatureWindow->display);
+    click(creatureDisplay());
     EXPECT_EQ(active(), "CreatureWindow");
 }
 

@@ -43,7 +43,7 @@ TEST_P(Death, EndsWithItsMessageAndClosesThePanel) {
     EXPECT_EQ(controlPanel->deathTimer.Interval(), 0);
     EXPECT_FALSE(controlPanel->isVisible());
     if (c.fallen) {
-        EXPECT_EQ(creatureWindow->display->picture(), creatureWindow->framePicture(30));
+        EXPECT_EQ(creatureDisplay()->picture(), creatureWindow->framePicture(30));
         EXPECT_EQ(creatureWindow->AlphaBlendValue(), 255);
     } else {
         EXPECT_EQ(creatureWindow->AlphaBlendValue(), 0);
@@ -83,7 +83,7 @@ TEST_F(NeedsWindow, TimersTickOnInsideTheFarewellBoxAndOneDeathGivesOneMessage) 
     ASSERT_EQ(fake.dialogs.shown.size(), 1u);
     EXPECT_EQ(state().Action, ActionCode::DrinkWater);
     // The character tick played the new clip over the fallen picture while the box was up.
-    EXPECT_NE(creatureWindow->display->picture(), creatureWindow->framePicture(30));
+    EXPECT_NE(creatureDisplay()->picture(), creatureWindow->framePicture(30));
 }
 
 TEST_F(NeedsWindow, RestCommandHandsCareBackAndEndsAChase) {

@@ -13,6 +13,7 @@
 #include "ProgramLook.h"
 #include "SpeechBubble.h"
 #include "TipsWindow.h"
+#include "platform/widgets/PictureBox.h"
 
 // The whole window set on doubles, on a 1024 x 768 screen, its main window shown. The character starts
 // at the point startPoint() gives, and every later coin and draw shows 0 unless a test queues others.
@@ -37,6 +38,10 @@ protected:
     }
     virtual QPoint startPoint() const { return {400, 300}; }
     CreatureState& state() { return program->State; }
+    // The picture box that shows the creature's frame.
+    platform::PictureBox* creatureDisplay() const {
+        return creatureWindow->findChild<platform::PictureBox*>(QStringLiteral("display"));
+    }
 
     FakeServices fake;
     ProgramLook look;

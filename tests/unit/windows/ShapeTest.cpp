@@ -56,7 +56,7 @@ TEST_F(CharacterShape, ShapeFollowsEveryNewFrameAtOnce) {
 
 // A picture set without asking for the shape still reaches the screen through its own shape.
 TEST_F(CharacterShape, ShapeFollowsANewPictureBeforeItIsDrawn) {
-    creatureWindow->display->setPicture(creatureWindow->framePicture(13));
+    creatureDisplay()->setPicture(creatureWindow->framePicture(13));
     creatureWindow->repaint();
     EXPECT_EQ(creatureWindow->mask(), bodyOf(creatureWindow->framePicture(13)));
 }
@@ -79,7 +79,7 @@ TEST_F(CharacterShape, WalkingBuildsEachFramesShapeOnce) {
     for (int tick = 0; tick < 40; ++tick) {
         fake.clock.advance(150);
         QCoreApplication::sendPostedEvents();
-        frames.insert(creatureWindow->display->picture().cacheKey());
+        frames.insert(creatureDisplay()->picture().cacheKey());
     }
     EXPECT_GE(frames.size(), 2u);
     EXPECT_LE(builds() - before, static_cast<int>(frames.size()));

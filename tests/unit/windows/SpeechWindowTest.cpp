@@ -242,7 +242,7 @@ TEST_F(Speech, TiredOfWalkingStopsAMealOnTheStandingFrame) {
     creatureWindow->showFrame(20);
     chatter(2);
     EXPECT_EQ(state().Action, ActionCode::Stopped);
-    EXPECT_EQ(creatureWindow->display->picture(), creatureWindow->framePicture(2));
+    EXPECT_EQ(creatureDisplay()->picture(), creatureWindow->framePicture(2));
     EXPECT_EQ(ink(), kLime);
     EXPECT_EQ(controlPanel->bubbleHideTimer.dueAt(), now() + 20000);
 }

@@ -109,7 +109,7 @@ TEST_F(FirstSeconds, GoAsTheStartValuesSay) {
         {49, "Animating 0: the creature stands still until the greeting",
          [this] {
              EXPECT_EQ(position(), QPoint(400, 300));
-             EXPECT_EQ(creatureWindow->display->picture(), creatureWindow->framePicture(2));
+             EXPECT_EQ(creatureDisplay()->picture(), creatureWindow->framePicture(2));
          }},
         {50, "SoundOn 1: the greeting is heard",
          [this] { EXPECT_EQ(fake.sound.played, QStringList{QDir::toNativeSeparators("/opt/frund/1.wav")}); }},
@@ -119,7 +119,7 @@ TEST_F(FirstSeconds, GoAsTheStartValuesSay) {
          "walk's first frame",
          [this] {
              EXPECT_EQ(position(), QPoint(388, 288));
-             EXPECT_EQ(creatureWindow->display->picture(), creatureWindow->framePicture(3));
+             EXPECT_EQ(creatureDisplay()->picture(), creatureWindow->framePicture(3));
          }},
         {155, "TitleStep 1: the title animation starts from its first spelling",
          [this] { EXPECT_EQ(controlPanel->Caption(), "Фрундик"); }},
@@ -164,7 +164,7 @@ TEST_F(WindowSet, CharacterStartsAtARandomPointWhollyOnTheScreen) {
 }
 
 TEST_F(WindowSet, CharacterShowsTheStandingFrame) {
-    EXPECT_EQ(creatureWindow->display->picture(), creatureWindow->framePicture(2));
+    EXPECT_EQ(creatureDisplay()->picture(), creatureWindow->framePicture(2));
 }
 
 using platform::Millis;
