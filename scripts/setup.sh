@@ -6,7 +6,7 @@ set -euo pipefail
 
 build_packages=(
   g++ cmake make pkg-config
-  qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev libxcb-randr0-dev libx11-dev
+  qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev libxcb-randr0-dev libxcb-ewmh-dev libx11-dev
   libsndfile1-dev libasound2-dev
   libgtest-dev googletest libglib2.0-dev
   fonts-liberation fonts-dejavu-core

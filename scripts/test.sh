@@ -20,4 +20,4 @@ cmake -S "$here" -B "$sanitized" -DCMAKE_BUILD_TYPE=Debug -DFRUND_SANITIZE=ON -D
     -DFRUND_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build "$sanitized" --parallel "$(nproc)"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --test-dir "$sanitized" --output-on-failure --parallel "$(nproc)" --timeout 300 --label-exclude e2e
+    ctest --test-dir "$sanitized" --output-on-failure --parallel "$(nproc)" --timeout 300 --label-regex 'unit|life'

@@ -24,16 +24,14 @@ void declineAttention(QWidget* window, const QByteArray& eventType, const void* 
     if ((event->response_type & ~0x80) != XCB_PROPERTY_NOTIFY) {
         return;
     }
-    xcb_connection_t* c = x11::connection();
-    static const xcb_atom_t state = x11::atom(c, "_NET_WM_STATE");
-    static const xcb_atom_t attention = x11::atom(c, "_NET_WM_STATE_DEMANDS_ATTENTION");
+    xcb_ewmh_connection_t* e = x11::ewmh();
     const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-    if (change->atom != state || change->window != x11::windowOf(window)) {
+    if (!e || change->atom != e->_NET_WM_STATE || change->window != x11::windowOf(window)) {
         return;
     }
-    const std::vector<xcb_atom_t> held = x11::atomList(c, change->window, state);
-    if (std::find(held.begin(), held.end(), attention) != held.end()) {
-        x11::askForState(c, change->window, false, attention);
+    const std::vector<xcb_atom_t> held = x11::atomList(e->connection, change->window, e->_NET_WM_STATE);
+    if (std::find(held.begin(), held.end(), e->_NET_WM_STATE_DEMANDS_ATTENTION) != held.end()) {
+        x11::askForState(e, change->window, false, e->_NET_WM_STATE_DEMANDS_ATTENTION);
     }
 }
 

@@ -209,7 +209,7 @@ bool Form::adoptFrame() {
 }
 
 bool Form::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
-    if (!takesFocus_) {
+    if (!takesFocus_ || !main_) {
         declineAttention(this, eventType, message);
     }
     // A window manager may draw a new frame without moving the window, as around a window that has just

@@ -25,25 +25,22 @@ Qt::WindowFlags stayOnTopFlags(bool) {
 
 // Qt adds its own states to the property when it maps the window and leaves this one as it finds it.
 void prepareStayOnTop(QWidget* window, bool on) {
-    xcb_connection_t* c = x11::connection();
-    if (!c) {
+    xcb_ewmh_connection_t* e = x11::ewmh();
+    if (!e) {
         return;
     }
-    const xcb_atom_t state = x11::atom(c, "_NET_WM_STATE");
-    const xcb_atom_t above = x11::atom(c, "_NET_WM_STATE_ABOVE");
     if (on) {
-        x11::addToAtomList(c, x11::windowOf(window), state, above);
+        x11::addToAtomList(e->connection, x11::windowOf(window), e->_NET_WM_STATE, e->_NET_WM_STATE_ABOVE);
     } else {
-        x11::removeFromAtomList(c, x11::windowOf(window), state, above);
+        x11::removeFromAtomList(e->connection, x11::windowOf(window), e->_NET_WM_STATE,
+                                e->_NET_WM_STATE_ABOVE);
     }
 }
 
 void requestStayOnTop(QWidget* window, bool on) {
-    xcb_connection_t* c = x11::connection();
-    if (!c) {
-        return;
+    if (xcb_ewmh_connection_t* e = x11::ewmh()) {
+        x11::askForState(e, x11::windowOf(window), on, e->_NET_WM_STATE_ABOVE);
     }
-    x11::askForState(c, x11::windowOf(window), on, x11::atom(c, "_NET_WM_STATE_ABOVE"));
 }
 
 }  // namespace platform

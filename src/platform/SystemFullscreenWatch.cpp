@@ -11,8 +11,8 @@ namespace platform {
 
 std::unique_ptr<FullscreenWatch> makeSystemFullscreenWatch() {
 #ifndef Q_OS_WIN
-    if (xcb_connection_t* c = x11::connection()) {
-        return std::make_unique<x11::ActiveWindowWatch>(c);
+    if (xcb_ewmh_connection_t* e = x11::ewmh()) {
+        return std::make_unique<x11::ActiveWindowWatch>(*e);
     }
 #endif
     return std::make_unique<NoFullscreenWatch>();

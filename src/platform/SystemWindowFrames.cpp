@@ -105,8 +105,8 @@ bool SystemWindowFrames::tellsNewFrame(const QByteArray& eventType, const void* 
     if ((event->response_type & ~0x80) != XCB_PROPERTY_NOTIFY) {
         return false;
     }
-    static const xcb_atom_t extents = x11::atom(x11::connection(), "_NET_FRAME_EXTENTS");
-    return reinterpret_cast<const xcb_property_notify_event_t*>(event)->atom == extents;
+    const xcb_ewmh_connection_t* e = x11::ewmh();
+    return e && reinterpret_cast<const xcb_property_notify_event_t*>(event)->atom == e->_NET_FRAME_EXTENTS;
 }
 #endif
 

@@ -26,9 +26,6 @@ public:
     // Every handler runs through the dispatcher when one is set, so an exception reaches the error report.
     void setDispatcher(Dispatcher* dispatcher) { dispatcher_ = dispatcher; }
 
-    // The start of the step of the facility's granularity that holds time t.
-    static Millis stepOf(Millis t);
-
     // When the driver should wake up next: the step in which the earliest running timer falls due, if any
     // runs, leaving out the timers passed over as idle (Timer rule 9).
     std::optional<Millis> nextDue() const;

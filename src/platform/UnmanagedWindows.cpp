@@ -17,27 +17,25 @@ namespace platform {
 namespace {
 
 // The name the window manager gives itself on its check window; empty without one.
-QByteArray windowManagerName(xcb_connection_t* c) {
-    const xcb_window_t check =
-        x11::windowProperty(c, x11::rootWindow(c), x11::atom(c, "_NET_SUPPORTING_WM_CHECK"));
-    if (check == XCB_WINDOW_NONE) {
+QByteArray windowManagerName(xcb_ewmh_connection_t* e) {
+    xcb_window_t check = XCB_WINDOW_NONE;
+    xcb_ewmh_get_utf8_strings_reply_t name;
+    const xcb_get_property_cookie_t checkOfRoot =
+        xcb_ewmh_get_supporting_wm_check(e, x11::rootWindow(e->connection));
+    if (!xcb_ewmh_get_supporting_wm_check_reply(e, checkOfRoot, &check, nullptr) ||
+        !xcb_ewmh_get_wm_name_reply(e, xcb_ewmh_get_wm_name(e, check), &name, nullptr)) {
         return {};
     }
-    const xcb_atom_t utf8 = x11::atom(c, "UTF8_STRING");
-    const auto answer = x11::reply(xcb_get_property_reply(
-        c, xcb_get_property(c, 0, check, x11::atom(c, "_NET_WM_NAME"), utf8, 0, 64), nullptr));
-    if (!answer || answer->type != utf8) {
-        return {};
-    }
-    return QByteArray(static_cast<const char*>(xcb_get_property_value(answer.get())),
-                      xcb_get_property_value_length(answer.get()));
+    QByteArray text(name.strings, static_cast<qsizetype>(name.strings_len));
+    xcb_ewmh_get_utf8_strings_reply_wipe(&name);
+    return text;
 }
 
 // The window manager of wlroots' compositors, sway's among them; on one of those that does honour moves an
 // unmanaged window works as well.
 bool movesIgnored() {
-    xcb_connection_t* c = x11::connection();
-    return c && windowManagerName(c) == "wlroots wm";
+    xcb_ewmh_connection_t* e = x11::ewmh();
+    return e && windowManagerName(e) == "wlroots wm";
 }
 
 }  // namespace

@@ -68,36 +68,28 @@ void requestCaptionWithoutButtons(QWidget* window, CaptionFunctions functions) {
 
 // The state of a window about to be mapped is its own property, which Qt adds its states to when it maps it.
 void requestTaskbarButton(QWidget* window, bool listed) {
-    xcb_connection_t* c = x11::connection();
-    if (listed) {
+    xcb_ewmh_connection_t* e = x11::ewmh();
+    if (listed || !e) {
         return;
     }
-    const xcb_atom_t state = x11::atom(c, "_NET_WM_STATE");
-    if (state == XCB_ATOM_NONE) {
-        return;
-    }
-    for (const char* name : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
-        if (const xcb_atom_t skip = x11::atom(c, name); skip != XCB_ATOM_NONE) {
-            x11::addToAtomList(c, x11::windowOf(window), state, skip);
-        }
+    for (const xcb_atom_t skip : {e->_NET_WM_STATE_SKIP_TASKBAR, e->_NET_WM_STATE_SKIP_PAGER}) {
+        x11::addToAtomList(e->connection, x11::windowOf(window), e->_NET_WM_STATE, skip);
     }
 }
 
 // Written only where no window manager has: one that frames the window after all keeps its own.
 void presetNoFrame(QWidget* window) {
-    xcb_connection_t* c = x11::connection();
-    if (!c) {
+    xcb_ewmh_connection_t* e = x11::ewmh();
+    if (!e) {
         return;
     }
-    static const xcb_atom_t extents = x11::atom(c, "_NET_FRAME_EXTENTS");
     const xcb_window_t id = x11::windowOf(window);
-    const auto told = x11::reply(
-        xcb_get_property_reply(c, xcb_get_property(c, 0, id, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr));
+    const auto told =
+        x11::reply(xcb_get_property_reply(e->connection, xcb_ewmh_get_frame_extents(e, id), nullptr));
     if (told && told->type != XCB_ATOM_NONE) {
         return;
     }
-    const std::uint32_t none[4] = {0, 0, 0, 0};
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, extents, XCB_ATOM_CARDINAL, 32, 4, none);
+    xcb_ewmh_set_frame_extents(e, id, 0, 0, 0, 0);
 }
 
 }  // namespace platform

@@ -19,40 +19,34 @@ namespace platform {
 namespace {
 
 constexpr std::uint32_t kAllDesktops = 0xFFFFFFFF;
-constexpr std::uint32_t kFromApplication = 1;
 
 }  // namespace
 
 void showOnEveryWorkspace(QWidget* widget) {
-    xcb_connection_t* c = x11::connection();
-    if (!c) {
+    xcb_ewmh_connection_t* e = x11::ewmh();
+    if (!e) {
         return;
     }
     const xcb_window_t window = x11::windowOf(widget);
-    const xcb_atom_t desktop = x11::atom(c, "_NET_WM_DESKTOP");
-    const xcb_atom_t state = x11::atom(c, "_NET_WM_STATE");
-    const xcb_atom_t sticky = x11::atom(c, "_NET_WM_STATE_STICKY");
     // Some window managers go by the desktop number, others by the sticky state: both are asked for.
-    if (x11::isMapped(c, window)) {
-        x11::askWindowManager(c, window, desktop, {kAllDesktops, kFromApplication, 0, 0, 0});
-        x11::askForState(c, window, true, sticky);
+    if (x11::isMapped(e->connection, window)) {
+        xcb_ewmh_request_change_wm_desktop(e, 0, window, kAllDesktops, XCB_EWMH_CLIENT_SOURCE_TYPE_NORMAL);
+        x11::askForState(e, window, true, e->_NET_WM_STATE_STICKY);
         return;
     }
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, desktop, XCB_ATOM_CARDINAL, 32, 1, &kAllDesktops);
-    x11::addToAtomList(c, window, state, sticky);
+    xcb_ewmh_set_wm_desktop(e, window, kAllDesktops);
+    x11::addToAtomList(e->connection, window, e->_NET_WM_STATE, e->_NET_WM_STATE_STICKY);
 }
 
 bool onCurrentWorkspace(QWidget* widget) {
-    xcb_connection_t* c = x11::connection();
-    if (!c) {
-        return true;
-    }
-    const auto desktopOf = [c](xcb_window_t window, const char* property) {
-        return x11::numberProperty(c, window, x11::atom(c, property), XCB_ATOM_CARDINAL);
-    };
-    const auto mine = desktopOf(x11::windowOf(widget), "_NET_WM_DESKTOP");
-    const auto current = desktopOf(x11::rootWindow(c), "_NET_CURRENT_DESKTOP");
-    return !mine || !current || *mine == kAllDesktops || *mine == *current;
+    xcb_ewmh_connection_t* e = x11::ewmh();
+    std::uint32_t mine = 0;
+    std::uint32_t current = 0;
+    return !e ||
+           !xcb_ewmh_get_wm_desktop_reply(e, xcb_ewmh_get_wm_desktop(e, x11::windowOf(widget)), &mine,
+                                          nullptr) ||
+           !xcb_ewmh_get_current_desktop_reply(e, xcb_ewmh_get_current_desktop(e, 0), &current, nullptr) ||
+           mine == kAllDesktops || mine == current;
 }
 
 }  // namespace platform

@@ -25,11 +25,8 @@ wait_until -t 30 bubble_shown
 
 # Nor does it ask for attention, which a desktop shell would flag at every remark: a window manager may ask
 # for it on a window it maps without the focus over the focused one (mutter).
-asks_for_attention() {
-    [[ $(xprop -id "$(pet_window bubble)" -notype _NET_WM_STATE) == *_NET_WM_STATE_DEMANDS_ATTENTION* ]]
-}
 for ((look = 0; look < 10; look++)); do
-    ! asks_for_attention || fail "the bubble asks for attention: $(xprop -id "$(pet_window bubble)" _NET_WM_STATE)"
+    ! asks_for_attention bubble || fail "the bubble asks for attention: $(xprop -id "$(pet_window bubble)" _NET_WM_STATE)"
     sleep 0.1
 done
 wait_until in_front "$(pet_window bubble)" film

@@ -21,6 +21,17 @@ panel_active() {
     ((active == panel))
 }
 
+# A window kept off the task bar never asks for attention: IceWM would give it an entry of its own.
+only_panel_may_ask() {
+    local role
+    for role in character tips; do
+        if asks_for_attention "$role"; then
+            echo "the $role window asks for attention"
+            return 1
+        fi
+    done
+}
+
 start_desktop
 start_pet
 panel=$(pet_window panel)
@@ -36,6 +47,7 @@ click_at $((CLIENT_X + 192)) $((CLIENT_Y + 12))
 wait_until roles_shown none
 start_again
 wait_until roles_shown "panel character tips"
+wait_until only_panel_may_ask
 screenshot second-start
 
 kill -KILL "$PET_PID"

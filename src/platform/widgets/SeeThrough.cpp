@@ -12,15 +12,9 @@ constexpr char kClearKey[] = "frundClearKey";
 
 QImage seeThrough(const QImage& image, const QColor& key) {
     QImage out = image.convertToFormat(QImage::Format_ARGB32);
-    const QRgb keyRgb = key.rgb() & RGB_MASK;
-    for (int y = 0; y < out.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < out.width(); ++x) {
-            if ((line[x] & RGB_MASK) == keyRgb) {
-                line[x] = 0;
-            }
-        }
-    }
+    // Made opaque, the pixels compare by their colour alone.
+    out.setAlphaChannel(
+        out.convertToFormat(QImage::Format_RGB32).createMaskFromColor(key.rgb(), Qt::MaskOutColor));
     return out;
 }
 

@@ -7,15 +7,12 @@
 
 namespace platform::x11 {
 
-ActiveWindowWatch::ActiveWindowWatch(xcb_connection_t* c)
-    : c_(c),
-      root_(rootWindow(c)),
-      activeWindow_(atom(c, "_NET_ACTIVE_WINDOW")),
-      clientList_(atom(c, "_NET_CLIENT_LIST")),
-      state_(atom(c, "_NET_WM_STATE")),
-      fullscreenState_(atom(c, "_NET_WM_STATE_FULLSCREEN")),
-      timeProbe_(atom(c, "_FRUND_TIME")),
-      probeWindow_(xcb_generate_id(c)) {
+ActiveWindowWatch::ActiveWindowWatch(xcb_ewmh_connection_t& e)
+    : e_(e),
+      c_(e.connection),
+      root_(rootWindow(c_)),
+      timeProbe_(atom(c_, "_FRUND_TIME")),
+      probeWindow_(xcb_generate_id(c_)) {
     const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_create_window(c_, 0, probeWindow_, root_, -1, -1, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
                       XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &events);
@@ -39,13 +36,13 @@ bool ActiveWindowWatch::nativeEventFilter(const QByteArray& eventType, void* mes
         return false;
     }
     const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-    if (change->window == root_ && change->atom == activeWindow_) {
+    if (change->window == root_ && change->atom == e_._NET_ACTIVE_WINDOW) {
         followActiveWindow();
         update();
-    } else if (change->window == root_ && change->atom == clientList_) {
+    } else if (change->window == root_ && change->atom == e_._NET_CLIENT_LIST) {
         // Some window managers (openbox) go on naming a window that has closed as the active one.
         update();
-    } else if (change->window == active_ && change->atom == state_) {
+    } else if (change->window == active_ && change->atom == e_._NET_WM_STATE) {
         update();
     } else if (change->window == probeWindow_ && change->atom == timeProbe_ && fullscreen_) {
         bringActiveToFront(change->time);
@@ -57,7 +54,8 @@ bool ActiveWindowWatch::nativeEventFilter(const QByteArray& eventType, void* mes
 // Windows once active stay selected: one of them may be the program's own, whose events the toolkit needs,
 // and the changes of any but the active one are passed over.
 void ActiveWindowWatch::followActiveWindow() {
-    active_ = windowProperty(c_, root_, activeWindow_);
+    active_ = XCB_WINDOW_NONE;
+    xcb_ewmh_get_active_window_reply(&e_, xcb_ewmh_get_active_window(&e_, 0), &active_, nullptr);
     if (active_ != XCB_WINDOW_NONE) {
         selectEvents(c_, active_, XCB_EVENT_MASK_PROPERTY_CHANGE);
     }
@@ -65,12 +63,12 @@ void ActiveWindowWatch::followActiveWindow() {
 
 bool ActiveWindowWatch::activeIsFullscreen() const {
     // A window that is no longer managed, gone or withdrawn, or none at all, covers nothing.
-    const std::vector<xcb_window_t> managed = windowList(c_, root_, clientList_);
+    const std::vector<xcb_window_t> managed = windowList(c_, root_, e_._NET_CLIENT_LIST);
     if (std::find(managed.begin(), managed.end(), active_) == managed.end()) {
         return false;
     }
-    const std::vector<xcb_atom_t> states = atomList(c_, active_, state_);
-    return std::find(states.begin(), states.end(), fullscreenState_) != states.end();
+    const std::vector<xcb_atom_t> states = atomList(c_, active_, e_._NET_WM_STATE);
+    return std::find(states.begin(), states.end(), e_._NET_WM_STATE_FULLSCREEN) != states.end();
 }
 
 void ActiveWindowWatch::update() {
@@ -98,8 +96,9 @@ void ActiveWindowWatch::askServerTime() {
 // longer. Mutter raises each window whose ABOVE state it takes away, and has no layer of its own for a
 // fullscreen window: asked for once more after them, the fullscreen window comes back in front.
 void ActiveWindowWatch::bringActiveToFront(xcb_timestamp_t time) {
-    constexpr std::uint32_t kFromApplication = 1;
-    askWindowManager(c_, active_, activeWindow_, {kFromApplication, time, XCB_WINDOW_NONE, 0, 0});
+    xcb_ewmh_request_change_active_window(&e_, 0, active_, XCB_EWMH_CLIENT_SOURCE_TYPE_NORMAL, time,
+                                          XCB_WINDOW_NONE);
+    xcb_flush(c_);
 }
 
 }  // namespace platform::x11

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <xcb/xcb.h>
+#include <xcb/xcb_ewmh.h>
 
 #include <QAbstractNativeEventFilter>
 
@@ -13,7 +13,7 @@ namespace platform::x11 {
 // their changes on the toolkit's connection.
 class ActiveWindowWatch final : public FullscreenWatch, public QAbstractNativeEventFilter {
 public:
-    explicit ActiveWindowWatch(xcb_connection_t* c);
+    explicit ActiveWindowWatch(xcb_ewmh_connection_t& e);
     ~ActiveWindowWatch() override;
 
     bool fullscreenActive() const override { return fullscreen_; }
@@ -29,12 +29,9 @@ private:
     void askServerTime();
     void bringActiveToFront(xcb_timestamp_t time);
 
+    xcb_ewmh_connection_t& e_;
     xcb_connection_t* c_;
     xcb_window_t root_;
-    xcb_atom_t activeWindow_;
-    xcb_atom_t clientList_;
-    xcb_atom_t state_;
-    xcb_atom_t fullscreenState_;
     xcb_atom_t timeProbe_;
     xcb_window_t probeWindow_;
     xcb_window_t active_ = XCB_WINDOW_NONE;

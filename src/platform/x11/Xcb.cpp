@@ -13,6 +13,18 @@ xcb_connection_t* connection() {
     return x11 ? x11->connection() : nullptr;
 }
 
+xcb_ewmh_connection_t* ewmh() {
+    static xcb_ewmh_connection_t hints{};
+    static bool asked = false;
+    static bool interned = false;
+    // Interned on the first call that finds Qt connected to an X server.
+    if (xcb_connection_t* c = asked ? nullptr : connection()) {
+        asked = true;
+        interned = xcb_ewmh_init_atoms_replies(&hints, xcb_ewmh_init_atoms(c, &hints), nullptr);
+    }
+    return interned ? &hints : nullptr;
+}
+
 xcb_window_t rootWindow(xcb_connection_t* c, int screen) {
     xcb_screen_iterator_t roots = xcb_setup_roots_iterator(xcb_get_setup(c));
     for (; screen > 0 && roots.rem > 1; --screen) {
@@ -53,17 +65,10 @@ void sendClientMessage(xcb_connection_t* c, xcb_window_t destination, std::uint3
     xcb_flush(c);
 }
 
-void askWindowManager(xcb_connection_t* c, xcb_window_t window, xcb_atom_t type,
-                      const std::array<std::uint32_t, 5>& data) {
-    sendClientMessage(c, rootWindow(c),
-                      XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT, window, type,
-                      data);
-}
-
-void askForState(xcb_connection_t* c, xcb_window_t window, bool on, xcb_atom_t state) {
-    constexpr std::uint32_t kRemove = 0, kAdd = 1, kFromApplication = 1;
-    askWindowManager(c, window, atom(c, "_NET_WM_STATE"),
-                     {on ? kAdd : kRemove, state, 0, kFromApplication, 0});
+void askForState(xcb_ewmh_connection_t* e, xcb_window_t window, bool on, xcb_atom_t state) {
+    xcb_ewmh_request_change_wm_state(e, 0, window, on ? XCB_EWMH_WM_STATE_ADD : XCB_EWMH_WM_STATE_REMOVE,
+                                     state, XCB_ATOM_NONE, XCB_EWMH_CLIENT_SOURCE_TYPE_NORMAL);
+    xcb_flush(e->connection);
 }
 
 namespace {
@@ -115,16 +120,6 @@ void removeFromAtomList(xcb_connection_t* c, xcb_window_t window, xcb_atom_t pro
     if (std::erase(atoms, value) > 0) {
         setAtomList(c, window, property, atoms);
     }
-}
-
-xcb_window_t windowProperty(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property) {
-    const auto cookie = xcb_get_property(c, 0, window, property, XCB_ATOM_WINDOW, 0, 1);
-    const auto answer = reply(xcb_get_property_reply(c, cookie, nullptr));
-    if (!answer || answer->format != 32 || answer->type != XCB_ATOM_WINDOW ||
-        xcb_get_property_value_length(answer.get()) < static_cast<int>(sizeof(xcb_window_t))) {
-        return XCB_WINDOW_NONE;
-    }
-    return *static_cast<const xcb_window_t*>(xcb_get_property_value(answer.get()));
 }
 
 std::optional<std::uint32_t> numberProperty(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <xcb/xcb.h>
+#include <xcb/xcb_ewmh.h>
 
 #include <array>
 #include <cstdint>
@@ -26,6 +27,9 @@ Reply<T> reply(T* raw) {
 
 // Qt's connection to the X server, or nullptr on another windowing system.
 xcb_connection_t* connection();
+// The freedesktop window-manager hints on Qt's connection, their atoms interned once; nullptr on another
+// windowing system.
+xcb_ewmh_connection_t* ewmh();
 xcb_window_t rootWindow(xcb_connection_t* c, int screen = 0);
 // The atom of that name, interned if the server does not know it yet; XCB_ATOM_NONE on failure.
 xcb_atom_t atom(xcb_connection_t* c, const char* name);
@@ -39,11 +43,6 @@ bool isMapped(xcb_connection_t* c, xcb_window_t window);
 void sendClientMessage(xcb_connection_t* c, xcb_window_t destination, std::uint32_t mask, xcb_window_t window,
                        xcb_atom_t type, const std::array<std::uint32_t, 5>& data);
 
-// A request about window to the window manager: a client message of type to the root window, as the
-// freedesktop window-manager hints describe them.
-void askWindowManager(xcb_connection_t* c, xcb_window_t window, xcb_atom_t type,
-                      const std::array<std::uint32_t, 5>& data);
-
 // The atoms a list property of the window (such as _NET_WM_STATE) holds; none when it has no such property
 // or the window is gone.
 std::vector<xcb_atom_t> atomList(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property);
@@ -51,16 +50,12 @@ std::vector<xcb_atom_t> atomList(xcb_connection_t* c, xcb_window_t window, xcb_a
 std::vector<xcb_window_t> windowList(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property);
 // Asks the window manager to add a state (such as _NET_WM_STATE_ABOVE) to a mapped window, or to take it
 // away, on the application's behalf.
-void askForState(xcb_connection_t* c, xcb_window_t window, bool on, xcb_atom_t state);
+void askForState(xcb_ewmh_connection_t* e, xcb_window_t window, bool on, xcb_atom_t state);
 
 // Adds an atom to a list property of the window, keeping those it holds.
 void addToAtomList(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property, xcb_atom_t value);
 // Takes an atom out of a list property of the window, keeping the others.
 void removeFromAtomList(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property, xcb_atom_t value);
-
-// The window a property of type WINDOW names (such as the root's _NET_ACTIVE_WINDOW); XCB_WINDOW_NONE when
-// there is none.
-xcb_window_t windowProperty(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property);
 
 // The first 32-bit value of a property of the given type (such as a CARDINAL); none when it has no such
 // property or the window is gone.
