@@ -20,29 +20,6 @@ namespace {
 
 constexpr QPoint kDesignedPlace{333, 271};
 
-struct RhythmButton {
-    QPushButton* OptionsWindow::*button;
-    std::int32_t tempo;
-};
-constexpr std::array<RhythmButton, 6> kRhythmButtons{{
-    {&OptionsWindow::hyperButton, 6},
-    {&OptionsWindow::cheetahButton, 5},
-    {&OptionsWindow::tigerButton, 4},
-    {&OptionsWindow::normalButton, 3},
-    {&OptionsWindow::turtleButton, 2},
-    {&OptionsWindow::snailButton, 1},
-}};
-
-struct PresetButton {
-    QPushButton* OptionsWindow::*button;
-    rules::Transparency preset;
-};
-constexpr std::array<PresetButton, 3> kPresetButtons{{
-    {&OptionsWindow::noTransparencyButton, rules::Transparency::None},
-    {&OptionsWindow::semiTransparencyButton, rules::Transparency::Semi},
-    {&OptionsWindow::fullTransparencyButton, rules::Transparency::Full},
-}};
-
 }  // namespace
 
 OptionsWindow::OptionsWindow(const platform::Services& services, CreatureState& state)
@@ -81,17 +58,30 @@ void OptionsWindow::frameMeasured() {
 
 void OptionsWindow::wireHandlers() {
     const platform::Dispatcher& d = services().dispatcher;
-    for (const RhythmButton& row : kRhythmButtons) {
-        platform::onClick(this->*row.button, d, [this, tempo = row.tempo] { rhythmClick(tempo); });
+    const std::array<std::pair<QPushButton*, std::int32_t>, 6> rhythms{{
+        {hyperButton_, 6},
+        {cheetahButton_, 5},
+        {tigerButton_, 4},
+        {normalButton_, 3},
+        {turtleButton_, 2},
+        {snailButton_, 1},
+    }};
+    for (const auto& [button, tempo] : rhythms) {
+        platform::onClick(button, d, [this, tempo] { rhythmClick(tempo); });
     }
-    for (const PresetButton& row : kPresetButtons) {
-        platform::onClick(this->*row.button, d, [this, preset = row.preset] { presetClick(preset); });
+    const std::array<std::pair<QPushButton*, rules::Transparency>, 3> presets{{
+        {noTransparencyButton_, rules::Transparency::None},
+        {semiTransparencyButton_, rules::Transparency::Semi},
+        {fullTransparencyButton_, rules::Transparency::Full},
+    }};
+    for (const auto& [button, preset] : presets) {
+        platform::onClick(button, d, [this, preset] { presetClick(preset); });
     }
-    platform::onClick(autostartOnButton, d, [this] { autostartOnClick(); });
-    platform::onClick(autostartOffButton, d, [this] { autostartOffClick(); });
-    platform::onClick(plainTitleButton, d, [this] { plainTitleClick(); });
-    platform::onClick(runningTitleButton, d, [this] { runningTitleClick(); });
-    platform::onClick(okButton, d, [this] { okClick(); });
+    platform::onClick(autostartOnButton_, d, [this] { autostartOnClick(); });
+    platform::onClick(autostartOffButton_, d, [this] { autostartOffClick(); });
+    platform::onClick(plainTitleButton_, d, [this] { plainTitleClick(); });
+    platform::onClick(runningTitleButton_, d, [this] { runningTitleClick(); });
+    platform::onClick(okButton_, d, [this] { okClick(); });
 }
 
 void OptionsWindow::setPeers(ControlPanel& panel, TipsWindow& tips) {
@@ -149,7 +139,7 @@ void OptionsWindow::okClick() {
 // Its own step and its own timer: the preview runs whatever the panel's title does.
 void OptionsWindow::stepPreview() {
     if (const auto step = rules::titleStep(state_.PreviewStep)) {
-        runningTitleButton->setText(QString::fromUtf8(step->variant));
+        runningTitleButton_->setText(QString::fromUtf8(step->variant));
         state_.PreviewStep = step->next;
     }
 }

@@ -23,27 +23,8 @@ public:
     void setPeers(ControlPanel& panel, TipsWindow& tips);
 
     void start();
-    // A transparency preset button: noTransparencyButton, semiTransparencyButton, fullTransparencyButton.
+    // A transparency preset button: "Нету", "Полупрозрачность" or "Полная прозрачность".
     void presetClick(rules::Transparency preset);
-
-    QGroupBox* rhythmGroup = nullptr;
-    QPushButton* hyperButton = nullptr;
-    QPushButton* cheetahButton = nullptr;
-    QPushButton* tigerButton = nullptr;
-    QPushButton* normalButton = nullptr;
-    QPushButton* turtleButton = nullptr;
-    QPushButton* snailButton = nullptr;
-    QGroupBox* autostartGroup = nullptr;
-    QPushButton* autostartOffButton = nullptr;
-    QPushButton* autostartOnButton = nullptr;
-    QGroupBox* titleModeGroup = nullptr;
-    QPushButton* runningTitleButton = nullptr;
-    QPushButton* plainTitleButton = nullptr;
-    QGroupBox* transparencyGroup = nullptr;
-    QPushButton* noTransparencyButton = nullptr;
-    QPushButton* semiTransparencyButton = nullptr;
-    QPushButton* fullTransparencyButton = nullptr;
-    QPushButton* okButton = nullptr;
 
     platform::Timer previewTimer;
 
@@ -51,8 +32,7 @@ protected:
     void frameMeasured() override;
 
 private:
-    // A rhythm button, hyperButton (6, fastest) to snailButton (1, slowest): stores its Tempo and nothing
-    // else.
+    // A rhythm button, "ГИПЕР" (6, fastest) to "Улитка" (1, slowest): stores its Tempo and nothing else.
     void rhythmClick(std::int32_t tempo);
     void autostartOnClick();
     void autostartOffClick();
@@ -61,9 +41,30 @@ private:
     void okClick();
     void stepPreview();
 
+    // The layout's tables of the controls, in OptionsWindowLayout.cpp.
+    struct Layout;
     void createControls();
     void wireHandlers();
     void placeOnScreen();
+
+    QGroupBox* rhythmGroup_ = nullptr;
+    QPushButton* hyperButton_ = nullptr;
+    QPushButton* cheetahButton_ = nullptr;
+    QPushButton* tigerButton_ = nullptr;
+    QPushButton* normalButton_ = nullptr;
+    QPushButton* turtleButton_ = nullptr;
+    QPushButton* snailButton_ = nullptr;
+    QGroupBox* autostartGroup_ = nullptr;
+    QPushButton* autostartOffButton_ = nullptr;
+    QPushButton* autostartOnButton_ = nullptr;
+    QGroupBox* titleModeGroup_ = nullptr;
+    QPushButton* runningTitleButton_ = nullptr;
+    QPushButton* plainTitleButton_ = nullptr;
+    QGroupBox* transparencyGroup_ = nullptr;
+    QPushButton* noTransparencyButton_ = nullptr;
+    QPushButton* semiTransparencyButton_ = nullptr;
+    QPushButton* fullTransparencyButton_ = nullptr;
+    QPushButton* okButton_ = nullptr;
 
     CreatureState& state_;
     ControlPanel* panel_ = nullptr;

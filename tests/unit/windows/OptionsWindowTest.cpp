@@ -33,11 +33,11 @@ TEST_F(Options, GroupBoxesWriteInBoldAndSoDoesEverythingInThemButOK) {
             EXPECT_TRUE(b->font().bold()) << b->objectName().toStdString();
         }
     }
-    EXPECT_FALSE(optionsWindow->okButton->font().bold());
-    EXPECT_EQ(optionsWindow->okButton->font().pixelSize(), 11);
-    EXPECT_EQ(optionsWindow->hyperButton->palette().color(QPalette::ButtonText), QColor(255, 0, 0));
-    EXPECT_EQ(optionsWindow->cheetahButton->palette().color(QPalette::ButtonText),
-              optionsWindow->autostartOnButton->palette().color(QPalette::ButtonText));
+    EXPECT_FALSE(optionsControl("okButton")->font().bold());
+    EXPECT_EQ(optionsControl("okButton")->font().pixelSize(), 11);
+    EXPECT_EQ(optionsControl("hyperButton")->palette().color(QPalette::ButtonText), QColor(255, 0, 0));
+    EXPECT_EQ(optionsControl("cheetahButton")->palette().color(QPalette::ButtonText),
+              optionsControl("autostartOnButton")->palette().color(QPalette::ButtonText));
 }
 
 TEST_F(Options, EveryCaptionFitsItsButtonBesideItsGlyph) {
@@ -51,9 +51,9 @@ TEST_F(Options, EveryCaptionFitsItsButtonBesideItsGlyph) {
 
 TEST_F(Options, GlyphsLeaveTheirBottomLeftColourSeeThrough) {
     for (QPushButton* b :
-         {optionsWindow->hyperButton, optionsWindow->cheetahButton, optionsWindow->tigerButton,
-          optionsWindow->normalButton, optionsWindow->turtleButton, optionsWindow->snailButton,
-          optionsWindow->okButton}) {
+         {optionsControl("hyperButton"), optionsControl("cheetahButton"), optionsControl("tigerButton"),
+          optionsControl("normalButton"), optionsControl("turtleButton"), optionsControl("snailButton"),
+          optionsControl("okButton")}) {
         SCOPED_TRACE(b->objectName().toStdString());
         ASSERT_FALSE(b->icon().isNull());
         const QImage glyph = b->icon().pixmap(16, 16).toImage();
@@ -64,26 +64,25 @@ TEST_F(Options, GlyphsLeaveTheirBottomLeftColourSeeThrough) {
 
 TEST_F(Options, HandOverRhythmAutostartAndTitleButtonsArrowOverTheRest) {
     for (QPushButton* b : optionsWindow->findChildren<QPushButton*>()) {
-        const bool hand = b->parentWidget() == optionsWindow->rhythmGroup ||
-                          b->parentWidget() == optionsWindow->autostartGroup ||
-                          b->parentWidget() == optionsWindow->titleModeGroup;
+        const bool hand = b->parentWidget() == optionsControl<QGroupBox>("rhythmGroup") ||
+                          b->parentWidget() == optionsControl<QGroupBox>("autostartGroup") ||
+                          b->parentWidget() == optionsControl<QGroupBox>("titleModeGroup");
         EXPECT_EQ(b->cursor().shape(), hand ? Qt::PointingHandCursor : Qt::ArrowCursor)
             << b->objectName().toStdString();
     }
 }
 
 struct RhythmCase {
-    QPushButton* OptionsWindow::*button;
+    const char* button;
     int tempo, meterMs, characterMs;
 };
 
 TEST_F(Options, RhythmButtonsSetTheTempoAndThePollTheTicks) {
-    const std::vector<RhythmCase> table{
-        {&OptionsWindow::hyperButton, 6, 300, 10},     {&OptionsWindow::cheetahButton, 5, 1000, 50},
-        {&OptionsWindow::tigerButton, 4, 2500, 100},   {&OptionsWindow::normalButton, 3, 5000, 150},
-        {&OptionsWindow::turtleButton, 2, 10000, 200}, {&OptionsWindow::snailButton, 1, 15000, 250}};
+    const std::vector<RhythmCase> table{{"hyperButton", 6, 300, 10},     {"cheetahButton", 5, 1000, 50},
+                                        {"tigerButton", 4, 2500, 100},   {"normalButton", 3, 5000, 150},
+                                        {"turtleButton", 2, 10000, 200}, {"snailButton", 1, 15000, 250}};
     for (const RhythmCase& row : table) {
-        (optionsWindow->*row.button)->click();
+        optionsControl(row.button)->click();
         EXPECT_EQ(state().Tempo, row.tempo);
         fake.clock.advance(50);
         EXPECT_EQ(controlPanel->meterTimer.Interval(), row.meterMs) << row.tempo;
@@ -94,14 +93,14 @@ TEST_F(Options, RhythmButtonsSetTheTempoAndThePollTheTicks) {
 TEST_F(Options, RhythmAlreadyCurrentOrClickedTwiceRestartsNoCountdown) {
     fake.clock.advance(1000);
     const platform::Millis meterDue = controlPanel->meterTimer.dueAt();
-    optionsWindow->normalButton->click();  // "Норма", the rhythm at start
+    optionsControl("normalButton")->click();  // "Норма", the rhythm at start
     fake.clock.advance(100);
     EXPECT_EQ(controlPanel->meterTimer.dueAt(), meterDue);
 
-    optionsWindow->hyperButton->click();
+    optionsControl("hyperButton")->click();
     fake.clock.advance(50);
     const platform::Millis hyperDue = controlPanel->meterTimer.dueAt();
-    optionsWindow->hyperButton->click();
+    optionsControl("hyperButton")->click();
     fake.clock.advance(50);
     EXPECT_EQ(controlPanel->meterTimer.dueAt(), hyperDue);
 }
@@ -109,13 +108,13 @@ TEST_F(Options, RhythmAlreadyCurrentOrClickedTwiceRestartsNoCountdown) {
 TEST_F(Options, TitleOffShowsThePlainNameAtOnceAndOnGoesOnFromWhereItStopped) {
     fake.clock.advance(6 * 155);
     ASSERT_EQ(controlPanel->Caption(), "фрундИк");
-    optionsWindow->plainTitleButton->click();
+    optionsControl("plainTitleButton")->click();
     EXPECT_EQ(controlPanel->Caption(), "Фрундик");
     EXPECT_EQ(fake.app.title(), "Фрундик");
     fake.clock.advance(2000);
     EXPECT_EQ(controlPanel->Caption(), "Фрундик");
 
-    optionsWindow->runningTitleButton->click();
+    optionsControl("runningTitleButton")->click();
     fake.clock.advance(154);
     EXPECT_EQ(controlPanel->Caption(), "Фрундик");
     fake.clock.advance(1);
@@ -126,22 +125,22 @@ TEST_F(Options, TitleOffShowsThePlainNameAtOnceAndOnGoesOnFromWhereItStopped) {
 TEST_F(Options, TitleOnWhileItRunsKeepsItsRhythm) {
     fake.clock.advance(200);
     const platform::Millis due = controlPanel->titleTimer.dueAt();
-    optionsWindow->runningTitleButton->click();
+    optionsControl("runningTitleButton")->click();
     EXPECT_EQ(controlPanel->titleTimer.dueAt(), due);
 }
 
 TEST_F(Options, PreviewRunsThroughTheSevenSpellingsEvery1085MsHiddenAndWithAPlainTitle) {
-    optionsWindow->plainTitleButton->click();
-    optionsWindow->okButton->click();
+    optionsControl("plainTitleButton")->click();
+    optionsControl("okButton")->click();
     ASSERT_FALSE(optionsWindow->isVisible());
     const QStringList cycle{"Фрундик", "фРундик", "фрУндик", "фруНдик", "фрунДик", "фрундИк", "фрундиК"};
     for (int round = 0; round < 2; ++round) {
         for (const QString& variant : cycle) {
             fake.clock.advance(155);
-            EXPECT_EQ(optionsWindow->runningTitleButton->text(), variant);
+            EXPECT_EQ(optionsControl("runningTitleButton")->text(), variant);
         }
     }
-    EXPECT_EQ(optionsWindow->plainTitleButton->text(), "Фрундик");
+    EXPECT_EQ(optionsControl("plainTitleButton")->text(), "Фрундик");
     EXPECT_EQ(controlPanel->Caption(), "Фрундик");
 }
 
@@ -170,25 +169,25 @@ void expectLook(Program& program, const WindowLook& want) {
 
 TEST_F(Options, PresetsSetTheThreeWindowsOpacitiesAndColourKeys) {
     fake.clock.advance(1000);  // the panel has faded in
-    optionsWindow->noTransparencyButton->click();
+    optionsControl("noTransparencyButton")->click();
     expectLook(*program, {255, 255, 255, false});
-    optionsWindow->semiTransparencyButton->click();
+    optionsControl("semiTransparencyButton")->click();
     expectLook(*program, {225, 255, 235, false});
     controlPanel->setAlphaBlendValue(150);
-    optionsWindow->fullTransparencyButton->click();
+    optionsControl("fullTransparencyButton")->click();
     expectLook(*program, {225, 150, 235, true});
-    optionsWindow->noTransparencyButton->click();
+    optionsControl("noTransparencyButton")->click();
     expectLook(*program, {255, 255, 255, false});
 }
 
 TEST_F(Options, FullTransparencyNeitherDrawsNorHitsCream) {
     fake.clock.advance(1000);
-    optionsWindow->fullTransparencyButton->click();
+    optionsControl("fullTransparencyButton")->click();
     struct Spot {
         platform::Form* window;
         QPoint cream, control;  // a cream spot (inside a group box on the options window) and a control
     };
-    for (const Spot& s : {Spot{optionsWindow, {200, 44}, optionsWindow->okButton->geometry().center()},
+    for (const Spot& s : {Spot{optionsWindow, {200, 44}, optionsControl("okButton")->geometry().center()},
                           Spot{controlPanel, {100, 145}, controlPanel->aboutButton->geometry().center()},
                           Spot{tipsWindow,
                                {200, 4},
@@ -203,13 +202,13 @@ TEST_F(Options, FullTransparencyNeitherDrawsNorHitsCream) {
         EXPECT_FALSE(shape.contains(s.cream));
         EXPECT_TRUE(shape.contains(s.control));
     }
-    optionsWindow->noTransparencyButton->click();
+    optionsControl("noTransparencyButton")->click();
     EXPECT_TRUE(optionsWindow->mask().isEmpty());
 }
 
 TEST_F(Options, OKHidesItAndTheOptionsButtonShowsItWhereItWas) {
     optionsWindow->moveTo(100, 90);
-    optionsWindow->okButton->click();
+    optionsControl("okButton")->click();
     EXPECT_FALSE(optionsWindow->isVisible());
     controlPanel->optionsButton->click();
     EXPECT_TRUE(optionsWindow->isVisible());
@@ -245,30 +244,29 @@ INSTANTIATE_TEST_SUITE_P(Screens, OptionsOnAScreen,
                                            SmallScreenCase{{512, 384}, {45, 182}}));
 
 TEST_F(Options, AutostartButtonsWriteOnAndOffEachTime) {
-    optionsWindow->autostartOnButton->click();
-    optionsWindow->autostartOnButton->click();
-    optionsWindow->autostartOffButton->click();
+    optionsControl("autostartOnButton")->click();
+    optionsControl("autostartOnButton")->click();
+    optionsControl("autostartOffButton")->click();
     EXPECT_EQ(fake.autostart.written, (std::vector<std::string>{"on", "on", "off"}));
 }
 
 struct AutostartFailureCase {
-    QPushButton* OptionsWindow::*button;
+    const char* button;
     const char* failure;
     QString shown;
 };
 
 TEST_F(Options, AutostartFailureIsReportedWhileTimersRunAndTheProgramGoesOn) {
     const std::vector<AutostartFailureCase> table{
-        {&OptionsWindow::autostartOnButton, platform::kCannotCreatePlace, "Failed to create key Run."},
-        {&OptionsWindow::autostartOffButton, platform::kCannotWriteSetting,
-         "Failed to set data for 'frund.exe'."},
+        {"autostartOnButton", platform::kCannotCreatePlace, "Failed to create key Run."},
+        {"autostartOffButton", platform::kCannotWriteSetting, "Failed to set data for 'frund.exe'."},
     };
     fake.dialogs.openMs = 310;
     for (const AutostartFailureCase& row : table) {
         fake.dialogs.shown.clear();
         fake.autostart.failWith = row.failure;
         const QString titleBefore = fake.app.title();
-        (optionsWindow->*row.button)->click();
+        optionsControl(row.button)->click();
         // The box bears the title of the moment it opened; the title ran on while it was up.
         EXPECT_EQ(fake.dialogs.shown, (std::vector<ShownBox>{{titleBefore, row.shown, true}}));
         EXPECT_NE(fake.app.title(), titleBefore);
@@ -276,7 +274,7 @@ TEST_F(Options, AutostartFailureIsReportedWhileTimersRunAndTheProgramGoesOn) {
         EXPECT_EQ(QPoint(optionsWindow->Left(), optionsWindow->Top()), QPoint(333, 271));
     }
     fake.autostart.failWith.reset();
-    optionsWindow->autostartOnButton->click();
+    optionsControl("autostartOnButton")->click();
     EXPECT_EQ(fake.autostart.written, std::vector<std::string>{"on"});
     EXPECT_TRUE(controlPanel->isVisible());
 }

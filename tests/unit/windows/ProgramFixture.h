@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPushButton>
 #include <memory>
 #include <string>
 
@@ -38,6 +39,11 @@ protected:
     }
     virtual QPoint startPoint() const { return {400, 300}; }
     CreatureState& state() { return program->State; }
+    // A control of the options window, by its object name.
+    template <typename Control = QPushButton>
+    Control* optionsControl(const char* name) const {
+        return optionsWindow->findChild<Control*>(QString::fromLatin1(name));
+    }
     // The picture box that shows the creature's frame.
     platform::PictureBox* creatureDisplay() const {
         return creatureWindow->findChild<platform::PictureBox*>(QStringLiteral("display"));
