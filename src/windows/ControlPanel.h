@@ -62,58 +62,7 @@ public:
     void hideBubble();
     void chat();
 
-    // Controls, in creation order: the ones drawn on the panel's surface first, then the top bar and the
-    // push buttons above them.
-    QLabel* boredomLabel = nullptr;
-    QLabel* versionLabel = nullptr;
-    platform::Shape* meterBackground = nullptr;
-    platform::NeedBar* hungerBar = nullptr;
-    platform::NeedBar* sleepBar = nullptr;
-    platform::NeedBar* thirstBar = nullptr;
-    QLabel* hungerLabel = nullptr;
-    QLabel* thirstLabel = nullptr;
-    QLabel* sleepLabel = nullptr;
-    platform::PictureBox* porridgePicture = nullptr;
-    platform::PictureBox* iceCreamPicture = nullptr;
-    platform::PictureBox* burgerPicture = nullptr;
-    platform::PictureBox* coffeePicture = nullptr;
-    platform::PictureBox* colaPicture = nullptr;
-    platform::NeedBar* boredomBar = nullptr;
-    platform::PictureBox* waterPicture = nullptr;
-    platform::SpeedButton* sleepLock = nullptr;
-    platform::SpeedButton* hungerLock = nullptr;
-    platform::SpeedButton* thirstLock = nullptr;
-    platform::SpeedButton* boredomLock = nullptr;
-    platform::SpeedButton* sleepRefill = nullptr;
-    platform::SpeedButton* hungerRefill = nullptr;
-    platform::SpeedButton* thirstRefill = nullptr;
-    platform::SpeedButton* boredomRefill = nullptr;
-    platform::SpeedButton* tipsButton = nullptr;
-    platform::PictureBox* ballPicture = nullptr;
-    platform::PictureBox* playerPicture = nullptr;
-    QFrame* topBar = nullptr;
-    QPushButton* sleepButton = nullptr;
-    QPushButton* exitButton = nullptr;
-    QPushButton* stealthButton = nullptr;
-    QPushButton* collapseButton = nullptr;
-    QPushButton* eatButton = nullptr;
-    QPushButton* drinkButton = nullptr;
-    QPushButton* playButton = nullptr;
-    QPushButton* restButton = nullptr;
-    QPushButton* aboutButton = nullptr;
-    QPushButton* minimiseButton = nullptr;
-    QPushButton* porridgeButton = nullptr;
-    QPushButton* coffeeButton = nullptr;
-    QPushButton* iceCreamButton = nullptr;
-    QPushButton* burgerButton = nullptr;
-    QPushButton* colaButton = nullptr;
-    QPushButton* ballButton = nullptr;
-    QPushButton* playerButton = nullptr;
-    QPushButton* optionsButton = nullptr;
-    QPushButton* waterButton = nullptr;
-    QPushButton* comeButton = nullptr;
-    QPushButton* runAwayButton = nullptr;
-
+    // The timers, which tests watch and set.
     platform::Timer meterTimer;
     // Made before the self-care tick, so that at the instants both fall due a jump is handed to manual
     // care before self-care could take it for an idle creature.
@@ -214,6 +163,58 @@ private:
 
     QWidget* control(rules::MenuControl c) const { return menuControls_[static_cast<std::size_t>(c)]; }
     void setShown(rules::MenuControls controls, bool shown) const;
+
+    // Controls, in creation order: the ones drawn on the panel's surface first, then the top bar and the
+    // push buttons above them.
+    QLabel* boredomLabel_ = nullptr;
+    QLabel* versionLabel_ = nullptr;
+    platform::Shape* meterBackground_ = nullptr;
+    platform::NeedBar* hungerBar_ = nullptr;
+    platform::NeedBar* sleepBar_ = nullptr;
+    platform::NeedBar* thirstBar_ = nullptr;
+    QLabel* hungerLabel_ = nullptr;
+    QLabel* thirstLabel_ = nullptr;
+    QLabel* sleepLabel_ = nullptr;
+    platform::PictureBox* porridgePicture_ = nullptr;
+    platform::PictureBox* iceCreamPicture_ = nullptr;
+    platform::PictureBox* burgerPicture_ = nullptr;
+    platform::PictureBox* coffeePicture_ = nullptr;
+    platform::PictureBox* colaPicture_ = nullptr;
+    platform::NeedBar* boredomBar_ = nullptr;
+    platform::PictureBox* waterPicture_ = nullptr;
+    platform::SpeedButton* sleepLock_ = nullptr;
+    platform::SpeedButton* hungerLock_ = nullptr;
+    platform::SpeedButton* thirstLock_ = nullptr;
+    platform::SpeedButton* boredomLock_ = nullptr;
+    platform::SpeedButton* sleepRefill_ = nullptr;
+    platform::SpeedButton* hungerRefill_ = nullptr;
+    platform::SpeedButton* thirstRefill_ = nullptr;
+    platform::SpeedButton* boredomRefill_ = nullptr;
+    platform::SpeedButton* tipsButton_ = nullptr;
+    platform::PictureBox* ballPicture_ = nullptr;
+    platform::PictureBox* playerPicture_ = nullptr;
+    QFrame* topBar_ = nullptr;
+    QPushButton* sleepButton_ = nullptr;
+    QPushButton* exitButton_ = nullptr;
+    QPushButton* stealthButton_ = nullptr;
+    QPushButton* collapseButton_ = nullptr;
+    QPushButton* eatButton_ = nullptr;
+    QPushButton* drinkButton_ = nullptr;
+    QPushButton* playButton_ = nullptr;
+    QPushButton* restButton_ = nullptr;
+    QPushButton* aboutButton_ = nullptr;
+    QPushButton* minimiseButton_ = nullptr;
+    QPushButton* porridgeButton_ = nullptr;
+    QPushButton* coffeeButton_ = nullptr;
+    QPushButton* iceCreamButton_ = nullptr;
+    QPushButton* burgerButton_ = nullptr;
+    QPushButton* colaButton_ = nullptr;
+    QPushButton* ballButton_ = nullptr;
+    QPushButton* playerButton_ = nullptr;
+    QPushButton* optionsButton_ = nullptr;
+    QPushButton* waterButton_ = nullptr;
+    QPushButton* comeButton_ = nullptr;
+    QPushButton* runAwayButton_ = nullptr;
 
     CreatureState& state_;
     CreatureWindow* creature_ = nullptr;

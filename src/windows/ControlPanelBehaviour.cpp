@@ -36,21 +36,21 @@ void ControlPanel::setShown(rules::MenuControls controls, bool shown) const {
 void ControlPanel::wirePanelHandlers() {
     const platform::Dispatcher& d = services().dispatcher;
     for (QWidget* general : std::initializer_list<QWidget*>{
-             this,        boredomLabel,  meterBackground, hungerBar,     sleepBar,       thirstBar,
-             hungerLabel, thirstLabel,   sleepLabel,      boredomBar,    sleepLock,      hungerLock,
-             thirstLock,  boredomLock,   sleepRefill,     hungerRefill,  thirstRefill,   boredomRefill,
-             topBar,      sleepButton,   exitButton,      stealthButton, collapseButton, restButton,
-             aboutButton, minimiseButton}) {
+             this,         boredomLabel_,  meterBackground_, hungerBar_,     sleepBar_,       thirstBar_,
+             hungerLabel_, thirstLabel_,   sleepLabel_,      boredomBar_,    sleepLock_,      hungerLock_,
+             thirstLock_,  boredomLock_,   sleepRefill_,     hungerRefill_,  thirstRefill_,   boredomRefill_,
+             topBar_,      sleepButton_,   exitButton_,      stealthButton_, collapseButton_, restButton_,
+             aboutButton_, minimiseButton_}) {
         platform::onMouseMove(general, d, [this] { backgroundMouseMove(); });
     }
     for (const rules::HoverRow& row : rules::hoverRows()) {
         platform::onMouseMove(control(row.over), d, [this, &row] { menuMouseMove(row); });
     }
-    platform::onClick(collapseButton, d, [this] { collapseClick(); });
-    platform::onClick(minimiseButton, d, [this] { minimiseClick(); });
-    platform::onClick(exitButton, d, [this] { exitClick(); });
-    platform::onClick(optionsButton, d, [this] { optionsClick(); });
-    platform::onClick(stealthButton, d, [this] { stealthClick(); });
+    platform::onClick(collapseButton_, d, [this] { collapseClick(); });
+    platform::onClick(minimiseButton_, d, [this] { minimiseClick(); });
+    platform::onClick(exitButton_, d, [this] { exitClick(); });
+    platform::onClick(optionsButton_, d, [this] { optionsClick(); });
+    platform::onClick(stealthButton_, d, [this] { stealthClick(); });
 }
 
 void ControlPanel::fadeIn() {
@@ -60,7 +60,7 @@ void ControlPanel::fadeIn() {
     }
     setAlphaBlendValue(kOpaque);
     fadeInTimer.setInterval(0);
-    stealthButton->show();
+    stealthButton_->show();
 }
 
 void ControlPanel::dockAtStart() {
@@ -145,7 +145,7 @@ void ControlPanel::collapseClick() {
 
 void ControlPanel::minimiseClick() {
     services().app.minimize();
-    for (QWidget* food : {porridgeButton, iceCreamButton, burgerButton}) {
+    for (QWidget* food : {porridgeButton_, iceCreamButton_, burgerButton_}) {
         food->hide();
     }
 }

@@ -13,14 +13,14 @@
 
 void ControlPanel::wireCareHandlers() {
     const platform::Dispatcher& d = services().dispatcher;
-    platform::onClick(sleepButton, d, [this] { sleepClick(); });
-    platform::onClick(eatButton, d, [this] { eatClick(); });
-    platform::onClick(drinkButton, d, [this] { drinkClick(); });
-    platform::onClick(playButton, d, [this] { playClick(); });
+    platform::onClick(sleepButton_, d, [this] { sleepClick(); });
+    platform::onClick(eatButton_, d, [this] { eatClick(); });
+    platform::onClick(drinkButton_, d, [this] { drinkClick(); });
+    platform::onClick(playButton_, d, [this] { playClick(); });
     for (const rules::ItemButton& item : rules::itemButtons()) {
         platform::onClick(control(item.button), d, [this, &item] { itemClick(item); });
     }
-    platform::onClick(restButton, d, [this] { restClick(); });
+    platform::onClick(restButton_, d, [this] { restClick(); });
 }
 
 void ControlPanel::sleepClick() {

@@ -6,14 +6,14 @@
 
 void ControlPanel::wireMeterHandlers() {
     const platform::Dispatcher& d = services().dispatcher;
-    platform::onClick(sleepLock, d, [this] { sleepLockClick(); });
-    platform::onClick(hungerLock, d, [this] { hungerLockClick(); });
-    platform::onClick(thirstLock, d, [this] { thirstLockClick(); });
-    platform::onClick(boredomLock, d, [this] { boredomLockClick(); });
-    platform::onClick(boredomRefill, d, [this] { boredomRefillClick(); });
-    platform::onClick(thirstRefill, d, [this] { thirstRefillClick(); });
-    platform::onClick(hungerRefill, d, [this] { hungerRefillClick(); });
-    platform::onClick(sleepRefill, d, [this] { sleepRefillClick(); });
+    platform::onClick(sleepLock_, d, [this] { sleepLockClick(); });
+    platform::onClick(hungerLock_, d, [this] { hungerLockClick(); });
+    platform::onClick(thirstLock_, d, [this] { thirstLockClick(); });
+    platform::onClick(boredomLock_, d, [this] { boredomLockClick(); });
+    platform::onClick(boredomRefill_, d, [this] { boredomRefillClick(); });
+    platform::onClick(thirstRefill_, d, [this] { thirstRefillClick(); });
+    platform::onClick(hungerRefill_, d, [this] { hungerRefillClick(); });
+    platform::onClick(sleepRefill_, d, [this] { sleepRefillClick(); });
 }
 
 // The bars are the levels: read them, tick, and the new widths show at once.
@@ -37,25 +37,25 @@ void ControlPanel::boredomLockClick() {
 }
 
 void ControlPanel::sleepRefillClick() {
-    sleepBar->setLevel(rules::kRefillLevel);
+    sleepBar_->setLevel(rules::kRefillLevel);
 }
 void ControlPanel::hungerRefillClick() {
-    hungerBar->setLevel(rules::kRefillLevel);
+    hungerBar_->setLevel(rules::kRefillLevel);
 }
 void ControlPanel::thirstRefillClick() {
-    thirstBar->setLevel(rules::kRefillLevel);
+    thirstBar_->setLevel(rules::kRefillLevel);
 }
 void ControlPanel::boredomRefillClick() {
-    boredomBar->setLevel(rules::kRefillLevel);
+    boredomBar_->setLevel(rules::kRefillLevel);
 }
 
 rules::Levels ControlPanel::levels() const {
-    return {sleepBar->level(), hungerBar->level(), thirstBar->level(), boredomBar->level()};
+    return {sleepBar_->level(), hungerBar_->level(), thirstBar_->level(), boredomBar_->level()};
 }
 
 void ControlPanel::setLevels(const rules::Levels& levels) {
-    sleepBar->setLevel(levels.Sleep);
-    hungerBar->setLevel(levels.Hunger);
-    thirstBar->setLevel(levels.Thirst);
-    boredomBar->setLevel(levels.Boredom);
+    sleepBar_->setLevel(levels.Sleep);
+    hungerBar_->setLevel(levels.Hunger);
+    thirstBar_->setLevel(levels.Thirst);
+    boredomBar_->setLevel(levels.Boredom);
 }

@@ -30,8 +30,8 @@ void ControlPanel::watchJump() {
 
 void ControlPanel::wireChaseHandlers() {
     const platform::Dispatcher& d = services().dispatcher;
-    platform::onClick(comeButton, d, [this] { comeClick(); });
-    platform::onClick(runAwayButton, d, [this] { runAwayClick(); });
+    platform::onClick(comeButton_, d, [this] { comeClick(); });
+    platform::onClick(runAwayButton_, d, [this] { runAwayClick(); });
 }
 
 void ControlPanel::comeClick() {

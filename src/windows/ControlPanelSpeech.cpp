@@ -26,8 +26,8 @@ const QColor& colourOf(rules::Ink ink) {
 
 void ControlPanel::wireSpeechHandlers() {
     const platform::Dispatcher& d = services().dispatcher;
-    platform::onClick(aboutButton, d, [this] { aboutClick(); });
-    platform::onClick(tipsButton, d, [this] { tipsClick(); });
+    platform::onClick(aboutButton_, d, [this] { aboutClick(); });
+    platform::onClick(tipsButton_, d, [this] { tipsClick(); });
 }
 
 void ControlPanel::speakIn(const QColor& colour, int delayMs) {

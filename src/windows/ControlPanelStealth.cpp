@@ -28,14 +28,14 @@ void ControlPanel::stealthClick() {
 void ControlPanel::enterStealth() {
     dockByNewFrame_ = false;
     setFrame(Frame::None);
-    setOuterSize(stealthButton->width(), stealthButton->height());
+    setOuterSize(stealthButton_->width(), stealthButton_->height());
     setAlphaBlendValue(kStealthOpacity);
-    moveTo(Left() + stealthButton->x(), Top() + stealthButton->y() + kStealthDrop);
-    stealthButton->move(0, stealthButton->y());
+    moveTo(Left() + stealthButton_->x(), Top() + stealthButton_->y() + kStealthDrop);
+    stealthButton_->move(0, stealthButton_->y());
     creature_->setAlphaBlendValue(kFaintCreature);
     state_.Stealth = 1;
     state_.CareMode = CareModeCode::Watch;
-    collapseButton->hide();
+    collapseButton_->hide();
     tips_->hide();
 }
 
@@ -47,10 +47,10 @@ void ControlPanel::leaveStealth() {
     dockByNewFrame_ = true;
     setFrame(Frame::ToolWindow);
     setAlphaBlendValue(kOpaque);
-    stealthButton->move(kStealthButtonLeft, stealthButton->y());
+    stealthButton_->move(kStealthButtonLeft, stealthButton_->y());
     creature_->setAlphaBlendValue(kOpaque);
     activate();
     state_.Stealth = 0;
     state_.Action = ActionCode::WalkRight;
-    collapseButton->show();
+    collapseButton_->show();
 }

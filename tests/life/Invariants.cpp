@@ -320,10 +320,10 @@ void Invariants::checkCodes() {
          "FrameStep " + std::to_string(s_.FrameStep) + " lies outside the clip of action " +
              std::to_string(static_cast<int>(s_.Action)));
     const std::array<std::pair<const platform::SpeedButton*, std::uint8_t>, 4> locks{{
-        {controlPanel_->sleepLock, s_.LockSleep},
-        {controlPanel_->hungerLock, s_.LockHunger},
-        {controlPanel_->thirstLock, s_.LockThirst},
-        {controlPanel_->boredomLock, s_.LockBoredom},
+        {controlPanel_->findChild<platform::SpeedButton*>("sleepLock"), s_.LockSleep},
+        {controlPanel_->findChild<platform::SpeedButton*>("hungerLock"), s_.LockHunger},
+        {controlPanel_->findChild<platform::SpeedButton*>("thirstLock"), s_.LockThirst},
+        {controlPanel_->findChild<platform::SpeedButton*>("boredomLock"), s_.LockBoredom},
     }};
     for (const auto& [button, lock] : locks) {
         RULE(button->isDown() == (lock == 1),
@@ -386,8 +386,9 @@ void Invariants::followPanelMoves() {
 void Invariants::checkPanel() {
     const ControlPanel& p = *controlPanel_;
     const bool stealth = s_.Stealth == 1;
-    RULE(stealth == (p.frame() == platform::Form::Frame::None) && stealth == p.collapseButton->isHidden() &&
-             p.stealthButton->x() == (stealth ? 0 : 40),
+    RULE(stealth == (p.frame() == platform::Form::Frame::None) &&
+             stealth == p.findChild<QPushButton*>("collapseButton")->isHidden() &&
+             p.findChild<QPushButton*>("stealthButton")->x() == (stealth ? 0 : 40),
          "the panel is half in stealth mode");
     const QSize size(p.Width(), p.Height());
     RULE(stealth ? size == QSize(41, 25)

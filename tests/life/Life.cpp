@@ -295,7 +295,7 @@ std::optional<QPoint> Life::onAControl() {
             }
         }
         QWidget* control = controls[roll(static_cast<int>(controls.size()))];
-        if (rarely(control == controlPanel_->exitButton)) {
+        if (rarely(control == controlPanel_->findChild<QPushButton*>("exitButton"))) {
             return control->mapToGlobal(QPoint(roll(control->width()), roll(control->height())));
         }
     }
@@ -316,8 +316,11 @@ platform::Form* Life::framedWindow() {
 }
 
 void Life::freezeEveryNeed() {
-    for (const platform::SpeedButton* lock : {controlPanel_->sleepLock, controlPanel_->hungerLock,
-                                              controlPanel_->thirstLock, controlPanel_->boredomLock}) {
+    for (const platform::SpeedButton* lock :
+         {controlPanel_->findChild<platform::SpeedButton*>("sleepLock"),
+          controlPanel_->findChild<platform::SpeedButton*>("hungerLock"),
+          controlPanel_->findChild<platform::SpeedButton*>("thirstLock"),
+          controlPanel_->findChild<platform::SpeedButton*>("boredomLock")}) {
         invariants_->beforeInput();
         click(lock->mapToGlobal(lock->rect().center()));
         settle();

@@ -36,9 +36,9 @@ struct ComeBackCase {
 TEST_F(FrameMinimise, EveryCommandThatShowsAWindowShowsItUnminimised) {
     const std::vector<ComeBackCase> cases{
         {"\"Опции\"", [this] { return optionsWindow; },
-         [this](Program&) { controlPanel->optionsButton->click(); }},
+         [this](Program&) { panelControl("optionsButton")->click(); }},
         {"the book button, once", [this] { return tipsWindow; },
-         [this](Program&) { emit controlPanel->tipsButton->clicked(); }},
+         [this](Program&) { emit panelControl<platform::SpeedButton>("tipsButton")->clicked(); }},
         {"a second start, the creature", [this] { return creatureWindow; },
          [](Program& p) { p.bringForward(); }},
         {"a second start, the options", [this] { return optionsWindow; },
@@ -59,10 +59,10 @@ TEST_F(FrameMinimise, EveryCommandThatShowsAWindowShowsItUnminimised) {
 
 // The same as "_": the program minimises, and only once.
 TEST_F(FrameMinimise, ThePanelMinimisedByTheWindowManagerMinimisesTheProgram) {
-    controlPanel->porridgeButton->show();
+    panelControl("porridgeButton")->show();
     minimiseByWindowManager(controlPanel);
     EXPECT_EQ(fake.app.minimizeCalls, 1);
-    EXPECT_FALSE(controlPanel->porridgeButton->isVisible());
+    EXPECT_FALSE(panelControl("porridgeButton")->isVisible());
     controlPanel->show();
     for (QWidget* other : std::initializer_list<QWidget*>{creatureWindow, tipsWindow}) {
         minimiseByWindowManager(other);

@@ -59,7 +59,7 @@ TEST_F(Fullscreen, ShownWindowsStayShownMeanwhile) {
 
 TEST_F(Fullscreen, AWindowShownMeanwhileComesUpBelowItAndOnTopAfter) {
     fake.fullscreen.set(true);
-    controlPanel->optionsButton->click();
+    panelControl("optionsButton")->click();
     ASSERT_TRUE(optionsWindow->isVisible());
     EXPECT_FALSE(optionsWindow->keptOnTop());
     fake.fullscreen.set(false);

@@ -90,7 +90,7 @@ TEST_F(NeedsWindow, RestCommandHandsCareBackAndEndsAChase) {
     state().CareMode = CareModeCode::Manual;
     state().Chase = 1;
     state().Action = ActionCode::ChaseLeft;
-    controlPanel->restButton->click();
+    panelControl("restButton")->click();
     EXPECT_EQ(state().CareMode, CareModeCode::Watch);
     EXPECT_EQ(state().Chase, 0);
     EXPECT_EQ(state().Action, ActionCode::ChaseLeft);

@@ -22,7 +22,7 @@ class Options : public ProgramFixture {
 protected:
     void SetUp() override {
         ProgramFixture::SetUp();
-        controlPanel->optionsButton->click();
+        panelControl("optionsButton")->click();
     }
 };
 
@@ -188,7 +188,7 @@ TEST_F(Options, FullTransparencyNeitherDrawsNorHitsCream) {
         QPoint cream, control;  // a cream spot (inside a group box on the options window) and a control
     };
     for (const Spot& s : {Spot{optionsWindow, {200, 44}, optionsControl("okButton")->geometry().center()},
-                          Spot{controlPanel, {100, 145}, controlPanel->aboutButton->geometry().center()},
+                          Spot{controlPanel, {100, 145}, panelControl("aboutButton")->geometry().center()},
                           Spot{tipsWindow,
                                {200, 4},
                                tipsWindow->findChild<QWidget*>("creaturePicture")->geometry().center()}}) {
@@ -210,7 +210,7 @@ TEST_F(Options, OKHidesItAndTheOptionsButtonShowsItWhereItWas) {
     optionsWindow->moveTo(100, 90);
     optionsControl("okButton")->click();
     EXPECT_FALSE(optionsWindow->isVisible());
-    controlPanel->optionsButton->click();
+    panelControl("optionsButton")->click();
     EXPECT_TRUE(optionsWindow->isVisible());
     EXPECT_EQ(QPoint(optionsWindow->Left(), optionsWindow->Top()), QPoint(100, 90));
 }
@@ -227,7 +227,7 @@ protected:
         fake.screen.size = GetParam().screen;
         fake.frames.frame = QMargins(3, 19, 3, 3);
         ProgramFixture::SetUp();
-        controlPanel->optionsButton->click();
+        panelControl("optionsButton")->click();
     }
 };
 

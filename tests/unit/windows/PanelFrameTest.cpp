@@ -59,7 +59,7 @@ TEST_P(PanelOnFrame, CollapseKeepsTheTopBarsButtonsWhole) {
     controlPanel->collapseClick();
     EXPECT_EQ(controlPanel->Height(), 47);
     EXPECT_EQ(controlPanel->QWidget::height(), c.collapsedHeight);
-    for (const QPushButton* b : controlPanel->topBar->findChildren<QPushButton*>()) {
+    for (const QPushButton* b : panelControl<QFrame>("topBar")->findChildren<QPushButton*>()) {
         EXPECT_LE(b->geometry().bottom(), controlPanel->QWidget::height() - 1)
             << b->objectName().toStdString();
     }

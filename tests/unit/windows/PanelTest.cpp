@@ -142,21 +142,22 @@ TEST_F(Panel, HoverHandlersShowHideAndLeaveTheItemControls) {
 }
 
 TEST_F(Panel, ControlsWithoutHandlerLeaveAnOpenMenuOpen) {
-    moveOnto(controlPanel->eatButton);
-    moveOnto(controlPanel->porridgeButton);
-    ASSERT_TRUE(controlPanel->porridgePicture->isVisible());
+    moveOnto(panelControl("eatButton"));
+    moveOnto(panelControl("porridgeButton"));
+    ASSERT_TRUE(panelControl<platform::PictureBox>("porridgePicture")->isVisible());
     for (const char* none :
          {"porridgePicture", "versionLabel", "tipsButton", "optionsButton", "comeButton", "runAwayButton"}) {
         moveOnto(control(none));
-        EXPECT_TRUE(controlPanel->porridgeButton->isVisible()) << none;
-        EXPECT_TRUE(controlPanel->porridgePicture->isVisible()) << none;
+        EXPECT_TRUE(panelControl("porridgeButton")->isVisible()) << none;
+        EXPECT_TRUE(panelControl<platform::PictureBox>("porridgePicture")->isVisible()) << none;
     }
-    controlPanel->boredomBar->setLevel(50);  // the red background shows beside the boredom bar
+    panelControl<platform::NeedBar>("boredomBar")
+        ->setLevel(50);  // the red background shows beside the boredom bar
     for (const char* general : {"thirstLabel", "boredomBar", "hungerLock", "hungerRefill", "meterBackground",
                                 "topBar", "aboutButton"}) {
-        moveOnto(controlPanel->eatButton);
+        moveOnto(panelControl("eatButton"));
         moveOnto(control(general));
-        EXPECT_FALSE(controlPanel->porridgeButton->isVisible()) << general;
+        EXPECT_FALSE(panelControl("porridgeButton")->isVisible()) << general;
     }
 }
 
@@ -165,7 +166,7 @@ TEST_F(Panel, BackgroundKeepsTheStealthOpacity) {
     controlPanel->setAlphaBlendValue(60);
     moveToBackground();
     EXPECT_EQ(controlPanel->AlphaBlendValue(), 60);
-    moveOnto(controlPanel->eatButton);
+    moveOnto(panelControl("eatButton"));
     EXPECT_EQ(controlPanel->AlphaBlendValue(), 255);
 }
 
@@ -187,9 +188,9 @@ TEST_F(Panel, ItemButtonsCoverTheTopBarAndToyPicturesCoverTheSmallButtons) {
         control(c.shown)->show();
         EXPECT_EQ(controlPanel->childAt(c.at)->objectName(), c.onTop) << c.shown;
     }
-    controlPanel->iceCreamButton->show();
-    EXPECT_EQ(controlPanel->childAt(100, 60), controlPanel->iceCreamButton);
-    EXPECT_EQ(controlPanel->childAt(190, 10), controlPanel->minimiseButton);
+    panelControl("iceCreamButton")->show();
+    EXPECT_EQ(controlPanel->childAt(100, 60), panelControl("iceCreamButton"));
+    EXPECT_EQ(controlPanel->childAt(190, 10), panelControl("minimiseButton"));
 }
 
 TEST_F(Panel, EveryCaptionFitsItsControl) {
@@ -208,11 +209,11 @@ TEST_F(Panel, FadesInInThirteenTicksThenShowsTheStealthButton) {
     for (int tick = 1; tick <= 12; ++tick) {
         fake.clock.advance(50);
         EXPECT_EQ(controlPanel->AlphaBlendValue(), 20 * tick);
-        EXPECT_FALSE(controlPanel->stealthButton->isVisible());
+        EXPECT_FALSE(panelControl("stealthButton")->isVisible());
     }
     fake.clock.advance(50);
     EXPECT_EQ(controlPanel->AlphaBlendValue(), 255);
-    EXPECT_TRUE(controlPanel->stealthButton->isVisible());
+    EXPECT_TRUE(panelControl("stealthButton")->isVisible());
     EXPECT_EQ(controlPanel->fadeInTimer.Interval(), 0);
 }
 
@@ -221,7 +222,7 @@ TEST_F(Panel, HoverDuringTheFadeEndsItAtTheNextTick) {
     moveToBackground();
     EXPECT_EQ(controlPanel->AlphaBlendValue(), 255);
     fake.clock.advance(50);
-    EXPECT_TRUE(controlPanel->stealthButton->isVisible());
+    EXPECT_TRUE(panelControl("stealthButton")->isVisible());
     EXPECT_EQ(controlPanel->fadeInTimer.Interval(), 0);
 }
 
@@ -236,7 +237,7 @@ TEST_F(Panel, DocksOnceAtTheBottomRightCorner) {
 }
 
 TEST_F(Panel, CollapseTogglesBetweenFullAndCaptionHeight) {
-    click(controlPanel->collapseButton);
+    click(panelControl("collapseButton"));
     EXPECT_EQ(controlPanel->Height(), 47);
     EXPECT_EQ(controlPanel->Width(), 262);
     controlPanel->collapseClick();
@@ -263,7 +264,7 @@ TEST_F(Panel, TitleCyclesThroughTheSevenSpellingsIn1085Ms) {
 
 TEST_F(Panel, ExitPlaysTheGoodbyeWithEveryWindowStillUpThenCloses) {
     fake.sound.lengthMs = 1500;
-    click(controlPanel->exitButton);
+    click(panelControl("exitButton"));
     EXPECT_EQ(fake.sound.played, QStringList{QDir::toNativeSeparators("/opt/frund/2.wav")});
     EXPECT_EQ(state().ProgramDir, QDir::toNativeSeparators("/opt/frund").toStdString());
     EXPECT_TRUE(controlPanel->isVisible());
@@ -274,7 +275,7 @@ TEST_F(Panel, ExitPlaysTheGoodbyeWithEveryWindowStillUpThenCloses) {
 
 TEST_F(Panel, ExitWithoutTheProgramsFolderPlaysNoFile) {
     fake.app.dir.clear();
-    click(controlPanel->exitButton);
+    click(panelControl("exitButton"));
     EXPECT_EQ(fake.sound.played, QStringList{QString()});
 }
 
@@ -297,9 +298,11 @@ TEST_F(Panel, MinimiseAsksTheApplicationAndHidesOnlyTheFoodButtons) {
         QWidget* control;
         bool hidden;
     } rows[] = {
-        {controlPanel->porridgeButton, true}, {controlPanel->iceCreamButton, true},
-        {controlPanel->burgerButton, true},   {controlPanel->porridgePicture, false},
-        {controlPanel->coffeeButton, false},
+        {panelControl("porridgeButton"), true},
+        {panelControl("iceCreamButton"), true},
+        {panelControl("burgerButton"), true},
+        {panelControl<platform::PictureBox>("porridgePicture"), false},
+        {panelControl("coffeeButton"), false},
     };
     for (const auto& row : rows) {
         row.control->show();
@@ -313,9 +316,9 @@ TEST_F(Panel, MinimiseAsksTheApplicationAndHidesOnlyTheFoodButtons) {
 }
 
 TEST_F(Panel, OptionsButtonShowsTheOptionsWindow) {
-    click(controlPanel->optionsButton);
+    click(panelControl("optionsButton"));
     EXPECT_TRUE(optionsWindow->isVisible());
-    click(controlPanel->optionsButton);
+    click(panelControl("optionsButton"));
     EXPECT_TRUE(optionsWindow->isVisible());
 }
 
@@ -343,28 +346,28 @@ TEST_F(Panel, TaskbarEntryTakesEveryWindowAwayAndBringsBackTheShownOnes) {
 
 struct MeterCase {
     const char* plus;
-    platform::NeedBar* ControlPanel::*bar;
+    const char* bar;
 };
 
 TEST_F(Panel, PlusButtonsRefillTo101AndLocksFreezeTheirLevel) {
-    const std::vector<MeterCase> rows{{"sleepRefill", &ControlPanel::sleepBar},
-                                      {"hungerRefill", &ControlPanel::hungerBar},
-                                      {"thirstRefill", &ControlPanel::thirstBar},
-                                      {"boredomRefill", &ControlPanel::boredomBar}};
+    const std::vector<MeterCase> rows{{"sleepRefill", "sleepBar"},
+                                      {"hungerRefill", "hungerBar"},
+                                      {"thirstRefill", "thirstBar"},
+                                      {"boredomRefill", "boredomBar"}};
     for (const MeterCase& row : rows) {
         click(control(row.plus));
-        EXPECT_EQ((controlPanel->*row.bar)->level(), 101) << row.plus;
-        EXPECT_EQ((controlPanel->*row.bar)->width(), 101) << row.plus;
+        EXPECT_EQ(panelControl<platform::NeedBar>(row.bar)->level(), 101) << row.plus;
+        EXPECT_EQ(panelControl<platform::NeedBar>(row.bar)->width(), 101) << row.plus;
     }
-    click(controlPanel->hungerLock);
+    click(panelControl<platform::SpeedButton>("hungerLock"));
     EXPECT_EQ(state().LockHunger, 1);
-    EXPECT_TRUE(controlPanel->hungerLock->isDown());
+    EXPECT_TRUE(panelControl<platform::SpeedButton>("hungerLock")->isDown());
     controlPanel->tickMeters();
-    EXPECT_EQ(controlPanel->sleepBar->level(), 100);
-    EXPECT_EQ(controlPanel->hungerBar->level(), 101);
-    click(controlPanel->hungerLock);
+    EXPECT_EQ(panelControl<platform::NeedBar>("sleepBar")->level(), 100);
+    EXPECT_EQ(panelControl<platform::NeedBar>("hungerBar")->level(), 101);
+    click(panelControl<platform::SpeedButton>("hungerLock"));
     EXPECT_EQ(state().LockHunger, 0);
-    EXPECT_FALSE(controlPanel->hungerLock->isDown());
+    EXPECT_FALSE(panelControl<platform::SpeedButton>("hungerLock")->isDown());
 }
 
 TEST_F(Panel, MeterTickDrainsTheBarsAtItsPeriod) {
@@ -372,40 +375,40 @@ TEST_F(Panel, MeterTickDrainsTheBarsAtItsPeriod) {
     controlPanel->selfCareTimer.setEnabled(false);
     controlPanel->deathTimer.setEnabled(false);
     fake.clock.advance(5000);
-    EXPECT_EQ(controlPanel->sleepBar->level(), 99);
-    EXPECT_EQ(controlPanel->hungerBar->level(), 97);
-    EXPECT_EQ(controlPanel->thirstBar->level(), 95);
-    EXPECT_EQ(controlPanel->boredomBar->level(), 98);
+    EXPECT_EQ(panelControl<platform::NeedBar>("sleepBar")->level(), 99);
+    EXPECT_EQ(panelControl<platform::NeedBar>("hungerBar")->level(), 97);
+    EXPECT_EQ(panelControl<platform::NeedBar>("thirstBar")->level(), 95);
+    EXPECT_EQ(panelControl<platform::NeedBar>("boredomBar")->level(), 98);
 }
 
 TEST_F(Panel, ItemClicksSetTheActionAndRearrangeTheMenus) {
-    moveOnto(controlPanel->drinkButton);
-    moveOnto(controlPanel->colaButton);
+    moveOnto(panelControl("drinkButton"));
+    moveOnto(panelControl("colaButton"));
     // The click hides the button under the still pointer: what comes up beneath it is no movement.
-    click(controlPanel->colaButton);
+    click(panelControl("colaButton"));
     EXPECT_EQ(state().Action, ActionCode::DrinkCola);
     EXPECT_EQ(state().CareMode, CareModeCode::Manual);
-    EXPECT_TRUE(controlPanel->porridgeButton->isVisible());  // the food buttons come up from the drink menu
-    EXPECT_FALSE(controlPanel->colaButton->isVisible());
-    EXPECT_TRUE(controlPanel->waterButton->isVisible());
+    EXPECT_TRUE(panelControl("porridgeButton")->isVisible());  // the food buttons come up from the drink menu
+    EXPECT_FALSE(panelControl("colaButton")->isVisible());
+    EXPECT_TRUE(panelControl("waterButton")->isVisible());
 
-    click(controlPanel->porridgeButton);
+    click(panelControl("porridgeButton"));
     EXPECT_EQ(state().Action, ActionCode::EatPorridge);
-    EXPECT_FALSE(controlPanel->porridgeButton->isVisible());
-    moveOnto(controlPanel->eatButton);
-    click(controlPanel->porridgeButton);
+    EXPECT_FALSE(panelControl("porridgeButton")->isVisible());
+    moveOnto(panelControl("eatButton"));
+    click(panelControl("porridgeButton"));
     EXPECT_EQ(state().Action, ActionCode::WalkLeft);
 }
 
 TEST_F(Panel, MenuButtonsAndSleepRunTheirCommands) {
     fake.random.queued = {1};
-    click(controlPanel->eatButton);
+    click(panelControl("eatButton"));
     EXPECT_EQ(state().Action, ActionCode::EatBurger);
-    click(controlPanel->playButton);
+    click(panelControl("playButton"));
     EXPECT_EQ(state().Action, ActionCode::Player);  // the scripted draw is 0 once the queue is empty
-    click(controlPanel->drinkButton);
+    click(panelControl("drinkButton"));
     EXPECT_EQ(state().Action, ActionCode::DrinkCola);
-    click(controlPanel->sleepButton);
+    click(panelControl("sleepButton"));
     EXPECT_EQ(state().Action, ActionCode::Sleep);
 }
 

@@ -39,6 +39,11 @@ protected:
     }
     virtual QPoint startPoint() const { return {400, 300}; }
     CreatureState& state() { return program->State; }
+    // A control of the panel, by its object name.
+    template <typename Control = QPushButton>
+    Control* panelControl(const char* name) const {
+        return controlPanel->findChild<Control*>(QString::fromLatin1(name));
+    }
     // A control of the options window, by its object name.
     template <typename Control = QPushButton>
     Control* optionsControl(const char* name) const {

@@ -23,14 +23,14 @@ protected:
 };
 
 TEST_F(ScreenChange, StealthDocksThePanelOnTheNewScreen) {
-    controlPanel->stealthButton->click();
-    controlPanel->stealthButton->click();
+    panelControl("stealthButton")->click();
+    panelControl("stealthButton")->click();
     EXPECT_EQ(QPoint(controlPanel->Left(), controlPanel->Top()), QPoint(640 - 259, 480 - 188));
 }
 
 TEST_F(ScreenChange, TheChaseKeepsTheCreatureOnTheNewScreen) {
     fake.cursor.at = {1000, 760};  // where the old screen reached
-    controlPanel->comeButton->click();
+    panelControl("comeButton")->click();
     fake.clock.advance(5000);
     EXPECT_LE(creatureWindow->Left() + creatureWindow->Width(), 640);
     EXPECT_LE(creatureWindow->Top() + creatureWindow->Height(), 480);

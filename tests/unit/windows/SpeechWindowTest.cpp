@@ -80,7 +80,7 @@ TEST_F(Speech, HiddenBubbleInPlaceTakesNewWordsAtTheFollowTick) {
 }
 
 TEST_F(Speech, BubbleIsShapedOnceByItsPictureWhateverItSays) {
-    controlPanel->aboutButton->click();
+    panelControl("aboutButton")->click();
     fake.clock.advance(50);
     const int builds = speechBubble->shape().builds();
     EXPECT_FALSE(speechBubble->mask().contains(QPoint(0, 0)));
@@ -127,7 +127,7 @@ TEST_F(Speech, EverySpeakerShowsItsWordsAboveTheCreatureFromTheFirstFrame) {
         QColor ink;
     } cases[] = {
         {"chatter", [this] { chatter(19); }, "<пук>", kLime},
-        {"about", [this] { controlPanel->aboutButton->click(); }, rules::aboutText(rules::creditText()),
+        {"about", [this] { panelControl("aboutButton")->click(); }, rules::aboutText(rules::creditText()),
          kPurple},
         {"complaint",
          [this] {
@@ -156,7 +156,7 @@ TEST_F(Speech, AboutShowsAtOnceFor20s) {
     fake.clock.advance(70);
     state().CareMode = CareModeCode::SeekDrink;
     state().Action = ActionCode::DrinkWater;
-    controlPanel->aboutButton->click();
+    panelControl("aboutButton")->click();
     EXPECT_TRUE(speechBubble->isVisible());
     EXPECT_EQ(ink(), kPurple);
     EXPECT_EQ(state().Action, ActionCode::DrinkCola);
@@ -186,7 +186,7 @@ TEST_F(Speech, ComplaintDuringALongPhraseTurnsRedAndRestartsTheCountdownAt4s) {
 TEST_F(Speech, LongSpeakerDuringALongPhraseStartsItsCountdownAfresh) {
     chatter(2);
     advanceTo(4000);
-    controlPanel->aboutButton->click();
+    panelControl("aboutButton")->click();
     EXPECT_EQ(ink(), kPurple);
     expectHiddenFrom(24000);
 }
@@ -305,12 +305,12 @@ TEST_F(Speech, BookButtonShowsTheClosedTipsInPlaceWithTheTipDrawnMeanwhile) {
     fake.random.queued = {7};
     fake.clock.advance(1);
     EXPECT_EQ(state().TipIndex, 7);
-    emit controlPanel->tipsButton->clicked();
+    emit panelControl<platform::SpeedButton>("tipsButton")->clicked();
     EXPECT_TRUE(tipsWindow->isVisible());
     EXPECT_EQ(QPoint(tipsWindow->Left(), tipsWindow->Top()), place);
     EXPECT_EQ(tipsWindow->findChild<QLabel*>("tipLabel")->text(),
               "Фрундик был создан на Delphi7 и анимирован в 3D max5");
-    emit controlPanel->tipsButton->clicked();
+    emit panelControl<platform::SpeedButton>("tipsButton")->clicked();
     EXPECT_FALSE(tipsWindow->isVisible());
 }
 

@@ -24,7 +24,7 @@ protected:
     void SetUp() override {
         ProgramFixture::SetUp();
         fake.clock.advance(700);
-        ASSERT_TRUE(controlPanel->stealthButton->isVisible());
+        ASSERT_TRUE(panelControl("stealthButton")->isVisible());
     }
     // The pointer moves over the middle of a control, through the panel's own window as the real mouse would.
     void hover(QWidget* w) {
@@ -38,13 +38,13 @@ protected:
 TEST_F(Stealth, EnteringShrinksThePanelToTheFaintButtonAndHandsCareToSelfCare) {
     state().CareMode = CareModeCode::Manual;
     state().Action = ActionCode::EatPorridge;
-    controlPanel->stealthButton->click();
+    panelControl("stealthButton")->click();
     EXPECT_EQ(controlPanel->frame(), platform::Form::Frame::None);
     EXPECT_EQ(outer(controlPanel), QRect(805, 600, 41, 25));
     EXPECT_EQ(controlPanel->AlphaBlendValue(), 150);
-    EXPECT_EQ(controlPanel->stealthButton->pos(), QPoint(0, 0));
-    EXPECT_EQ(controlPanel->childAt(20, 12), controlPanel->stealthButton);
-    EXPECT_FALSE(controlPanel->collapseButton->isVisible());
+    EXPECT_EQ(panelControl("stealthButton")->pos(), QPoint(0, 0));
+    EXPECT_EQ(controlPanel->childAt(20, 12), panelControl("stealthButton"));
+    EXPECT_FALSE(panelControl("collapseButton")->isVisible());
     EXPECT_EQ(creatureWindow->AlphaBlendValue(), 50);
     EXPECT_FALSE(tipsWindow->isVisible());
     EXPECT_EQ(state().Stealth, 1);
@@ -53,16 +53,16 @@ TEST_F(Stealth, EnteringShrinksThePanelToTheFaintButtonAndHandsCareToSelfCare) {
 }
 
 TEST_F(Stealth, LeavingDocksTheFullPanelAndSetsTheCreatureWalkingRight) {
-    controlPanel->stealthButton->click();
+    panelControl("stealthButton")->click();
     fake.clock.advance(500);
     state().CareMode = CareModeCode::SeekFood;
     state().Action = ActionCode::EatBurger;
-    controlPanel->stealthButton->click();
+    panelControl("stealthButton")->click();
     EXPECT_EQ(controlPanel->frame(), platform::Form::Frame::ToolWindow);
     EXPECT_EQ(outer(controlPanel), QRect(765, 580, 259, 163));
     EXPECT_EQ(controlPanel->AlphaBlendValue(), 255);
-    EXPECT_EQ(controlPanel->stealthButton->pos(), QPoint(40, 0));
-    EXPECT_TRUE(controlPanel->collapseButton->isVisible());
+    EXPECT_EQ(panelControl("stealthButton")->pos(), QPoint(40, 0));
+    EXPECT_TRUE(panelControl("collapseButton")->isVisible());
     EXPECT_EQ(creatureWindow->AlphaBlendValue(), 255);
     EXPECT_FALSE(tipsWindow->isVisible());  // until the book button shows it
     EXPECT_EQ(state().Stealth, 0);
@@ -73,9 +73,9 @@ TEST_F(Stealth, LeavingDocksTheFullPanelAndSetsTheCreatureWalkingRight) {
 // Framing the panel anew, a loaded window manager may first report the place the frameless panel had, which
 // the guess of a thin frame would take for a move: the real frame, once told, docks the panel all the same.
 TEST_F(Stealth, LeavingDocksByTheNewFrameWhateverPlaceIsReportedBeforeIt) {
-    controlPanel->stealthButton->click();
+    panelControl("stealthButton")->click();
     fake.frames.frame = std::nullopt;
-    controlPanel->stealthButton->click();
+    panelControl("stealthButton")->click();
     fake.frames.reportedOrigin = QPoint(765, 580);
     QMoveEvent stale(controlPanel->pos(), controlPanel->pos());
     QCoreApplication::sendEvent(controlPanel, &stale);
@@ -98,15 +98,15 @@ class StealthPlace : public Stealth, public ::testing::WithParamInterface<PlaceC
 TEST_P(StealthPlace, TheButtonLandsWhereItWasAndTheFullPanelComesBackDocked) {
     const PlaceCase& c = GetParam();
     if (c.collapse) {
-        controlPanel->collapseButton->click();
+        panelControl("collapseButton")->click();
         ASSERT_EQ(controlPanel->Height(), 47);
     }
     if (!c.draggedTo.isNull()) {
         controlPanel->moveTo(c.draggedTo.x(), c.draggedTo.y());
     }
-    controlPanel->stealthButton->click();
+    panelControl("stealthButton")->click();
     EXPECT_EQ(outer(controlPanel), c.stealth);
-    controlPanel->stealthButton->click();
+    panelControl("stealthButton")->click();
     EXPECT_EQ(outer(controlPanel), QRect(765, 580, 259, 163));
 }
 
@@ -118,38 +118,38 @@ INSTANTIATE_TEST_SUITE_P(Places, StealthPlace,
                                                "collapsed and dragged", true, {3, 0}, {43, 20, 41, 25}}));
 
 TEST_F(Stealth, TheMouseOverTheButtonClosesTheMenusButKeepsItFaint) {
-    controlPanel->stealthButton->click();
-    controlPanel->porridgeButton->show();
-    hover(controlPanel->stealthButton);
-    EXPECT_FALSE(controlPanel->porridgeButton->isVisible());
+    panelControl("stealthButton")->click();
+    panelControl("porridgeButton")->show();
+    hover(panelControl("stealthButton"));
+    EXPECT_FALSE(panelControl("porridgeButton")->isVisible());
     EXPECT_EQ(controlPanel->AlphaBlendValue(), 150);
 
-    controlPanel->stealthButton->click();
+    panelControl("stealthButton")->click();
     controlPanel->setAlphaBlendValue(100);
-    hover(controlPanel->restButton);
+    hover(panelControl("restButton"));
     EXPECT_EQ(controlPanel->AlphaBlendValue(), 255);
 }
 
 // The presets that give the panel an opacity give it in stealth mode too, and the mouse over the button
 // leaves it so until the mode ends; full transparency leaves the faint button faint.
 TEST_F(Stealth, PresetsMakeTheButtonOpaqueUntilTheModeEnds) {
-    controlPanel->optionsButton->click();
-    controlPanel->stealthButton->click();
+    panelControl("optionsButton")->click();
+    panelControl("stealthButton")->click();
     optionsWindow->presetClick(rules::Transparency::Full);
     EXPECT_EQ(controlPanel->AlphaBlendValue(), 150);
     for (const rules::Transparency preset : {rules::Transparency::Semi, rules::Transparency::None}) {
         controlPanel->setAlphaBlendValue(150);
         optionsWindow->presetClick(preset);
-        hover(controlPanel->stealthButton);
+        hover(panelControl("stealthButton"));
         EXPECT_EQ(controlPanel->AlphaBlendValue(), 255) << static_cast<int>(preset);
     }
-    controlPanel->stealthButton->click();
-    controlPanel->stealthButton->click();
+    panelControl("stealthButton")->click();
+    panelControl("stealthButton")->click();
     EXPECT_EQ(controlPanel->AlphaBlendValue(), 150);
 }
 
 TEST_F(Stealth, TheTimersRunOnAndTheCreatureKeepsWalking) {
-    controlPanel->stealthButton->click();
+    panelControl("stealthButton")->click();
     const int left = creatureWindow->Left();
     const QString caption = controlPanel->Caption();
     fake.clock.advance(600);
