@@ -22,7 +22,7 @@ constexpr int kSide = 72;
 constexpr int kStartMargin = 100;  // the start point keeps the window this far inside the screen's size
 
 QImage loadFrame(int n) {
-    return platform::readPicture(QStringLiteral(":/frames/Image%1.png").arg(n))
+    return platform::readPicture(QStringLiteral(":/frames/%1.png").arg(n))
         .convertToFormat(QImage::Format_RGB32);
 }
 

@@ -17,7 +17,7 @@ expect_eq "character's size on the screen" 144x144 "${CLIENT_W}x$CLIENT_H"
 
 # The frames as the desktop would show them at scale 1: magenta replaced by the desktop's colour.
 mkdir "$E2E_TMP/frames"
-mogrify -path "$E2E_TMP/frames" -fill "$DESKTOP" -opaque '#FF00FF' "$FRAMES"/Image*.png
+mogrify -path "$E2E_TMP/frames" -fill "$DESKTOP" -opaque '#FF00FF' "$FRAMES"/*.png
 
 differing_pixels() {
     compare -metric AE "$1" "$2" null: 2>&1 || true
@@ -38,7 +38,7 @@ shot_of_character() {
     convert "$E2E_TMP/half.png" -sample 200% "$E2E_TMP/blocks.png"
     BLOCKY=$(differing_pixels "$E2E_TMP/character.png" "$E2E_TMP/blocks.png")
     MATCH=
-    for frame in "$E2E_TMP"/frames/Image*.png; do
+    for frame in "$E2E_TMP"/frames/*.png; do
         if [[ $(differing_pixels "$E2E_TMP/half.png" "$frame") == 0 ]]; then
             MATCH=$(basename "$frame" .png)
             return 0

@@ -46,7 +46,7 @@ TEST_F(CharacterShape, ShapeFollowsEveryNewFrameAtOnce) {
         for (int frame = CreatureWindow::kFirstFrame; frame <= CreatureWindow::kLastFrame; ++frame) {
             creatureWindow->showFrame(frame);
             const QRegion body = bodyOf(creatureWindow->framePicture(frame));
-            EXPECT_FALSE(body.isEmpty()) << "Image" << frame;
+            EXPECT_FALSE(body.isEmpty()) << "frame " << frame;
             EXPECT_EQ(creatureWindow->mask(), body) << "pass " << pass << ", Image" << frame;
         }
         const int frames = CreatureWindow::kLastFrame - CreatureWindow::kFirstFrame + 1;

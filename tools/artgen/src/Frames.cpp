@@ -50,7 +50,7 @@ constexpr int kLastFrame = 68;
 Picture frame(int number, int size, const std::function<void(QPainter&)>& draw) {
     Canvas canvas(size, size);
     draw(canvas.painter());
-    return {QStringLiteral("frames/Image%1.png").arg(number), keyed(canvas.reduce(), palette::kMagenta)};
+    return {QStringLiteral("frames/%1.png").arg(number), keyed(canvas.reduce(), palette::kMagenta)};
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 // Each makes one group of the output folder's pictures and adds what is wrong with them to problems.
 namespace artgen {
 
-Pictures framePictures(Problems& problems);  // frames/Image2.png .. Image68.png
+Pictures framePictures(Problems& problems);  // frames/2.png .. 68.png
 Pictures itemPictures(Problems& problems);   // items/*.png
 Pictures barPictures(Problems& problems);    // bars/*.png
 Pictures glyphPictures(Problems& problems);  // glyphs/*.png

@@ -151,10 +151,16 @@ struct Glyph {
 };
 
 const Glyph kGlyphs[] = {
-    {"plus", kMagenta, plus},         {"lock", kMagenta, lock},        {"book", kMagenta, book},
-    {"BitBtn1", kOlive, fastForward}, {"BitBtn2", kOlive, barAndPlay}, {"BitBtn3", kOlive, play},
-    {"BitBtn4", kOlive, pause},       {"BitBtn5", kOlive, backAndBar}, {"BitBtn6", kOlive, stop},
-    {"BitBtn7", kPurple, tick},
+    {"plus", kMagenta, plus},
+    {"lock", kMagenta, lock},
+    {"book", kMagenta, book},
+    {"fast-forward", kOlive, fastForward},
+    {"bar-and-play", kOlive, barAndPlay},
+    {"play", kOlive, play},
+    {"pause", kOlive, pause},
+    {"back-and-bar", kOlive, backAndBar},
+    {"stop", kOlive, stop},
+    {"tick", kPurple, tick},
 };
 
 QImage glyph(const Glyph& g) {
