@@ -12,6 +12,7 @@ ActiveWindowWatch::ActiveWindowWatch(xcb_connection_t* c)
       root_(rootWindow(c)),
       activeWindow_(atom(c, "_NET_ACTIVE_WINDOW")),
       clientList_(atom(c, "_NET_CLIENT_LIST")),
+      stacking_(atom(c, "_NET_CLIENT_LIST_STACKING")),
       state_(atom(c, "_NET_WM_STATE")),
       fullscreenState_(atom(c, "_NET_WM_STATE_FULLSCREEN")),
       timeProbe_(atom(c, "_FRUND_TIME")),
@@ -45,6 +46,8 @@ bool ActiveWindowWatch::nativeEventFilter(const QByteArray& eventType, void* mes
     } else if (change->window == root_ && change->atom == clientList_) {
         // Some window managers (openbox) go on naming a window that has closed as the active one.
         update();
+    } else if (change->window == root_ && change->atom == stacking_ && fullscreen_) {
+        checkActiveInFront();
     } else if (change->window == active_ && change->atom == state_) {
         update();
     } else if (change->window == probeWindow_ && change->atom == timeProbe_ && fullscreen_) {
@@ -81,8 +84,34 @@ void ActiveWindowWatch::update() {
     fullscreen_ = fullscreen;
     emit changed();
     if (fullscreen_) {
+        frontRequests_ = 0;
         askServerTime();
     }
+}
+
+// A window manager may take the request to bring the fullscreen window back in front for stale all the
+// same: mutter gives a request of no time (a pager's) the time it handles it, after the program's own. Once
+// the stacking shows one of the program's windows over it, the request goes again with a newer time, a few
+// times at most, so as not to fight a window manager that keeps it there.
+void ActiveWindowWatch::checkActiveInFront() {
+    constexpr int kMostRequests = 3;
+    if (!ownWindowAboveActive()) {
+        frontRequests_ = 0;
+    } else if (frontRequests_ < kMostRequests) {
+        ++frontRequests_;
+        askServerTime();
+    }
+}
+
+// The stacking lists the managed windows from the bottom up; the program's own are those with ids of its
+// connection.
+bool ActiveWindowWatch::ownWindowAboveActive() const {
+    const std::vector<xcb_window_t> stacking = windowList(c_, root_, stacking_);
+    const auto active = std::find(stacking.begin(), stacking.end(), active_);
+    const xcb_setup_t* setup = xcb_get_setup(c_);
+    return active != stacking.end() && std::any_of(active + 1, stacking.end(), [setup](xcb_window_t window) {
+               return (window & ~setup->resource_id_mask) == setup->resource_id_base;
+           });
 }
 
 // A window manager takes a request for the active window as stale when it is older than the user's last
