@@ -77,6 +77,9 @@ about
 clicked_ms=$(now_ms)
 ((clicked_ms - started_ms < 5000)) || fail "the about command came $((clicked_ms - started_ms)) ms after start"
 
+# At once: each look at the windows runs a dozen programs, which take a second or more on a loaded machine;
+# the bubble shows by itself only with the first chatter, 25 s after start.
+BUBBLE_AT_ONCE_SECONDS=3
 bubble_above_creature() {
     local bubble
     bubble=$(pet_window bubble) && is_mapped "$bubble" || return 1
@@ -86,7 +89,7 @@ bubble_above_creature() {
     echo "the bubble at $CLIENT_X,$CLIENT_Y, the creature wants it at $want"
     [[ $CLIENT_X,$CLIENT_Y == "$want" ]]
 }
-wait_until -t 1 bubble_above_creature
+wait_until -t "$BUBBLE_AT_ONCE_SECONDS" bubble_above_creature
 bubble=$(pet_window bubble)
 screenshot speech-about
 
@@ -154,7 +157,7 @@ if ((!clear)); then
     done
     wait_until -t 1 arrived_at_a_clear_spot
     about
-    wait_until -t 1 bubble_above_creature
+    wait_until -t "$BUBBLE_AT_ONCE_SECONDS" bubble_above_creature
     screenshot speech-about-later
     expect_about_colours
 fi
