@@ -40,5 +40,5 @@ wait_until is_mapped "$PANEL"
 click_while_busy 20 12
 wait_until panel_docked 259
 wait_until is_mapped "$PANEL"
-screenshot busy-reframe
+screenshot "busy-reframe-$E2E_WM"
 expect_pet_running
