@@ -14,6 +14,7 @@ start_desktop
 desktop=$(pixel_at 0 0)
 started_ms=$(now_ms)
 start_pet
+shown_ms=$(now_ms)
 character=$(pet_window character)
 tips=$(pet_window tips)
 
@@ -141,7 +142,8 @@ tip_changed() {
     echo "tip picture $now, at start $first_tip"
     [[ $now != "$first_tip" ]]
 }
-wait_until -t $((32 - ($(now_ms) - started_ms) / 1000)) tip_changed
+# The tips' half minute counts from the pet's start, which a loaded machine can put seconds after the test's.
+wait_until -t $((32 - ($(now_ms) - shown_ms) / 1000)) tip_changed
 
 if ((!clear)); then
     # The about command leaves the creature where it drank: "Ко мне" brings it to the pointer, low enough for
