@@ -95,12 +95,18 @@ bubble=$(pet_window bubble)
 screenshot speech-about
 
 # The about text in purple, and the desktop around the bubble's picture, where nothing covers it.
-expect_about_colours() {
+# A loaded machine may draw the bubble a while after it is shown.
+about_text_purple() {
+    local purple
     eval "$(window_geometry "$bubble")"
     read -r lx ly lw lh <<<"$LABEL_BOX"
     purple=$(import -window root -crop "${lw}x$lh+$((CLIENT_X + lx))+$((CLIENT_Y + ly))" -depth 8 txt:- |
         grep -c '#800080' || true)
-    ((purple > 20)) || fail "the about text in the bubble is not purple ($purple purple pixels)"
+    echo "$purple purple pixels on the about text"
+    ((purple > 20))
+}
+expect_about_colours() {
+    wait_until -t 5 about_text_purple
     magenta=$(import -window root -crop "193x177+$CLIENT_X+$CLIENT_Y" -depth 8 txt:- | grep -ci '#FF00FF' || true)
     expect_eq "magenta pixels on the bubble" 0 "$magenta"
     expect_eq "desktop at the bubble's top left corner" "$desktop" "$(pixel_at "$CLIENT_X" "$CLIENT_Y")"
