@@ -19,14 +19,20 @@ namespace platform {
 namespace {
 
 constexpr std::uint32_t kWithdrawnState = 0;
-constexpr int kMostWaitMs = 2000;
+constexpr int kMostWaitMs = 5000;
 constexpr int kLookAgainMs = 2;
 
-// The window manager lets a window go by taking its WM_STATE away or setting it to Withdrawn.
+bool inFrame(xcb_connection_t* c, xcb_window_t window) {
+    const auto tree = x11::reply(xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr));
+    return tree && tree->parent != tree->root;
+}
+
+// The window manager has let a window go once it has taken its WM_STATE away or set it to Withdrawn, and
+// has given it back to the root from its frame, in whichever order it does them.
 bool held(xcb_connection_t* c, xcb_window_t window) {
     const xcb_atom_t wmState = x11::atom(c, "WM_STATE");
     const auto state = x11::numberProperty(c, window, wmState, wmState);
-    return state && *state != kWithdrawnState && !x11::isMapped(c, window);
+    return !x11::isMapped(c, window) && ((state && *state != kWithdrawnState) || inFrame(c, window));
 }
 
 }  // namespace
