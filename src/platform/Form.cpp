@@ -17,6 +17,7 @@
 #include "platform/WindowFrames.h"
 #include "platform/WindowMove.h"
 #include "platform/WindowTitle.h"
+#include "platform/Withdrawal.h"
 #include "platform/Workspaces.h"
 #include "platform/widgets/SeeThrough.h"
 
@@ -407,6 +408,9 @@ void Form::setVisible(bool visible) {
             destroy();
         }
         setWindowState(windowState() & ~Qt::WindowMinimized);
+    }
+    if (visible && !isVisible()) {
+        awaitLetGo(this);
     }
     // Before the window is mapped, so that it comes up where it belongs. A framed window is placed again
     // though nothing changed while it was hidden: a window manager may leave the window it unmaps where its

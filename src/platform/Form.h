@@ -104,7 +104,8 @@ public:
     void Close();
 
     // A window shown takes the place and size it was given while hidden. Every show is a normal one: a
-    // window the window manager has minimised comes back un-minimised.
+    // window the window manager has minimised comes back un-minimised. A window hidden a moment ago comes
+    // back once the window manager has let it go.
     void setVisible(bool visible) override;
 
     // QWidget's width(), height() and close(), a keystroke away from Width(), Height() and Close(), mean the

@@ -3,6 +3,7 @@
 #ifndef _WIN32
 #include <X11/Xlib.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -29,6 +30,9 @@ int reportLikeQt(Display*) {
 void endInOneLineWhenTheDisplayGoes() {
 #ifndef _WIN32
     XSetIOErrorHandler(&reportLikeQt);
+    // A write to a connection the server has just closed would end the program by SIGPIPE, silently and with
+    // another status, before the toolkit finds the connection broken.
+    std::signal(SIGPIPE, SIG_IGN);
 #endif
 }
 

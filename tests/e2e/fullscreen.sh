@@ -2,7 +2,8 @@
 # Another program's fullscreen window is not covered by the pet's windows that stay on top, the options
 # window among them, also after they have been hidden and shown many times; they are in front again once it
 # leaves fullscreen, another window takes the focus or it closes, also when the window manager goes on naming
-# a closed window as the active one, and when the pet hears of the film late. The creature walks on meanwhile.
+# a closed window as the active one, when the pet hears of the film late, and when the window manager takes
+# the pet's request to bring the film back in front for stale. The creature walks on meanwhile.
 # shellcheck source=SCRIPTDIR/lib.sh disable=SC2153  # window_geometry assigns the capitals
 source "$(dirname "$0")/lib.sh"
 
@@ -102,5 +103,42 @@ wmctrl -i -r "$film" -b add,fullscreen
 wmctrl -i -a "$film"
 wait_until is_active "$film"
 kill -CONT "$PET_PID"
+wait_until pet_in_front film
+xdotool windowkill "$film"
+wait_until pet_in_front pet
+
+# A pager that gives no time (wmctrl) makes a film active while the window manager is busy: mutter handles
+# that request after the pet has asked for the film in front, and gives it the time it handles it, newer than
+# the pet's, which it then takes for stale. The pet hears of the film while mutter is stopped.
+start_plain_window e2e-paged-film 300x200+0+0
+film=$PLAIN_WINDOW
+FRAMES=([$(frame_of "$film")]=film)
+wait_until is_active "$film"
+fullscreen() {
+    xprop -id "$1" -notype _NET_WM_STATE | grep _NET_WM_STATE_FULLSCREEN
+}
+# The requests that clients send the window manager, heard from the moment a property change on the root
+# shows the listener is there.
+start_client xev -root -event substructure -event property >"$E2E_TMP/requests.txt"
+listening() {
+    xprop -root -f _E2E_LISTENING 8s -set _E2E_LISTENING 1
+    grep -c _E2E_LISTENING "$E2E_TMP/requests.txt"
+}
+wait_until listening
+kill -STOP "$PET_PID"
+wmctrl -i -r "$film" -b add,fullscreen
+wait_until fullscreen "$film"
+kill -STOP "$WM_PID"
+wmctrl -i -a "$film"
+kill -CONT "$PET_PID"
+# wmctrl's request and the pet's, which the window manager has not handled yet.
+activations_sent() {
+    local sent
+    sent=$(grep -c '(_NET_ACTIVE_WINDOW)' "$E2E_TMP/requests.txt")
+    echo "$sent requests for an active window"
+    ((sent >= 2))
+}
+wait_until activations_sent
+kill -CONT "$WM_PID"
 wait_until pet_in_front film
 expect_pet_running

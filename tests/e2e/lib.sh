@@ -197,21 +197,6 @@ start_client() {
     CLIENT_PIDS+=($!)
 }
 
-# x_server_answers PID: waits for the X server PID on $DISPLAY; false at once when it died, e.g. because
-# another test took the number.
-x_server_answers() {
-    local display=${DISPLAY#:} deadline=$(($(now_ms) + 10000))
-    while is_running "$1"; do
-        if xdpyinfo >/dev/null 2>&1; then
-            [[ $(tr -d ' \0' <"/tmp/.X$display-lock") == "$1" ]]
-            return
-        fi
-        (($(now_ms) < deadline)) || return 1
-        sleep 0.1
-    done
-    return 1
-}
-
 # The window manager: openbox, openbox-thick (openbox with a theme of wide borders and a tall title), icewm
 # with its task bar, xfwm4 (compositing off unless E2E_COMPOSITOR=on), GNOME's mutter or KDE's kwin, or a
 # Wayland session (wayland-lib.sh: mutter-wayland, kwin-wayland, sway); a test that wants another than
@@ -276,22 +261,36 @@ start_window_manager() {
     WM_PID=$!
 }
 
-# start_x_server FIRST LOG SERVER ARGS...: SERVER on the first free display from number FIRST on, which
-# becomes $DISPLAY; its process id in X_PID.
+# start_x_server LOG SERVER ARGS...: SERVER on a display number that it picks itself among the free ones and
+# tells once it takes connections; that display becomes $DISPLAY, its process id X_PID. Two servers that
+# start at once never share a number: each binds its socket or tries the next.
 start_x_server() {
-    local display=$1 log=$2 attempt
-    shift 2
-    for ((attempt = 0; attempt < 20; attempt++, display++)); do
-        [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]] && continue
-        "$1" ":$display" "${@:2}" >"$log" 2>&1 3>&- &
+    local log=$1 told=$E2E_TMP/display-number attempt
+    shift
+    for ((attempt = 0; attempt < 3; attempt++)); do
+        : >"$told"
+        "$@" -displayfd 3 >"$log" 2>&1 3>"$told" &
         X_PID=$!
-        if DISPLAY=:$display x_server_answers "$X_PID"; then
-            export DISPLAY=:$display
+        if x_server_tells "$told"; then
+            DISPLAY=:$(<"$told")
+            export DISPLAY
             return
         fi
         stop_process "$X_PID"
     done
     fail "no $1 would start; the last one said: $(cat "$log")"
+}
+
+# x_server_tells FILE: waits for the X server X_PID to write its display number to FILE, a line; false at once
+# when it died.
+x_server_tells() {
+    local deadline=$(($(now_ms) + 30000))
+    while is_running "$X_PID"; do
+        (($(wc -l <"$1") == 0)) || return 0
+        (($(now_ms) < deadline)) || return 1
+        sleep 0.1
+    done
+    return 1
 }
 
 # The X server listens on TCP too when a test sets E2E_LISTEN=-listen before start_desktop. A test that sets
@@ -303,11 +302,11 @@ start_desktop() {
         note "desktop on $DISPLAY, the XWayland of $E2E_WM"
         return
     fi
-    start_x_server $((100 + $$ % 5000)) "$E2E_TMP/xvfb.log" \
+    start_x_server "$E2E_TMP/xvfb.log" \
         Xvfb -screen 0 "${E2E_SCREEN:-1024x768}x24" "${E2E_LISTEN:--nolisten}" tcp
     XVFB_PID=$X_PID
     if [[ -n ${E2E_NESTED:-} ]]; then
-        start_x_server $((${DISPLAY#:} + 1)) "$E2E_TMP/xephyr.log" \
+        start_x_server "$E2E_TMP/xephyr.log" \
             Xephyr -screen "${E2E_SCREEN:-1024x768}" -resizeable -nolisten tcp
         NESTED_PID=$X_PID
     fi

@@ -9,10 +9,10 @@ source "$(dirname "$0")/lib.sh"
 cd "$E2E_TMP" || fail "cannot enter $E2E_TMP"
 
 # A server of one screen, 0: xcb connects to any screen number of it all the same.
-start_x_server $((100 + $$ % 5000)) "$E2E_TMP/xvfb.log" Xvfb -screen 0 1024x768x24 -nolisten tcp
+start_x_server "$E2E_TMP/xvfb.log" Xvfb -screen 0 1024x768x24 -nolisten tcp
 XVFB_PID=$X_PID
 one_screen=$DISPLAY
-start_x_server $((${DISPLAY#:} + 1)) "$E2E_TMP/xvfb-8-bit.log" Xvfb -screen 0 1024x768x8 -nolisten tcp
+start_x_server "$E2E_TMP/xvfb-8-bit.log" Xvfb -screen 0 1024x768x8 -nolisten tcp
 CLIENT_PIDS+=("$X_PID")
 eight_bit=$DISPLAY
 

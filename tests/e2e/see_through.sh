@@ -25,6 +25,11 @@ for role in panel tips; do
     eval "$(window_geometry "$(pet_window "$role")")"
     framed+=("$OUTER_X $OUTER_Y $((OUTER_X + OUTER_W)) $((OUTER_Y + OUTER_H))")
 done
+# xev draws a square of its own in its window's corner, black, its border of 4 px round its size: the looks
+# keep clear of it as well.
+square=$(xwininfo -children -id "$PLAIN_WINDOW" | sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p' | head -n 1)
+eval "$(window_geometry "$square")"
+framed+=("$CLIENT_X $CLIENT_Y $((CLIENT_X + CLIENT_W + 8)) $((CLIENT_Y + CLIENT_H + 8))")
 
 # clear_of_framed X Y W H: the rectangle lies on the screen and meets none of the framed windows.
 clear_of_framed() {

@@ -14,6 +14,7 @@ start_desktop
 desktop=$(pixel_at 0 0)
 started_ms=$(now_ms)
 start_pet
+shown_ms=$(now_ms)
 character=$(pet_window character)
 tips=$(pet_window tips)
 
@@ -77,6 +78,9 @@ about
 clicked_ms=$(now_ms)
 ((clicked_ms - started_ms < 5000)) || fail "the about command came $((clicked_ms - started_ms)) ms after start"
 
+# At once: each look at the windows runs a dozen programs, which take a second or more on a loaded machine;
+# the bubble shows by itself only with the first chatter, 25 s after start.
+BUBBLE_AT_ONCE_SECONDS=3
 bubble_above_creature() {
     local bubble
     bubble=$(pet_window bubble) && is_mapped "$bubble" || return 1
@@ -86,17 +90,23 @@ bubble_above_creature() {
     echo "the bubble at $CLIENT_X,$CLIENT_Y, the creature wants it at $want"
     [[ $CLIENT_X,$CLIENT_Y == "$want" ]]
 }
-wait_until -t 1 bubble_above_creature
+wait_until -t "$BUBBLE_AT_ONCE_SECONDS" bubble_above_creature
 bubble=$(pet_window bubble)
 screenshot speech-about
 
 # The about text in purple, and the desktop around the bubble's picture, where nothing covers it.
-expect_about_colours() {
+# A loaded machine may draw the bubble a while after it is shown.
+about_text_purple() {
+    local purple
     eval "$(window_geometry "$bubble")"
     read -r lx ly lw lh <<<"$LABEL_BOX"
     purple=$(import -window root -crop "${lw}x$lh+$((CLIENT_X + lx))+$((CLIENT_Y + ly))" -depth 8 txt:- |
         grep -c '#800080' || true)
-    ((purple > 20)) || fail "the about text in the bubble is not purple ($purple purple pixels)"
+    echo "$purple purple pixels on the about text"
+    ((purple > 20))
+}
+expect_about_colours() {
+    wait_until -t 5 about_text_purple
     magenta=$(import -window root -crop "193x177+$CLIENT_X+$CLIENT_Y" -depth 8 txt:- | grep -ci '#FF00FF' || true)
     expect_eq "magenta pixels on the bubble" 0 "$magenta"
     expect_eq "desktop at the bubble's top left corner" "$desktop" "$(pixel_at "$CLIENT_X" "$CLIENT_Y")"
@@ -138,7 +148,8 @@ tip_changed() {
     echo "tip picture $now, at start $first_tip"
     [[ $now != "$first_tip" ]]
 }
-wait_until -t $((32 - ($(now_ms) - started_ms) / 1000)) tip_changed
+# The tips' half minute counts from the pet's start, which a loaded machine can put seconds after the test's.
+wait_until -t $((32 - ($(now_ms) - shown_ms) / 1000)) tip_changed
 
 if ((!clear)); then
     # The about command leaves the creature where it drank: "Ко мне" brings it to the pointer, low enough for
@@ -154,7 +165,7 @@ if ((!clear)); then
     done
     wait_until -t 1 arrived_at_a_clear_spot
     about
-    wait_until -t 1 bubble_above_creature
+    wait_until -t "$BUBBLE_AT_ONCE_SECONDS" bubble_above_creature
     screenshot speech-about-later
     expect_about_colours
 fi

@@ -71,6 +71,21 @@ compositor_ready() {
     [[ -s $1 ]]
 }
 
+# x_server_answers PID: waits for the XWayland of compositor PID on $DISPLAY, whose lock names PID; false
+# at once when the compositor died.
+x_server_answers() {
+    local display=${DISPLAY#:} deadline=$(($(now_ms) + 10000))
+    while is_running "$1"; do
+        if xdpyinfo >/dev/null 2>&1; then
+            [[ $(tr -d ' \0' <"/tmp/.X$display-lock") == "$1" ]]
+            return
+        fi
+        (($(now_ms) < deadline)) || return 1
+        sleep 0.1
+    done
+    return 1
+}
+
 start_wayland_desktop() {
     local ready
     WAYLAND_RUNTIME=$E2E_TMP/wayland

@@ -42,6 +42,8 @@ bool ActiveWindowWatch::nativeEventFilter(const QByteArray& eventType, void* mes
     } else if (change->window == root_ && change->atom == e_._NET_CLIENT_LIST) {
         // Some window managers (openbox) go on naming a window that has closed as the active one.
         update();
+    } else if (change->window == root_ && change->atom == e_._NET_CLIENT_LIST_STACKING && fullscreen_) {
+        checkActiveInFront();
     } else if (change->window == active_ && change->atom == e_._NET_WM_STATE) {
         update();
     } else if (change->window == probeWindow_ && change->atom == timeProbe_ && fullscreen_) {
@@ -79,8 +81,34 @@ void ActiveWindowWatch::update() {
     fullscreen_ = fullscreen;
     emit changed();
     if (fullscreen_) {
+        frontRequests_ = 0;
         askServerTime();
     }
+}
+
+// A window manager may take the request to bring the fullscreen window back in front for stale all the
+// same: mutter gives a request of no time (a pager's) the time it handles it, after the program's own. Once
+// the stacking shows one of the program's windows over it, the request goes again with a newer time, a few
+// times at most, so as not to fight a window manager that keeps it there.
+void ActiveWindowWatch::checkActiveInFront() {
+    constexpr int kMostRequests = 3;
+    if (!ownWindowAboveActive()) {
+        frontRequests_ = 0;
+    } else if (frontRequests_ < kMostRequests) {
+        ++frontRequests_;
+        askServerTime();
+    }
+}
+
+// The stacking lists the managed windows from the bottom up; the program's own are those with ids of its
+// connection.
+bool ActiveWindowWatch::ownWindowAboveActive() const {
+    const std::vector<xcb_window_t> stacking = windowList(c_, root_, e_._NET_CLIENT_LIST_STACKING);
+    const auto active = std::find(stacking.begin(), stacking.end(), active_);
+    const xcb_setup_t* setup = xcb_get_setup(c_);
+    return active != stacking.end() && std::any_of(active + 1, stacking.end(), [setup](xcb_window_t window) {
+               return (window & ~setup->resource_id_mask) == setup->resource_id_base;
+           });
 }
 
 // A window manager takes a request for the active window as stale when it is older than the user's last

@@ -9,8 +9,8 @@
 namespace platform::x11 {
 
 // Follows the window manager's record of the active window (the root's _NET_ACTIVE_WINDOW), the windows it
-// manages (_NET_CLIENT_LIST) and the active window's state (its _NET_WM_STATE), as the X server reports
-// their changes on the toolkit's connection.
+// manages (_NET_CLIENT_LIST) and their stacking (_NET_CLIENT_LIST_STACKING), and the active window's state
+// (its _NET_WM_STATE), as the X server reports their changes on the toolkit's connection.
 class ActiveWindowWatch final : public FullscreenWatch, public QAbstractNativeEventFilter {
 public:
     explicit ActiveWindowWatch(xcb_ewmh_connection_t& e);
@@ -28,6 +28,8 @@ private:
     // Asks the X server for its time now, which comes back as a change of timeProbe_ on probeWindow_.
     void askServerTime();
     void bringActiveToFront(xcb_timestamp_t time);
+    void checkActiveInFront();
+    bool ownWindowAboveActive() const;
 
     xcb_ewmh_connection_t& e_;
     xcb_connection_t* c_;
@@ -36,6 +38,8 @@ private:
     xcb_window_t probeWindow_;
     xcb_window_t active_ = XCB_WINDOW_NONE;
     bool fullscreen_ = false;
+    // Requests to bring the fullscreen window in front since the stacking last showed it there.
+    int frontRequests_ = 0;
 };
 
 }  // namespace platform::x11
