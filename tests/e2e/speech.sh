@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The creature speaks: "О программе" shows the bubble at once above the creature, in purple, with the desktop
 # around the bubble picture, for 20 s while the creature drinks; it chats by itself 25 s after start. The tips
-# window shows a tip at start and another within half a minute, and the book button hides and shows it.
+# window shows a tip at start and another within a minute, and the book button hides and shows it.
 # shellcheck source=SCRIPTDIR/lib.sh disable=SC2153  # window_geometry assigns the capitals
 source "$(dirname "$0")/lib.sh"
 
@@ -148,8 +148,11 @@ tip_changed() {
     echo "tip picture $now, at start $first_tip"
     [[ $now != "$first_tip" ]]
 }
-# The tips' half minute counts from the pet's start, which a loaded machine can put seconds after the test's.
-wait_until -t $((32 - ($(now_ms) - shown_ms) / 1000)) tip_changed
+# A tip is drawn every 10 s and may be the one shown (one in ten; two in ten for the tip that stands twice).
+# Looking from the first chatter on, half a minute from the start sees two draws, both alike the first tip
+# about once in fifty runs of a working pet; a minute sees five. The time counts from the pet's start, which a
+# loaded machine can put seconds after the test's.
+wait_until -t $((62 - ($(now_ms) - shown_ms) / 1000)) tip_changed
 
 if ((!clear)); then
     # The about command leaves the creature where it drank: "Ко мне" brings it to the pointer, low enough for
