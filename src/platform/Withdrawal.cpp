@@ -29,8 +29,7 @@ bool inFrame(xcb_connection_t* c, xcb_window_t window) {
 
 // The window manager has let a window go once it has taken its WM_STATE away or set it to Withdrawn, and
 // has given it back to the root from its frame, in whichever order it does them.
-bool held(xcb_connection_t* c, xcb_window_t window) {
-    const xcb_atom_t wmState = x11::atom(c, "WM_STATE");
+bool held(xcb_connection_t* c, xcb_window_t window, xcb_atom_t wmState) {
     const auto state = x11::numberProperty(c, window, wmState, wmState);
     return !x11::isMapped(c, window) && ((state && *state != kWithdrawnState) || inFrame(c, window));
 }
@@ -45,9 +44,10 @@ void awaitLetGo(QWidget* window) {
         return;
     }
     const auto id = static_cast<xcb_window_t>(native->winId());
+    const xcb_atom_t wmState = x11::atom(c, "WM_STATE");
     QElapsedTimer waited;
     waited.start();
-    while (held(c, id) && waited.elapsed() < kMostWaitMs) {
+    while (held(c, id, wmState) && waited.elapsed() < kMostWaitMs) {
         QThread::msleep(kLookAgainMs);
     }
 }

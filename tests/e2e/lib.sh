@@ -491,12 +491,12 @@ pet_box() {
     return 1
 }
 
-# roles_shown ROLES: the panel, character and tips windows on the screen are ROLES, in that order, or "none".
 # asks_for_attention ROLE: the window manager flags the pet's window of that role as asking for the user.
 asks_for_attention() {
     [[ $(xprop -id "$(pet_window "$1")" -notype _NET_WM_STATE) == *_NET_WM_STATE_DEMANDS_ATTENTION* ]]
 }
 
+# roles_shown ROLES: the panel, character and tips windows on the screen are ROLES, in that order, or "none".
 roles_shown() {
     local role shown=()
     for role in panel character tips; do
