@@ -6,9 +6,10 @@ lock-client.py hold [--answer] [--nameless]   takes the place and keeps it, answ
 lock-client.py steal                          takes the place from the running pet and waits for it to be
                                               taken back (status 1 when it is not, within 10 s)
 lock-client.py spoof                          answers every new window of the display as the pet would
-lock-client.py flood N                        sends the pet N requests from one window and two that name
-                                              no window (the pointer's and the focus's), all at once,
-                                              then one from a second window, and counts the answers
+lock-client.py flood N                        sends the pet N requests from each of three windows and
+                                              two that name no window (the pointer's and the focus's),
+                                              all at once, then one from a fourth window as the first
+                                              answer comes, and counts the answers
 
 Each says "ready" once it has done its part on the display.
 """
@@ -109,26 +110,35 @@ def flood(count):
     catcher.map()
     root.warp_pointer(5, 5)
     catcher.set_input_focus(X.RevertToParent, X.CurrentTime)
-    asker, last = window(), window()
+    askers, last = [window() for _ in range(3)], window()
     owner = d.get_selection_owner(place)
-    for _ in range(count):
-        send(owner, come_forward, owner, asker.id)
+    for asker in askers:
+        for _ in range(count):
+            send(owner, come_forward, owner, asker.id)
     send(owner, come_forward, owner, POINTER_WINDOW)
     send(owner, come_forward, owner, INPUT_FOCUS)
     d.sync()
     say("ready")
-    answers = {"mine": 0, "elsewhere": 0}
+    answers = {asker.id: 0 for asker in askers}
+    elsewhere = 0
+
+    def told():
+        return "answers %s elsewhere %d" % (" ".join(str(answers[asker.id]) for asker in askers), elsewhere)
+
     for found in events(20):
         if found.type != X.ClientMessage or found.client_type != coming:
             continue
         if found.window.id == last.id:
-            say("answers %d elsewhere %d" % (answers["mine"], answers["elsewhere"]))
+            say(told())
             return 0
-        answers["mine" if found.window.id == asker.id else "elsewhere"] += 1
-        if answers["mine"] == 1:
+        if found.window.id in answers:
+            answers[found.window.id] += 1
+        else:
+            elsewhere += 1
+        if sum(answers.values()) + elsewhere == 1:
             send(owner, come_forward, owner, last.id)
             d.flush()
-    say("no answer to the last request; answers %d elsewhere %d" % (answers["mine"], answers["elsewhere"]))
+    say("no answer to the last request; " + told())
     return 1
 
 

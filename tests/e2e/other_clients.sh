@@ -3,7 +3,8 @@
 # making a pet: the start says at once that another program holds it, and which, even when that program
 # answers as the pet would. A client that takes the place from the running pet loses it again, so that a
 # later start still finds the pet. Requests that piled up while the pet was busy bring it forward once, and
-# the pet answers only the window that asked, never the pointer's or the focus's.
+# the pet answers each window that asked, never the pointer's or the focus's, also one that asks while the
+# pet writes its answers to the others (each write slowed by E2E_SLOW_WRITE_LIBRARY, preloaded).
 # shellcheck source=SCRIPTDIR/lib.sh
 source "$(dirname "$0")/lib.sh"
 
@@ -23,6 +24,9 @@ start_again() {
 
 meddler_gone() { ! is_running "$MEDDLER_PID"; }
 
+[[ -f ${E2E_SLOW_WRITE_LIBRARY:-} ]] ||
+    fail "no library that slows writes at '${E2E_SLOW_WRITE_LIBRARY:-}' (CTest sets E2E_SLOW_WRITE_LIBRARY)"
+
 start_desktop
 
 held="frund: another program holds the pet's place on this display"
@@ -37,7 +41,8 @@ for how in "hold" "hold --answer" "hold --nameless"; do
     stop_process "$MEDDLER_PID"
 done
 
-start_pet
+export E2E_SLOW_WRITES=$E2E_TMP/slow-writes
+LD_PRELOAD=$E2E_SLOW_WRITE_LIBRARY start_pet
 status=0
 /usr/bin/python3 "$E2E_DIR/lock-client.py" steal >"$E2E_TMP/steal.log" 3>&- || status=$?
 expect_eq "what a client that took the pet's place saw" "ready taken back" "$(tr '\n' ' ' <"$E2E_TMP/steal.log" | xargs)"
@@ -46,9 +51,12 @@ expect_eq "status of a start after the place was taken back" 0 "$STATUS"
 [[ $SAID == *"already runs"*"brought forward"* ]] || fail "a start after the place was taken back said: $SAID"
 
 kill -STOP "$PET_PID"
-meddle flood 200
+meddle flood 60
+touch "$E2E_SLOW_WRITES"
 kill -CONT "$PET_PID"
 wait_until meddler_gone
-expect_eq "answers to 200 requests and 2 to no window" "answers 1 elsewhere 0" "$(tail -n 1 "$MEDDLER_LOG")"
+rm "$E2E_SLOW_WRITES"
+expect_eq "answers to 60 requests from each of 3 windows and 2 to no window" "answers 1 1 1 elsewhere 0" \
+    "$(tail -n 1 "$MEDDLER_LOG")"
 wait_until pet_windows_shown
 screenshot other-clients

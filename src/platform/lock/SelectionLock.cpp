@@ -5,7 +5,6 @@
 
 #include <QByteArray>
 #include <array>
-#include <set>
 
 #include "platform/EndSignals.h"
 #include "platform/x11/Xcb.h"
@@ -167,32 +166,44 @@ void SelectionLock::listen() {
     QMetaObject::invokeMethod(this, &SelectionLock::answerRequests, Qt::QueuedConnection);
 }
 
-// Requests that piled up come forward once, and each window that asked hears it once. A client that took
-// the selection, a clipboard tool by mistake, loses it again, so that the next start still finds the pet.
+// Requests that piled up come forward once, and each window that asked hears it once. Each answer is a
+// write, and while xcb writes it reads what has come meanwhile into its queue, where the notifier cannot see
+// it: a request made then is read from there, or it would wait for the next one that comes, or for ever.
 void SelectionLock::answerRequests() {
-    bool asked = false;
-    bool lost = false;
-    std::set<xcb_window_t> askers;
-    while (const auto event = x11::reply(xcb_poll_for_event(connection_))) {
+    for (Requests requests = readRequests(&xcb_poll_for_event); requests.asked || requests.lost;
+         requests = readRequests(&xcb_poll_for_queued_event)) {
+        answer(requests);
+    }
+}
+
+SelectionLock::Requests SelectionLock::readRequests(xcb_generic_event_t* (*next)(xcb_connection_t*)) {
+    Requests requests;
+    while (const auto event = x11::reply(next(connection_))) {
         const auto* message = eventOfType<xcb_client_message_event_t>(*event, XCB_CLIENT_MESSAGE);
         if (message && message->type == comeForward_) {
-            asked = true;
-            askers.insert(message->data.data32[0]);
+            requests.asked = true;
+            requests.askers.insert(message->data.data32[0]);
         }
         const auto* cleared = eventOfType<xcb_selection_clear_event_t>(*event, XCB_SELECTION_CLEAR);
-        lost = lost || (cleared && cleared->selection == selection_);
+        requests.lost = requests.lost || (cleared && cleared->selection == selection_);
     }
-    if (lost) {
+    return requests;
+}
+
+// A client that took the selection, a clipboard tool by mistake, loses it again, so that the next start
+// still finds the pet.
+void SelectionLock::answer(Requests& requests) {
+    if (requests.lost) {
         takeBack();
     }
-    if (!asked) {
+    if (!requests.asked) {
         return;
     }
     emit forwardRequested();
     // To the X server these name no window of the asker's but the pointer's and the focus's.
-    askers.erase(XCB_SEND_EVENT_DEST_POINTER_WINDOW);
-    askers.erase(XCB_SEND_EVENT_DEST_ITEM_FOCUS);
-    for (const xcb_window_t asker : askers) {
+    requests.askers.erase(XCB_SEND_EVENT_DEST_POINTER_WINDOW);
+    requests.askers.erase(XCB_SEND_EVENT_DEST_ITEM_FOCUS);
+    for (const xcb_window_t asker : requests.askers) {
         x11::sendClientMessage(connection_, asker, XCB_EVENT_MASK_NO_EVENT, asker, coming_, {window_});
     }
 }

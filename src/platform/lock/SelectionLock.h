@@ -5,6 +5,7 @@
 #include <QSocketNotifier>
 #include <chrono>
 #include <memory>
+#include <set>
 
 #include "platform/SessionLock.h"
 #include "platform/lock/SelectionHolder.h"
@@ -36,6 +37,11 @@ public:
 private:
     using Deadline = std::chrono::steady_clock::time_point;
     enum class Answer { Came, OwnerGone, None, Ended };
+    struct Requests {
+        bool asked = false;
+        bool lost = false;  // another client took the selection
+        std::set<xcb_window_t> askers;
+    };
     struct Owner {
         xcb_window_t window = XCB_NONE;
         SelectionHolder holder;
@@ -47,6 +53,8 @@ private:
     Answer readAnswer(xcb_window_t owner);
     void listen();
     void answerRequests();
+    Requests readRequests(xcb_generic_event_t* (*next)(xcb_connection_t*));
+    void answer(Requests& requests);
     void takeBack();
 
     int screen_ = 0;
