@@ -31,10 +31,15 @@ square=$(xwininfo -children -id "$PLAIN_WINDOW" | sed -n 's/^ *\(0x[0-9a-f]*\) .
 eval "$(window_geometry "$square")"
 framed+=("$CLIENT_X $CLIENT_Y $((CLIENT_X + CLIENT_W + 8)) $((CLIENT_Y + CLIENT_H + 8))")
 
-# clear_of_framed X Y W H: the rectangle lies on the screen and meets none of the framed windows.
+# What lies beneath is the plain window's inside, not its frame: its title bar is of another colour.
+eval "$(window_geometry "$PLAIN_WINDOW")"
+BELOW_LEFT=$CLIENT_X BELOW_TOP=$CLIENT_Y
+BELOW_RIGHT=$((CLIENT_X + CLIENT_W)) BELOW_BOTTOM=$((CLIENT_Y + CLIENT_H))
+
+# clear_of_framed X Y W H: the rectangle lies inside the plain window and meets none of the framed windows.
 clear_of_framed() {
     local left top right bottom rect
-    (($1 >= 0 && $2 >= 0 && $1 + $3 <= 1024 && $2 + $4 <= 768)) || return 1
+    (($1 >= BELOW_LEFT && $2 >= BELOW_TOP && $1 + $3 <= BELOW_RIGHT && $2 + $4 <= BELOW_BOTTOM)) || return 1
     for rect in "${framed[@]}"; do
         read -r left top right bottom <<<"$rect"
         (($1 >= right || $1 + $3 <= left || $2 >= bottom || $2 + $4 <= top)) || return 1
@@ -54,7 +59,7 @@ corners_show_beneath() {
     eval "$(window_geometry "$id")"
     place="$CLIENT_X $CLIENT_Y"
     clear_of_framed $((CLIENT_X - 3)) $((CLIENT_Y - 3)) $((CLIENT_W + 6)) $((CLIENT_H + 6)) || {
-        echo "the window at $place is near the panel or the tips, or the screen's side"
+        echo "the window at $place is near the panel or the tips, or off the plain window"
         return 1
     }
     why=$(capture_screen "$E2E_TMP/screen.png" 2>&1) || fail "no picture of the screen: $why"
