@@ -187,18 +187,19 @@ QMargins Form::frameMargins() const {
 }
 
 void Form::adoptWindowManagerGeometry() {
-    if (applying_ || !isVisible() || adoptFrame()) {
+    // A frameless window never moves but by the program; a framed one may be placed or dragged once it is
+    // framed. Until then the window manager may hold it anywhere, as KWin holds one it frames anew at the
+    // screen's corner for a moment.
+    if (applying_ || !isVisible() || adoptFrame() || frame_ == Frame::None) {
         return;
     }
-    // A frameless window never moves but by the program; a framed one may be placed or dragged once it is
-    // framed. Until the window manager tells the frame it may hold the window anywhere, as KWin holds one it
-    // frames anew at the screen's corner for a moment.
-    if (frame_ == Frame::None || !services_.frames.frameOf(*this)) {
+    const std::optional<QPoint> origin = services_.frames.clientOrigin(*this);
+    if (!origin) {
         return;
     }
     // Where the window really is: the toolkit may have been told a wrong place, which its next resize
     // would move the window to, were the true place not asked for.
-    outer_.moveTopLeft(services_.frames.clientOrigin(*this) - QPoint(margins_.left(), margins_.top()));
+    outer_.moveTopLeft(*origin - QPoint(margins_.left(), margins_.top()));
 }
 
 bool Form::adoptFrame() {

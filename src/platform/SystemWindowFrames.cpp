@@ -9,8 +9,6 @@
 #include <dwmapi.h>
 #include <windows.h>
 #else
-#include <cstdlib>
-
 #include "platform/x11/Xcb.h"
 #endif
 
@@ -18,8 +16,9 @@ namespace platform {
 namespace {
 
 #ifdef Q_OS_WIN
-std::optional<QPoint> serverOrigin(const QWidget&) {
-    return std::nullopt;
+// Windows' own record follows every move at once.
+std::optional<QPoint> framedOrigin(const QWidget& window, const QMargins&) {
+    return window.geometry().topLeft();
 }
 
 // Windows' own rectangles. Qt's margins leave out the border that Windows 10 keeps invisible around a
@@ -41,33 +40,49 @@ std::optional<QMargins> systemFrame(const QWidget& window, const QWindow&) {
     return physical / window.devicePixelRatioF();
 }
 #else
-// Asked of the X server itself, past the toolkit's record of the last configure event.
-std::optional<QPoint> serverOrigin(const QWidget& window) {
+// The window's ancestor just below the root: the window manager's frame around it, or the window itself.
+xcb_window_t outermost(xcb_connection_t* c, xcb_window_t window) {
+    while (true) {
+        const auto tree = x11::reply(xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr));
+        if (!tree || tree->parent == tree->root || tree->parent == XCB_WINDOW_NONE) {
+            return window;
+        }
+        window = tree->parent;
+    }
+}
+
+// Asked of the X server itself, past the toolkit's record of the last configure event: none while the
+// window manager's frame is too small to hold the window with the frame it told. KWin, framing a window,
+// tells the frame first and holds the window in a frame of one pixel at the screen's corner until it
+// moves the frame into place.
+std::optional<QPoint> framedOrigin(const QWidget& window, const QMargins& frame) {
     xcb_connection_t* c = x11::connection();
-    if (!c || !window.testAttribute(Qt::WA_WState_Created)) {
-        return std::nullopt;
+    if (!c) {
+        return window.geometry().topLeft();
     }
     const auto id = static_cast<xcb_window_t>(window.winId());
-    xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr);
-    if (!geometry) {
+    const auto client = x11::reply(xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr));
+    if (!client) {
         return std::nullopt;
     }
-    const xcb_window_t root = geometry->root;
-    std::free(geometry);
-    xcb_translate_coordinates_reply_t* place =
-        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, id, root, 0, 0), nullptr);
-    if (!place) {
+    const auto place = x11::reply(
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, id, client->root, 0, 0), nullptr));
+    const auto outer = x11::reply(xcb_get_geometry_reply(c, xcb_get_geometry(c, outermost(c, id)), nullptr));
+    const QSize held = QSize(client->width, client->height).grownBy(frame * window.devicePixelRatio());
+    if (!place || !outer || outer->width < held.width() || outer->height < held.height()) {
         return std::nullopt;
     }
-    const QPoint origin(place->dst_x, place->dst_y);
-    std::free(place);
-    return origin;
+    return QPoint(place->dst_x, place->dst_y);
 }
 
 // The window manager's _NET_FRAME_EXTENTS as the toolkit has taken them in: none until it has told them.
+// Until then the toolkit measures the window's place in its frame instead, which a frame still being built
+// (KWin's, above) makes smaller than the window: no frame at all.
 std::optional<QMargins> systemFrame(const QWidget&, const QWindow& handle) {
     const QMargins frame = handle.frameMargins();
-    return frame.isNull() ? std::nullopt : std::optional(frame);
+    const bool measurable =
+        frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 && frame.bottom() >= 0;
+    return frame.isNull() || !measurable ? std::nullopt : std::optional(frame);
 }
 #endif
 
@@ -87,8 +102,9 @@ std::optional<QMargins> SystemWindowFrames::frameOf(const QWidget& window) const
     return systemFrame(window, *handle);
 }
 
-QPoint SystemWindowFrames::clientOrigin(const QWidget& window) const {
-    return serverOrigin(window).value_or(window.geometry().topLeft());
+std::optional<QPoint> SystemWindowFrames::clientOrigin(const QWidget& window) const {
+    const std::optional<QMargins> frame = frameOf(window);
+    return frame ? framedOrigin(window, *frame) : std::nullopt;
 }
 
 #ifdef Q_OS_WIN

@@ -8,7 +8,7 @@ namespace platform {
 class SystemWindowFrames : public WindowFrames {
 public:
     std::optional<QMargins> frameOf(const QWidget& window) const override;
-    QPoint clientOrigin(const QWidget& window) const override;
+    std::optional<QPoint> clientOrigin(const QWidget& window) const override;
     bool tellsNewFrame(const QByteArray& eventType, const void* message) const override;
 };
 

@@ -56,7 +56,10 @@ public:
     std::optional<QMargins> frameOf(const QWidget& window) const override {
         return knownOnceShown && !window.isVisible() ? std::nullopt : frame;
     }
-    QPoint clientOrigin(const QWidget& window) const override {
+    std::optional<QPoint> clientOrigin(const QWidget& window) const override {
+        if (framing || !frameOf(window)) {
+            return std::nullopt;
+        }
         return reportedOrigin.value_or(window.geometry().topLeft());
     }
     bool tellsNewFrame(const QByteArray&, const void*) const override { return false; }
@@ -74,6 +77,8 @@ public:
     bool knownOnceShown = false;
     // Where the window system says a client is, when a test has it lag behind the program's last request.
     std::optional<QPoint> reportedOrigin;
+    // The window manager has told the frame but not yet put the window in it.
+    bool framing = false;
 };
 
 // Another program's window goes fullscreen and back as a test says.

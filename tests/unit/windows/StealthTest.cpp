@@ -85,6 +85,22 @@ TEST_F(Stealth, LeavingDocksByTheNewFrameWhateverPlaceIsReportedBeforeIt) {
     EXPECT_EQ(QPoint(controlPanel->Left(), controlPanel->Top()), QPoint(757, 567));
 }
 
+// A window manager may tell the new frame before it has put the panel in it, holding the panel in a frame of
+// its own at the screen's corner meanwhile (KWin under load): that place is no move, and the panel stays
+// docked by the frame told.
+TEST_F(Stealth, LeavingDocksThoughThePanelIsHeldElsewhereWhileFramed) {
+    panelControl("stealthButton")->click();
+    fake.frames.frame = std::nullopt;
+    panelControl("stealthButton")->click();
+    fake.frames.framing = true;
+    fake.frames.reportedOrigin = QPoint(0, 41);
+    fake.frames.tell({0, 41, 0, 0}, {controlPanel});
+    QMoveEvent heldAtTheCorner(QPoint(0, 41), controlPanel->pos());
+    QCoreApplication::sendEvent(controlPanel, &heldAtTheCorner);
+    // Where the dock puts a panel that this frame makes 259 x 183.
+    EXPECT_EQ(QPoint(controlPanel->Left(), controlPanel->Top()), QPoint(765, 560));
+}
+
 struct PlaceCase {
     const char* what;
     bool collapse;
