@@ -261,15 +261,17 @@ start_window_manager() {
     WM_PID=$!
 }
 
-# start_x_server LOG SERVER ARGS...: SERVER on a display number that it picks itself among the free ones and
-# tells once it takes connections; that display becomes $DISPLAY, its process id X_PID. Two servers that
-# start at once never share a number: each binds its socket or tries the next.
+# start_x_server LOG SERVER ARGS...: SERVER on a display number drawn from 100 to 5099, which it tells once
+# it takes connections; that display becomes $DISPLAY, its process id X_PID. A server whose number another
+# has taken ends at once, and another number is drawn. The numbers below 100 are left to the Wayland
+# sessions' XWayland, which looks for one among the first 33 only (sway's) and finds none when every test
+# that runs beside it has taken one of those.
 start_x_server() {
     local log=$1 told=$E2E_TMP/display-number attempt
     shift
-    for ((attempt = 0; attempt < 3; attempt++)); do
+    for ((attempt = 0; attempt < 5; attempt++)); do
         : >"$told"
-        "$@" -displayfd 3 >"$log" 2>&1 3>"$told" &
+        "$@" ":$((100 + RANDOM % 5000))" -displayfd 3 >"$log" 2>&1 3>"$told" &
         X_PID=$!
         if x_server_tells "$told"; then
             DISPLAY=:$(<"$told")
