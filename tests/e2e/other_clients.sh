@@ -59,4 +59,6 @@ rm "$E2E_SLOW_WRITES"
 expect_eq "answers to 60 requests from each of 3 windows and 2 to no window" "answers 1 1 1 elsewhere 0" \
     "$(tail -n 1 "$MEDDLER_LOG")"
 wait_until pet_windows_shown
+# The panel's fade-in, held up meanwhile, has ended and shown every button.
+wait_until opaque "$(pet_window panel)"
 screenshot other-clients
