@@ -71,6 +71,8 @@ for case in 96:1 120:1 144:1 168:2 192:2; do
     expect_eq "the creature's size at $DPI dpi" "$((72 * factor))x$((72 * factor))" \
         "$(xwininfo -id "$character" | awk '/^ *Width:/ { w = $2 } /^ *Height:/ { print w "x" $2 }')"
     on_screen "$panel" "$tips"
+    # As in the other Wine tests, the click waits for the fade-in to end: one before it was lost now and then.
+    wait_until -t 5 opaque "$panel"
     BEFORE=$(shown_windows | cut -d' ' -f1)
     click_in "$panel" $((92 * factor)) $(((142 - 112) * factor)) # "Опции"
     wait_until -t 5 options_shown
