@@ -40,17 +40,6 @@ std::optional<QMargins> systemFrame(const QWidget& window, const QWindow&) {
     return physical / window.devicePixelRatioF();
 }
 #else
-// The window's ancestor just below the root: the window manager's frame around it, or the window itself.
-xcb_window_t outermost(xcb_connection_t* c, xcb_window_t window) {
-    while (true) {
-        const auto tree = x11::reply(xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr));
-        if (!tree || tree->parent == tree->root || tree->parent == XCB_WINDOW_NONE) {
-            return window;
-        }
-        window = tree->parent;
-    }
-}
-
 // Asked of the X server itself, past the toolkit's record of the last configure event: none while the
 // window manager's frame is too small to hold the window with the frame it told. KWin, framing a window,
 // tells the frame first and holds the window in a frame of one pixel at the screen's corner until it
@@ -67,7 +56,8 @@ std::optional<QPoint> framedOrigin(const QWidget& window, const QMargins& frame)
     }
     const auto place = x11::reply(
         xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, id, client->root, 0, 0), nullptr));
-    const auto outer = x11::reply(xcb_get_geometry_reply(c, xcb_get_geometry(c, outermost(c, id)), nullptr));
+    const auto outer =
+        x11::reply(xcb_get_geometry_reply(c, xcb_get_geometry(c, x11::outermost(c, id)), nullptr));
     const QSize held = QSize(client->width, client->height).grownBy(frame * window.devicePixelRatio());
     if (!place || !outer || outer->width < held.width() || outer->height < held.height()) {
         return std::nullopt;

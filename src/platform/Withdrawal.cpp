@@ -22,16 +22,12 @@ constexpr std::uint32_t kWithdrawnState = 0;
 constexpr int kMostWaitMs = 5000;
 constexpr int kLookAgainMs = 2;
 
-bool inFrame(xcb_connection_t* c, xcb_window_t window) {
-    const auto tree = x11::reply(xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr));
-    return tree && tree->parent != tree->root;
-}
-
 // The window manager has let a window go once it has taken its WM_STATE away or set it to Withdrawn, and
 // has given it back to the root from its frame, in whichever order it does them.
 bool held(xcb_connection_t* c, xcb_window_t window, xcb_atom_t wmState) {
     const auto state = x11::numberProperty(c, window, wmState, wmState);
-    return !x11::isMapped(c, window) && ((state && *state != kWithdrawnState) || inFrame(c, window));
+    return !x11::isMapped(c, window) &&
+           ((state && *state != kWithdrawnState) || x11::outermost(c, window) != window);
 }
 
 }  // namespace

@@ -53,6 +53,16 @@ bool isMapped(xcb_connection_t* c, xcb_window_t window) {
     return answer && answer->map_state != XCB_MAP_STATE_UNMAPPED;
 }
 
+xcb_window_t outermost(xcb_connection_t* c, xcb_window_t window) {
+    while (true) {
+        const auto tree = reply(xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr));
+        if (!tree || tree->parent == tree->root || tree->parent == XCB_WINDOW_NONE) {
+            return window;
+        }
+        window = tree->parent;
+    }
+}
+
 void sendClientMessage(xcb_connection_t* c, xcb_window_t destination, std::uint32_t mask, xcb_window_t window,
                        xcb_atom_t type, const std::array<std::uint32_t, 5>& data) {
     xcb_client_message_event_t event{};

@@ -37,6 +37,9 @@ xcb_atom_t atom(xcb_connection_t* c, const char* name);
 xcb_window_t windowOf(QWidget* window);
 // Whether the window is mapped now (viewable, or mapped under an unmapped parent).
 bool isMapped(xcb_connection_t* c, xcb_window_t window);
+// The window's ancestor just below the root: the window manager's frame around it, or the window itself
+// (also when it is gone).
+xcb_window_t outermost(xcb_connection_t* c, xcb_window_t window);
 
 // A client message of type about window, sent to destination: for the clients that asked for mask's events
 // there, or with no mask, for the client that made destination.
