@@ -821,17 +821,29 @@ creature_animated() {
     wait_until -t 2 look_at_creature "$1" "$2"
 }
 
-# The colour of one pixel of the screen, as #RRGGBB.
+# colour_in PICTURE X Y: the colour of one pixel of a picture, as #RRGGBB.
+colour_in() {
+    convert "$1" +repage -crop "1x1+$2+$3" -depth 8 txt:- | tail -n 1 | grep -o '#[0-9A-Fa-f]\{6\}'
+}
+
+# The colour of one pixel of the screen, as #RRGGBB: on X11 the one pixel straight from the X server, as a
+# picture of the whole screen can take long enough on a loaded machine for the creature to step meanwhile.
 # Run in a $(...), it ends the whole test where there is no picture: a condition that reads pixels must not
 # pass on none.
 pixel_at() {
-    local why
-    if ! why=$(capture_screen "$E2E_TMP/pixels.png" 2>&1); then
+    local why colour=''
+    if is_wayland_session; then
+        why=$(capture_screen "$E2E_TMP/pixels.png" 2>&1) && colour=$(colour_in "$E2E_TMP/pixels.png" "$1" "$2")
+    else
+        why=$(import -window root -crop "1x1+$1+$2" "$E2E_TMP/pixel.miff" 2>&1) &&
+            colour=$(colour_in "$E2E_TMP/pixel.miff" 0 0)
+    fi
+    if [[ -z $colour ]]; then
         echo "FAIL [$E2E_NAME]: no pixel of the screen to read: ${why:-the capture failed}" >&3
         kill -TERM $$
         exit 1
     fi
-    convert "$E2E_TMP/pixels.png" -crop "1x1+$1+$2" -depth 8 txt:- | tail -n 1 | grep -o '#[0-9A-Fa-f]\{6\}'
+    echo "$colour"
 }
 
 # shellcheck source=SCRIPTDIR/wayland-lib.sh

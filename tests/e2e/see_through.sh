@@ -46,10 +46,6 @@ clear_of_framed() {
     done
 }
 
-colour_in() {
-    convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | tail -n 1 | grep -o '#[0-9A-Fa-f]\{6\}'
-}
-
 # corners_show_beneath ID CORNERS...: on one picture of the screen, each corner of window ID's client area
 # (TOP or BOTTOM, a dash, LEFT or RIGHT) has the colour 3 px diagonally outside it, of what lies beneath. The
 # look counts only when the window stood still meanwhile, clear of the framed windows.

@@ -68,10 +68,8 @@ expect_eq "window under the character's top-left corner" below "$(frame_label "$
 wait_until act 36 36 nothing
 expect_eq "window under the character's middle" character "$(frame_label "$UNDER")"
 
-# The one pixel, straight from the X server: a picture of the whole screen takes long enough on a loaded
-# machine for the creature to step meanwhile, look after look.
 corner_colour() {
-    COLOUR=$(import -window root -crop "1x1+$x+$y" -depth 8 txt:- | tail -n 1 | grep -o '#[0-9A-Fa-f]\{6\}')
+    COLOUR=$(pixel_at "$x" "$y")
 }
 wait_until act 0 0 corner_colour
 expect_ne "colour on screen at the character's top-left corner" "#FF00FF" "$COLOUR"
